@@ -1,0 +1,28 @@
+# The two commands of the README's Quick start.
+#   make run   builds the program and starts it in ./run, where the sample database is the folder "sample".
+#   make test  builds everything with the sanitizers and runs every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build bench clean
+
+build:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS)
+
+run: build
+	mkdir -p run
+	rm -rf run/sample
+	cp -r build/sample run/sample
+	cd run && ../build/gorven
+
+test:
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGORVEN_SANITIZE=ON
+	cmake --build build-test -j $(JOBS)
+	cd build-test && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGORVEN_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+
+clean:
+	rm -rf build build-test build-bench run

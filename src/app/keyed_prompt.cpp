@@ -1,0 +1,19 @@
+#include "app/keyed_prompt.h"
+
+namespace gorven {
+
+void printKeyedQuestion(Console& console, std::initializer_list<std::string_view> pieces) {
+  bool highlighted = false;
+  for (std::string_view piece : pieces) {
+    printIn(console, highlighted ? kBright : kNormal, piece);
+    highlighted = !highlighted;
+  }
+  console.setColour(kNormal);
+}
+
+int waitForChoice(Console& console, std::string_view keySet) {
+  char key = console.waitForKey(keySet);
+  return static_cast<int>(keySet.find(key)) / 2 + 1;
+}
+
+}  // namespace gorven

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace gorven {
+
+// Prints a question whose pieces alternate between normal text and highlighted text, beginning with a
+// normal piece: {"Press <", "R", ">e-enter or <", "Q", ">uit"}. The console is left in the normal colour.
+void printKeyedQuestion(Console& console, std::initializer_list<std::string_view> pieces);
+
+// Waits for a key of `keySet` (pairs of the upper and lower case of one letter, "RrQq") and returns the
+// number of its pair: 1 for the first pair, 2 for the second, and so on.
+int waitForChoice(Console& console, std::string_view keySet);
+
+}  // namespace gorven

@@ -1,0 +1,45 @@
+#include "app/recovery.h"
+
+#include "app/keyed_prompt.h"
+#include "platform/cp437.h"
+
+namespace gorven {
+
+void Recovery::perform(const std::function<Status()>& operation) {
+  Status status = operation();
+  while (!status.ok()) {
+    if (status.isDeviceFault()) {
+      console_.print("Device I/O error.  Printer not on line or out of paper.");
+      console_.endLine();
+      askRetry();
+      status = operation();
+    } else {
+      // A general failure is dropped once reported: a retry has nothing to carry out again, so it fails
+      // at once and only abort leads on.
+      console_.print("Unknown Error Encountered.  Program Terminating.");
+      console_.endLine();
+      askRetry();
+    }
+  }
+}
+
+void Recovery::reportPathNotFound(std::string_view dataFolder) {
+  console_.endLine();
+  printAt(console_, 15, "");
+  printKeyedQuestion(console_, {"Path ", utf8ToCp437(dataFolder), " not found"});
+  console_.endLine();
+  console_.endLine();
+  printAt(console_, 15, "");
+  printKeyedQuestion(console_, {"Press <", "R", ">e-enter or <", "Q", ">uit"});
+  console_.endLine();
+}
+
+void Recovery::askRetry() {
+  console_.endLine();
+  printAt(console_, 1, "");
+  printKeyedQuestion(console_, {"Enter <", "A", ">bort, or <", "R", ">etry "});
+  console_.endLine();
+  if (waitForChoice(console_, "AaRr") == 1) throw ProgramEnd{kExitAborted};
+}
+
+}  // namespace gorven

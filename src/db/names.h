@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "db/database.h"
+
+namespace gorven {
+
+// Drops trailing characters below code 33 or above 127 while more than one character is left.
+std::string trimName(std::string_view text);
+// Moves every character above "Z" 32 codes down: the comparison form of the name tree and search keys.
+std::string upperName(std::string_view text);
+// The capitals shown on screen and in charts: a to z as upperName does for codes 0 to 127; the code page
+// 437 letters above 127 that have a capital (u umlaut, e acute, ...) get it; every other character above 127
+// stays.
+std::string displayCapitals(std::string_view text);
+// The text of a chart entry's link: empty when the stored text's numeric value is above 0, otherwise the
+// text after trimName. The link is not tested: 0 reads the header record.
+std::string chartName(const Database& db, int link);
+// The text of a candidate's link: empty for a link not above 0, otherwise the stored text after trimName.
+std::string candidateName(const Database& db, int link);
+// Looks `key` (already in upperName capitals) up in the name tree; the link of the record whose cleaned
+// text equals it, or none. Ends with none when the tree's links loop.
+std::optional<int> findName(const Database& db, std::string_view key);
+
+}  // namespace gorven

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace gorven {
+
+// The four stored bytes of a date, in record order.
+using PackedDate = std::array<uint8_t, 4>;
+
+inline constexpr size_t kIndividualRecordLength = 92;
+inline constexpr size_t kMarriageRecordLength = 28;
+inline constexpr size_t kNameRecordLength = 21;
+inline constexpr size_t kNameTextLength = 17;
+
+// Links are 16-bit little-endian signed record numbers minus 1; 0 (and anything below) means none.
+struct IndividualRecord {
+  int16_t surnameLink = 0;
+  int16_t givenName1Link = 0;
+  int16_t givenName2Link = 0;
+  char sex = 0;
+  PackedDate birthDate{};
+  std::array<int16_t, 3> birthPlaceLinks{};
+  PackedDate alternateBirthDate{};  // offset 23, not used
+  PackedDate deathDate{};
+  std::array<int16_t, 3> deathPlaceLinks{};
+  int16_t marriageLink = 0;
+  int16_t parentsLink = 0;
+};
+
+struct MarriageRecord {
+  int16_t husbandRin = 0;
+  int16_t wifeRin = 0;
+  PackedDate marriageDate{};
+  std::array<int16_t, 3> marriagePlaceLinks{};
+};
+
+struct NameRecord {
+  int16_t lowerLink = 0;
+  std::string nameText;  // the 17 stored bytes, filling included
+  int16_t higherLink = 0;
+};
+
+IndividualRecord decodeIndividual(std::span<const uint8_t, kIndividualRecordLength> bytes);
+MarriageRecord decodeMarriage(std::span<const uint8_t, kMarriageRecordLength> bytes);
+NameRecord decodeName(std::span<const uint8_t, kNameRecordLength> bytes);
+
+}  // namespace gorven

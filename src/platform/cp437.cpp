@@ -1,0 +1,105 @@
+#include "platform/cp437.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace gorven {
+namespace {
+
+// The glyphs of the control codes 0 to 31 as the console showed them; 0 shows as a blank.
+constexpr std::array<char32_t, 32> kLowGlyphs = {
+    U' ',     U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
+
+constexpr std::array<char32_t, 128> kHighCharacters = {
+    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
+    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
+    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
+    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
+    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
+    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
+    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
+    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0'};
+
+const std::unordered_map<char32_t, unsigned char>& unicodeToCp437() {
+  static const auto* table = [] {
+    auto* map = new std::unordered_map<char32_t, unsigned char>;
+    for (int b = 128; b < 256; ++b) map->emplace(kHighCharacters[b - 128], static_cast<unsigned char>(b));
+    map->emplace(U'β', 225);  // the same letter as the sharp s in this code page
+    return map;
+  }();
+  return *table;
+}
+
+// Decodes one UTF-8 character at `text[*pos]`, advancing *pos; an invalid byte gives U+FFFD.
+char32_t decodeUtf8(std::string_view text, size_t* pos) {
+  auto byte = static_cast<unsigned char>(text[*pos]);
+  int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+  if (length == 0 || *pos + static_cast<size_t>(length) > text.size()) {
+    ++*pos;
+    return U'\uFFFD';
+  }
+  char32_t value = length == 1 ? byte : byte & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    auto next = static_cast<unsigned char>(text[*pos + static_cast<size_t>(i)]);
+    if ((next >> 6) != 2) {
+      ++*pos;
+      return U'\uFFFD';
+    }
+    value = (value << 6) | (next & 0x3F);
+  }
+  *pos += static_cast<size_t>(length);
+  return value;
+}
+
+}  // namespace
+
+char32_t cp437ToUnicode(unsigned char byte) {
+  if (byte < 32) return kLowGlyphs[byte];
+  if (byte == 127) return U'\u2302';
+  if (byte < 128) return byte;
+  return kHighCharacters[byte - 128];
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string cp437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string utf8ToCp437(std::string_view text) {
+  std::string out;
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = decodeUtf8(text, &pos);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    auto found = unicodeToCp437().find(c);
+    out += found == unicodeToCp437().end() ? '?' : static_cast<char>(found->second);
+  }
+  return out;
+}
+
+}  // namespace gorven

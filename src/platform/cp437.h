@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gorven {
+
+// Database texts are single-byte code page 437; the terminal, the transcript and chart files are UTF-8.
+
+// The Unicode character of a code page 437 byte. Bytes below 32 and 127 are shown by their graphic forms
+// (for instance 1 as a smiling face), as the old console showed them.
+char32_t cp437ToUnicode(unsigned char byte);
+std::string cp437ToUtf8(std::string_view text);
+// Characters without a code page 437 form become "?"; invalid UTF-8 bytes too.
+std::string utf8ToCp437(std::string_view text);
+// Appends the UTF-8 form of one character.
+void appendUtf8(std::string& out, char32_t character);
+
+}  // namespace gorven

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/status.h"
+
+namespace gorven {
+
+// A file of fixed-length records numbered from 1. A record beyond the end of the file reads as all zero
+// bytes.
+class RecordFile {
+ public:
+  virtual ~RecordFile() = default;
+
+  virtual size_t recordLength() const = 0;
+  // Reads record `number` (1 or more) into `record`, whose size is the record length.
+  virtual Status read(uint64_t number, std::span<uint8_t> record) = 0;
+  // Writes record `number` (1 or more) from `record`, whose size is the record length. Writes may be
+  // buffered until flush() or the file's end of life.
+  virtual Status write(uint64_t number, std::span<const uint8_t> record) = 0;
+  virtual Status flush() = 0;
+  // The file's length in bytes.
+  virtual Status length(uint64_t* bytes) = 0;
+};
+
+// A text file written line by line; every line ends in CR LF.
+class TextWriter {
+ public:
+  virtual ~TextWriter() = default;
+  // Writes the bytes of `line` and a CR LF. Writes may be buffered until close().
+  virtual Status writeLine(std::string_view line) = 0;
+  virtual Status close() = 0;
+};
+
+// A text file read line by line; a line ends in LF or CR LF, which is not part of it.
+class TextReader {
+ public:
+  virtual ~TextReader() = default;
+  // Reads the next line into `line`; `*atEnd` is set when there was none.
+  virtual Status readLine(std::string* line, bool* atEnd) = 0;
+};
+
+// The program's only way to the file system. Relative paths are taken from the working directory the
+// file system was made with.
+class FileSystem {
+ public:
+  enum class Access { kReadOnly, kReadWrite };
+
+  virtual ~FileSystem() = default;
+
+  // Opens a record file. kReadOnly fails with NotFound when the file is missing; kReadWrite creates a
+  // missing file, empty.
+  virtual Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                                std::unique_ptr<RecordFile>* file) = 0;
+  // Creates a text file, replacing one of the same name.
+  virtual Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) = 0;
+  virtual Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) = 0;
+  virtual Status deleteFile(const std::string& path) = 0;
+  virtual bool fileExists(const std::string& path) = 0;
+  // Checks that `folder` is a folder that can be read; NotFound or IoError otherwise.
+  virtual Status checkFolder(const std::string& folder) = 0;
+  // The path of the file `name` in `folder` (which ends in "/"), its letter case matched: a file of
+  // exactly that name wins, otherwise the first whose name differs only in case; with none, the exact
+  // name.
+  virtual std::string findInFolder(const std::string& folder, std::string_view name) = 0;
+};
+
+}  // namespace gorven

@@ -1,0 +1,74 @@
+#include "platform/screen_model.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace gorven {
+
+void ScreenModel::clear() {
+  for (auto& line : cells_) line.fill(Cell{' ', kNormal});
+  row_ = 1;
+  column_ = 1;
+}
+
+void ScreenModel::moveTo(int row, int column) {
+  row_ = std::clamp(row, 1, Console::kRows);
+  column_ = std::clamp(column, 1, Console::kColumns);
+}
+
+// The cursor may stand just past column 80 after a full row; the next character then wraps. This keeps a
+// row of exactly 80 characters followed by a line end from leaving an empty row.
+void ScreenModel::print(std::string_view text) {
+  for (char c : text) {
+    if (column_ > Console::kColumns) endLine();
+    cells_[row_ - 1][column_ - 1] = Cell{static_cast<uint8_t>(c), colour_};
+    ++column_;
+  }
+}
+
+void ScreenModel::endLine() {
+  column_ = 1;
+  if (row_ == Console::kRows) {
+    scrollUp();
+  } else {
+    ++row_;
+  }
+}
+
+void ScreenModel::scrollUp() {
+  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+  cells_.back().fill(Cell{' ', kNormal});
+  ++scrolls_;
+}
+
+std::string ScreenModel::rowText(int row) const {
+  const auto& line = cells_[row - 1];
+  int end = Console::kColumns;
+  while (end > 0 && line[end - 1].character == ' ') --end;
+  std::string text;
+  for (int c = 0; c < end; ++c) appendUtf8(text, cp437ToUnicode(line[c].character));
+  return text;
+}
+
+std::string ScreenModel::rowColours(int row) const {
+  std::string colours;
+  for (const Cell& cell : cells_[row - 1]) colours += cell.colour == kBright ? 'F' : '7';
+  const auto& line = cells_[row - 1];
+  size_t end = colours.size();
+  while (end > 0 && colours[end - 1] == '7' && line[end - 1].character == ' ') --end;
+  colours.resize(end);
+  return colours;
+}
+
+std::string ScreenModel::dump() const {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= Console::kRows; ++r) rows.push_back(rowText(r));
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::string text;
+  for (const auto& line : rows) text += line + "\n";
+  return text;
+}
+
+}  // namespace gorven

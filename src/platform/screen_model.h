@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace gorven {
+
+// The contents of an 80x25 screen and its cursor, with the wrap and scroll rules of the console. Both the
+// terminal console and the tests' in-memory console keep one; the terminal console only draws it.
+class ScreenModel {
+ public:
+  struct Cell {
+    uint8_t character = ' ';  // code page 437
+    Colour colour = kNormal;
+  };
+
+  ScreenModel() { clear(); }
+
+  void clear();
+  void moveTo(int row, int column);
+  int row() const { return row_; }
+  int column() const { return column_; }
+  void setColour(Colour colour) { colour_ = colour; }
+  Colour colour() const { return colour_; }
+  void print(std::string_view text);
+  void endLine();
+
+  const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  // The row's characters as UTF-8, trailing blanks removed.
+  std::string rowText(int row) const;
+  // The row's colours as one character per column: '7' normal, 'F' bright; trailing blanks of colour 7
+  // removed.
+  std::string rowColours(int row) const;
+  // Every row's text, one line each, trailing empty rows removed.
+  std::string dump() const;
+  // Counts the rows scrolled off the top since the screen was made; lets a drawer know to redraw.
+  uint64_t scrolls() const { return scrolls_; }
+
+ private:
+  void scrollUp();
+
+  std::array<std::array<Cell, Console::kColumns>, Console::kRows> cells_;
+  int row_ = 1;
+  int column_ = 1;
+  Colour colour_ = kNormal;
+  uint64_t scrolls_ = 0;
+};
+
+}  // namespace gorven

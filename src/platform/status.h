@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace gorven {
+
+// The outcome of an operation on a file or a device. The recovery dialogue sorts a failed Status into the
+// program's failure kinds: a device fault (a printer off line or out of paper) can be retried, every other
+// failure is general.
+class Status {
+ public:
+  enum class Code { kOk, kNotFound, kDeviceFault, kIoError };
+
+  Status() = default;
+  static Status OK() { return Status(); }
+  static Status NotFound(std::string message) { return Status(Code::kNotFound, std::move(message)); }
+  static Status DeviceFault(std::string message) { return Status(Code::kDeviceFault, std::move(message)); }
+  static Status IoError(std::string message) { return Status(Code::kIoError, std::move(message)); }
+
+  bool ok() const { return code_ == Code::kOk; }
+  bool isNotFound() const { return code_ == Code::kNotFound; }
+  bool isDeviceFault() const { return code_ == Code::kDeviceFault; }
+  Code code() const { return code_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}
+
+  Code code_ = Code::kOk;
+  std::string message_;
+};
+
+// Turns an operating-system error number into a Status naming `context` (a path or an operation).
+Status PosixError(const std::string& context, int errorNumber);
+
+}  // namespace gorven

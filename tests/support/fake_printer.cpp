@@ -1,0 +1,29 @@
+#include "tests/support/fake_printer.h"
+
+namespace gorven::testing {
+
+Status FakePrinter::checkReady() {
+  if (notReadyLeft_ > 0) {
+    --notReadyLeft_;
+    return Status::DeviceFault("printer off line");
+  }
+  return Status::OK();
+}
+
+Status FakePrinter::write(std::string_view bytes) {
+  ++writes_;
+  if (failuresLeft_ > 0 && writes_ >= failAtWrite_) {
+    --failuresLeft_;
+    return Status::DeviceFault("printer off line");
+  }
+  current_ += bytes;
+  return Status::OK();
+}
+
+Status FakePrinter::endJob() {
+  if (!current_.empty()) jobs_.push_back(current_);
+  current_.clear();
+  return Status::OK();
+}
+
+}  // namespace gorven::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace gorven::testing {
+
+// Records the bytes of every job. It can go off line: goOffLineAt(n, times) makes the n-th write (counting
+// from 1 over the printer's life) and the `times - 1` attempts after it fail with a device fault; the
+// failed attempts add nothing.
+class FakePrinter : public Printer {
+ public:
+  void goOffLineAt(int write, int times = 1) {
+    failAtWrite_ = write;
+    failuresLeft_ = times;
+  }
+  // Makes checkReady() report a fault `times` times.
+  void notReady(int times) { notReadyLeft_ = times; }
+
+  // The bytes of the job in progress and of every finished job.
+  const std::string& currentJob() const { return current_; }
+  const std::vector<std::string>& jobs() const { return jobs_; }
+  int writes() const { return writes_; }
+
+  Status checkReady() override;
+  Status write(std::string_view bytes) override;
+  Status endJob() override;
+
+ private:
+  std::string current_;
+  std::vector<std::string> jobs_;
+  int writes_ = 0;
+  int failAtWrite_ = 0;
+  int failuresLeft_ = 0;
+  int notReadyLeft_ = 0;
+};
+
+}  // namespace gorven::testing
