@@ -37,5 +37,7 @@ MarriageRecord readMarriage(const Database& db, int link);
 NameRecord readName(const Database& db, int link);
 // The number of records indiv2.dat holds, its header included.
 uint64_t individualRecordCount(const Database& db);
+// The number of records name2.dat holds, its header included.
+uint64_t nameRecordCount(const Database& db);
 
 }  // namespace gorven

@@ -16,6 +16,9 @@ std::string upperName(std::string_view text);
 // 437 letters above 127 that have a capital (u umlaut, e acute, ...) get it; every other character above 127
 // stays.
 std::string displayCapitals(std::string_view text);
+// The order of the name tree on cleaned texts: by unsigned character code, a beginning before the longer
+// text.
+bool sortsBefore(std::string_view a, std::string_view b);
 // The text of a chart entry's link: empty when the stored text's numeric value is above 0, otherwise the
 // text after trimName. The link is not tested: 0 reads the header record.
 std::string chartName(const Database& db, int link);

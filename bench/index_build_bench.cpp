@@ -1,0 +1,198 @@
+// Builds the ancestor index for databases whose ancestry collapses, so that the paths (and entries) double
+// with every generation: 16, 19 and 21 generations give about 1.3e5, 1e6 and 4.2e6 entries. Reports entries
+// per second for the walk (with newdat.tmp), the sort (with newdat.idx) and the rewrite of gorven.idx, the
+// whole build, and as the baseline the time to write the same bytes sequentially.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "index/ancestor_index.h"
+#include "index/ancestor_walk.h"
+#include "index/enumerate_ancestors.h"
+#include "index/index_file.h"
+#include "index/index_lines.h"
+#include "index/index_sort.h"
+#include "platform/posix_file_system.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writer/family_builders.h"
+
+namespace gorven {
+namespace {
+
+// Keeps the cursor as a screen would, shows nothing, and answers the base-RIN question with Enter.
+class NullConsole : public Console {
+ public:
+  void clear() override { moveTo(1, 1); }
+  void moveTo(int row, int column) override {
+    row_ = row;
+    column_ = column;
+  }
+  int row() const override { return row_; }
+  int column() const override { return column_; }
+  void setColour(Colour) override {}
+  void print(std::string_view text) override {
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (column_ > kColumns) endLine();
+      ++column_;
+    }
+  }
+  void endLine() override {
+    column_ = 1;
+    if (row_ < kRows) ++row_;
+  }
+  char waitForKey(std::string_view keySet) override { return keySet.front(); }
+  std::string readKey() override { return " "; }
+  std::string readLine() override {
+    endLine();
+    return "";
+  }
+
+ private:
+  int row_ = 1;
+  int column_ = 1;
+};
+
+// A working folder holding the database of `generations` collapsing generations in "data/".
+struct BuildFixture {
+  explicit BuildFixture(int generations) {
+    std::filesystem::create_directories(work.path() + "data");
+    if (!writer::writeDatabase(writer::collapsingAncestry(generations), work.path() + "data/").ok()) {
+      throw std::runtime_error("cannot write the database");
+    }
+  }
+  void removeBuildFiles() {
+    for (const char* name : {kIndexFileName, kVisitingOrderFileName, kSortedLinesFileName}) {
+      std::filesystem::remove(work.path() + name);
+    }
+  }
+
+  testing::TempFolder work;
+  NullConsole console;
+  testing::FakePrinter printer;
+  std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  Recovery recovery{console};
+  Session session{console, *files, printer, recovery, "data/"};
+};
+
+uint64_t entriesOf(int generations) { return (uint64_t{2} << generations) - 1; }
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void report(benchmark::State& state, uint64_t entries) {
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * entries));
+  state.counters["entries"] = static_cast<double>(entries);
+  state.counters["peak_rss_MB"] = peakMegabytes();
+  state.counters["sort_array_MB"] = static_cast<double>(entries * sizeof(IndexEntry)) / (1024.0 * 1024.0);
+}
+
+void BM_WholeBuild(benchmark::State& state) {
+  const int generations = static_cast<int>(state.range(0));
+  BuildFixture fixture(generations);
+  for (auto _ : state) {
+    buildAncestorIndex(fixture.session);
+    state.PauseTiming();
+    fixture.removeBuildFiles();
+    state.ResumeTiming();
+  }
+  report(state, entriesOf(generations));
+}
+
+void BM_Walk(benchmark::State& state) {
+  const int generations = static_cast<int>(state.range(0));
+  BuildFixture fixture(generations);
+  for (auto _ : state) {
+    std::vector<IndexEntry> entries = enumerateAncestors(fixture.session, kIndexEntryBound);
+    benchmark::DoNotOptimize(entries.data());
+    state.PauseTiming();
+    entries = {};
+    fixture.removeBuildFiles();
+    state.ResumeTiming();
+  }
+  report(state, entriesOf(generations));
+}
+
+void BM_Sort(benchmark::State& state) {
+  const int generations = static_cast<int>(state.range(0));
+  BuildFixture fixture(generations);
+  const std::vector<IndexEntry> visitingOrder = enumerateAncestors(fixture.session, kIndexEntryBound);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<IndexEntry> entries = visitingOrder;
+    state.ResumeTiming();
+    sortByNumber(entries);
+    writeIndexLines(*fixture.files, fixture.recovery, kSortedLinesFileName, entries);
+  }
+  report(state, entriesOf(generations));
+}
+
+void BM_Rewrite(benchmark::State& state) {
+  const int generations = static_cast<int>(state.range(0));
+  BuildFixture fixture(generations);
+  std::vector<IndexEntry> entries = enumerateAncestors(fixture.session, kIndexEntryBound);
+  sortByNumber(entries);
+  for (auto _ : state) {
+    writeAncestorIndex(*fixture.files, fixture.recovery, entries);
+    state.PauseTiming();
+    fixture.removeBuildFiles();
+    state.ResumeTiming();
+  }
+  report(state, entriesOf(generations));
+}
+
+// Writes `bytes` bytes to `path` in blocks of 64 KiB.
+void writeSequentially(const std::string& path, uint64_t bytes, const std::vector<char>& block) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + path);
+  for (uint64_t done = 0; done < bytes;) {
+    const size_t size = static_cast<size_t>(std::min<uint64_t>(block.size(), bytes - done));
+    const ssize_t written = ::write(fd, block.data(), size);
+    if (written <= 0) throw std::runtime_error("cannot write " + path);
+    done += static_cast<uint64_t>(written);
+  }
+  ::close(fd);
+}
+
+// The baseline: the bytes of gorven.idx and of both temporary files, written one file after the other.
+void BM_SequentialWrite(benchmark::State& state) {
+  const int generations = static_cast<int>(state.range(0));
+  const uint64_t entries = entriesOf(generations);
+  BuildFixture fixture(generations);
+  const uint64_t lineBytes = entries * (IndexLine(IndexEntry{1, 1}).text().size() + 2);
+  const std::vector<char> block(64 * 1024, '0');
+  for (auto _ : state) {
+    writeSequentially(fixture.work.path() + kVisitingOrderFileName, lineBytes, block);
+    writeSequentially(fixture.work.path() + kSortedLinesFileName, lineBytes, block);
+    writeSequentially(fixture.work.path() + kIndexFileName, entries * kIndexEntryLength, block);
+    state.PauseTiming();
+    fixture.removeBuildFiles();
+    state.ResumeTiming();
+  }
+  report(state, entries);
+}
+
+void generations(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(16)->Arg(19)->Arg(21)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+BENCHMARK(BM_SequentialWrite)->Apply(generations);
+BENCHMARK(BM_Walk)->Apply(generations);
+BENCHMARK(BM_Sort)->Apply(generations);
+BENCHMARK(BM_Rewrite)->Apply(generations);
+BENCHMARK(BM_WholeBuild)->Apply(generations);
+
+}  // namespace
+}  // namespace gorven
+
+BENCHMARK_MAIN();

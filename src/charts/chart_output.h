@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+
+namespace gorven {
+
+// The two selections of a chart's output question; both are no when a chart starts.
+struct OutputTarget {
+  bool printer = false;
+  bool disk = false;
+};
+
+// A piece of a console line: `text` (code page 437) in `colour`, from `column` of the current row, or at
+// the cursor when `column` is 0.
+struct ConsolePiece {
+  int column = 0;
+  Colour colour = kNormal;
+  std::string text;
+};
+// The pieces of one console line in order; no pieces is an empty line.
+using ConsoleLine = std::vector<ConsolePiece>;
+
+// Whether a printer line adds 1 to the chart's PrinterLineCount.
+enum class PageCount { kCounted, kUncounted };
+
+// Sends a chart's lines, built once in code page 437, to the console (shown as Unicode), to the chart file
+// (written as UTF-8, each line ending in CR LF) and to the printer (the code page 437 bytes and CR LF), as
+// the OutputTarget selects. Every file and printer operation goes through the recovery point; a retried
+// device fault sends the failed line again, whole. Before the chart's first printer byte the printer is
+// checked for being ready.
+class ChartOutput {
+ public:
+  // `printerLineCount` is the chart's PrinterLineCount: every counted line sent to the printer adds 1.
+  ChartOutput(Session& session, OutputTarget target, int& printerLineCount);
+
+  const OutputTarget& target() const { return target_; }
+  Console& console() { return session_.console; }
+
+  // Creates the chart file `path` anew (replacing a file of that name) when the disk selection is yes.
+  void createChartFile(const std::string& path);
+
+  // One line to the console and to each selected target.
+  void writeLine(std::string_view line, PageCount count = PageCount::kCounted);
+  // One line to the chart file and to the printer, as selected; not to the console.
+  void writeFileAndPrinterLine(std::string_view line);
+  void writeConsoleLine(std::string_view line);
+  // Prints the pieces, ends the line and leaves the console in the normal colour.
+  void writeConsoleLine(const ConsoleLine& line);
+  void writeFileLine(std::string_view line);
+  void writePrinterLine(std::string_view line, PageCount count = PageCount::kCounted);
+  // Raw control bytes for the printer, with no line end and not counted.
+  void writePrinterBytes(std::string_view bytes);
+
+  // Submits the chart's printer job when the printer selection is yes, and closes the chart file if one
+  // was created.
+  void finish();
+
+ private:
+  void sendToPrinter(std::string_view bytes);
+
+  Session& session_;
+  OutputTarget target_;
+  int& printerLineCount_;
+  std::unique_ptr<TextWriter> file_;
+  bool printerChecked_ = false;
+};
+
+}  // namespace gorven

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "db/database.h"
+#include "db/records.h"
+
+namespace gorven {
+
+// The texts a chart entry shows for one individual, in code page 437.
+struct PersonTexts {
+  std::string surname;  // the surname text
+  // The given-name texts as chartName gives them; each layout applies its own rule.
+  std::string given1;
+  std::string given2;
+  std::string birth;
+  std::string birthPlace;
+  std::string death;
+  std::string deathPlace;
+  std::string rin;  // decimal digits, no blank
+};
+
+// The texts of a marriage, shown with the spouse in the descendant layout.
+struct MarriageTexts {
+  std::string date;
+  std::string place;
+};
+
+// Reads the names and places of the individual `record` (RIN `rin`) and formats its dates.
+PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, double rin);
+MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marriage);
+
+// Eight underscores for a surname that is empty, a single blank, or begins with "UNKNOWN" or " UNKNOWN"
+// (compared exactly); otherwise the surname in capitals.
+std::string surnameText(std::string_view chartNameText);
+// Descendant layout: the given name with its leading commas and blanks removed.
+std::string descentGivenName(std::string_view chartNameText);
+
+// Ahnentafel layout: G1 is ", " and the first given name when there is one; G2 is the second given name
+// after ", " when G1 is empty, after a blank otherwise.
+struct AhnentafelGivenNames {
+  std::string first;   // G1
+  std::string second;  // G2
+};
+AhnentafelGivenNames ahnentafelGivenNames(std::string_view given1, std::string_view given2);
+
+// Birth and death places: the first piece, then each later piece that is not empty after ", ".
+std::string placeText(std::string_view p1, std::string_view p2, std::string_view p3);
+// Marriage places: the first piece, the second after ", " when both are there, and the third after ", "
+// only when one of the first two is there.
+std::string marriagePlaceText(std::string_view m1, std::string_view m2, std::string_view m3);
+
+}  // namespace gorven

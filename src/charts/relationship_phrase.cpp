@@ -1,0 +1,38 @@
+#include "charts/relationship_phrase.h"
+
+#include "select/console_number.h"
+
+namespace gorven {
+
+std::string relationshipWords(int k, char ancestorSex) {
+  if (ancestorSex != 'M' && ancestorSex != 'F') return "";
+  const std::string parent = ancestorSex == 'M' ? "father of " : "mother of ";
+  switch (k) {
+    case 2:
+      return parent;
+    case 3:
+      return "grand" + parent;
+    case 4:
+      return "greatgrand" + parent;
+    default:
+      // The count is the number of greats: the fifth person's ancestor is a great-great-grandparent.
+      return k >= 5 ? numberInText(k - 3) + " ggrand" + parent : "";
+  }
+}
+
+std::string relationshipPhrase(const ChartState& state) {
+  return state.ancestorName + " is the " + relationshipWords(state.generationCounter, state.ancestorSex) +
+         state.descendantName;
+}
+
+void writeRelationshipPhrase(ChartOutput& output, const ChartState& state) {
+  const std::string phrase = relationshipPhrase(state);
+  Console& console = output.console();
+  console.endLine();
+  printAt(console, 6, phrase);
+  console.endLine();
+  output.writeFileAndPrinterLine("");
+  output.writeFileAndPrinterLine("      " + phrase);
+}
+
+}  // namespace gorven

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "charts/chart_output.h"
+#include "charts/person_block.h"
+
+namespace gorven {
+
+// The words for the ancestor of the k-th person on the line (the ancestor itself is 1) by the ancestor's
+// sex character: "father of ", "grandmother of ", " 2 ggrandfather of "; empty for a sex other than M and
+// F, and for k below 2.
+std::string relationshipWords(int k, char ancestorSex);
+
+// The closing sentence of a descendant chart: the ancestor's name, " is the ", the words, the descendant's
+// name.
+std::string relationshipPhrase(const ChartState& state);
+
+// Writes the sentence after the last person of the line: from column 6 on the screen, after six blanks in
+// the chart file and on the printer, each time after an empty line.
+void writeRelationshipPhrase(ChartOutput& output, const ChartState& state);
+
+}  // namespace gorven

@@ -1,0 +1,82 @@
+#include "index/ancestor_walk.h"
+
+#include <array>
+
+namespace gorven {
+
+namespace {
+
+// A recorded number lies in generation 0 to 52, so a path holds at most 53 individuals.
+constexpr size_t kLongestPath = 53;
+
+// The parents recorded for an individual; a RIN of 0 for a parent who is missing.
+struct Parents {
+  float father = 0;
+  float mother = 0;
+};
+
+float recordedParent(int16_t rin) { return rin > 0 ? static_cast<float>(rin) : 0; }
+
+Parents parentsOf(const Database& db, float rin) {
+  const IndividualRecord individual = readIndividual(db, rin);
+  if (individual.parentsLink == 0) return {};
+  const MarriageRecord couple = readMarriage(db, individual.parentsLink);
+  return {recordedParent(couple.husbandRin), recordedParent(couple.wifeRin)};
+}
+
+// A mother whose ancestry is still to be walked once her child's father's line is finished.
+struct WaitingMother {
+  uint64_t childNumber;
+  float rin;
+};
+
+// The individuals of the path whose mothers are still to be visited, nearest the base first. Each
+// belongs to another generation of the path, so there are never more than kLongestPath.
+class WaitingMothers {
+ public:
+  void push(const WaitingMother& mother) { mothers_[count_++] = mother; }
+  bool empty() const { return count_ == 0; }
+  WaitingMother pop() { return mothers_[--count_]; }
+
+ private:
+  std::array<WaitingMother, kLongestPath> mothers_{};
+  size_t count_ = 0;
+};
+
+}  // namespace
+
+WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound,
+                          const std::function<void(const IndexEntry&)>& visit) {
+  WalkOutcome outcome;
+  WaitingMothers waiting;
+  uint64_t number = 1;
+  float rin = baseRin;
+  for (;;) {
+    if (number <= kLargestAhnentafelNumber) {
+      if (outcome.entries == entryBound) {
+        outcome.limited = true;
+        return outcome;
+      }
+      ++outcome.entries;
+      visit(IndexEntry{static_cast<double>(number), rin});
+      const Parents parents = parentsOf(db, rin);
+      if (parents.father > 0) {
+        if (parents.mother > 0) waiting.push({number, parents.mother});
+        number *= 2;
+        rin = parents.father;
+        continue;
+      }
+      if (parents.mother > 0) {
+        number = 2 * number + 1;
+        rin = parents.mother;
+        continue;
+      }
+    }
+    if (waiting.empty()) return outcome;
+    const WaitingMother mother = waiting.pop();
+    number = 2 * mother.childNumber + 1;
+    rin = mother.rin;
+  }
+}
+
+}  // namespace gorven

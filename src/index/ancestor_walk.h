@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "db/database.h"
+#include "index/index_entry.h"
+
+namespace gorven {
+
+// The largest Ahnentafel number the index records, 2^52: a double holds every whole number up to it
+// exactly, and the line of fathers alone reaches it in generation 52.
+inline constexpr uint64_t kLargestAhnentafelNumber = uint64_t{1} << 52;
+
+// The program's bound on the entries of one index: links that loop through both parents of someone make
+// the number of paths grow towards 2^52, and the bound keeps such a walk from running for ever.
+inline constexpr uint64_t kIndexEntryBound = uint64_t{1} << 24;
+
+struct WalkOutcome {
+  uint64_t entries = 0;
+  // True when the walk stopped at the bound with further entries to come.
+  bool limited = false;
+};
+
+// Walks the ancestors of `baseRin` depth first, an individual before the father's whole ancestry and that
+// before the mother's, and hands every ancestor path (the base individual as number 1) to `visit` in that
+// order. Numbers above 2^52 are left out together with their ancestry. After `entryBound` entries the walk
+// stops. Database reads go through the recovery point; the entry of an individual is handed over before
+// the individual's record is read.
+WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound,
+                          const std::function<void(const IndexEntry&)>& visit);
+
+}  // namespace gorven

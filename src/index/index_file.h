@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "app/recovery.h"
+#include "index/index_entry.h"
+#include "platform/file_system.h"
+
+namespace gorven {
+
+// The ancestor index gorven.idx in the working directory, open for random access by entry number.
+// Failures of the file system go to the recovery point.
+struct AncestorIndex {
+  std::unique_ptr<RecordFile> file;
+  Recovery* recovery = nullptr;
+};
+
+// Opens gorven.idx for reading and writing; a missing file is created empty.
+AncestorIndex openAncestorIndex(FileSystem& files, Recovery& recovery);
+// The number of entries the index holds: its length in bytes / 12.
+uint64_t indexEntryCount(const AncestorIndex& index);
+// Entry `number` (1 to indexEntryCount); an entry beyond the end reads as number 0 and RIN 0.
+IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number);
+
+// Writes entries[i] as record i + 1 of gorven.idx and flushes the file. The build calls it when no
+// gorven.idx exists, so the file then holds exactly these entries.
+void writeAncestorIndex(FileSystem& files, Recovery& recovery, std::span<const IndexEntry> entries);
+
+}  // namespace gorven

@@ -1,0 +1,59 @@
+#include "index/index_screens.h"
+
+#include <string>
+
+namespace gorven {
+
+namespace {
+
+constexpr int kFirstProgressRow = 4;
+constexpr int kLastProgressRow = 22;
+
+// The row the next character printed lands on: a cursor just past column 80 stands for the next row.
+int rowOfNextCharacter(const Console& console) {
+  return console.column() > Console::kColumns ? console.row() + 1 : console.row();
+}
+
+}  // namespace
+
+void showIndexBuildingScreen(Console& console) {
+  console.setColour(kNormal);
+  console.clear();
+  printAt(console, 30, "***** STANDBY *****");
+  console.moveTo(3, 1);
+  printAt(console, 30, "Creating Index File");
+  console.moveTo(kFirstProgressRow, 1);
+}
+
+void ProgressMarks::add() {
+  if (rowOfNextCharacter(console_) == kLastProgressRow + 1) {
+    mark_ = mark_ == '.' ? '+' : '.';
+    console_.moveTo(kFirstProgressRow, 1);
+  }
+  console_.print(std::string_view(&mark_, 1));
+}
+
+void showIndexLimited(Console& console, uint64_t bound) {
+  console.moveTo(kLastProgressRow + 1, 1);
+  printAt(console, 15, "Index limited to " + std::to_string(bound) + " entries.");
+}
+
+void showSortingScreen(Console& console) {
+  console.setColour(kNormal);
+  console.moveTo(kFirstProgressRow, 1);
+  const std::string blankRow(Console::kColumns, ' ');
+  for (int row = kFirstProgressRow; row <= kLastProgressRow; ++row) console.print(blankRow);
+  console.moveTo(6, 29);
+  console.print(" ***** STANDBY *****");
+  console.endLine();
+  printAt(console, 30, "Sorting Index File");
+  console.endLine();
+}
+
+void showSortComplete(Console& console) {
+  console.endLine();
+  printAt(console, 33, "Sort Complete");
+  console.endLine();
+}
+
+}  // namespace gorven

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/console.h"
+
+namespace gorven {
+
+// The waiting screen of the walk: "***** STANDBY *****" on row 1, "Creating Index File" on row 3, and the
+// cursor at row 4, column 1, where the progress characters begin.
+void showIndexBuildingScreen(Console& console);
+
+// The progress characters of the walk, one per entry, filling rows 4 to 22 with "." and then again with
+// "+", and so on; a character that would stand on row 23 turns the character and goes back to row 4.
+class ProgressMarks {
+ public:
+  explicit ProgressMarks(Console& console) : console_(console) {}
+  void add();
+
+ private:
+  Console& console_;
+  char mark_ = '.';
+};
+
+// The line below the progress rows that tells the walk stopped at `bound` entries.
+void showIndexLimited(Console& console, uint64_t bound);
+
+// Blanks rows 4 to 22 and shows " ***** STANDBY *****" on row 6 and "Sorting Index File" on row 7, so that
+// the banner of the building screen stays visible above.
+void showSortingScreen(Console& console);
+// An empty line, then "Sort Complete" at column 33.
+void showSortComplete(Console& console);
+
+}  // namespace gorven

@@ -1,0 +1,322 @@
+#include "platform/curses_console.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/cleanup.h"
+#include "platform/cp437.h"
+#include "platform/line_editor.h"
+#include "platform/screen_model.h"
+
+namespace gorven {
+namespace {
+
+// What the terminal needs to be usable again, kept where a signal handler can reach it.
+struct TerminalReset {
+  termios settings{};
+  bool haveSettings = false;
+  char sequence[256] = {};
+  size_t length = 0;
+};
+TerminalReset terminalReset;
+bool cursesActive = false;
+
+void appendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+  size_t size = std::strlen(value);
+  if (terminalReset.length + size >= sizeof terminalReset.sequence) return;
+  std::memcpy(terminalReset.sequence + terminalReset.length, value, size);
+  terminalReset.length += size;
+}
+
+// Async-signal-safe: writes the saved sequences and sets the saved terminal modes back.
+void resetTerminalFromSignal() {
+  if (!cursesActive) return;
+  if (terminalReset.length > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, terminalReset.sequence, terminalReset.length);
+    (void)ignored;
+  }
+  if (terminalReset.haveSettings) tcsetattr(STDIN_FILENO, TCSANOW, &terminalReset.settings);
+}
+
+void endCursesAtExit() {
+  if (cursesActive) endwin();
+  cursesActive = false;
+}
+
+// Rows and columns of the terminal, 0 when the terminal does not tell.
+winsize terminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 && ioctl(STDIN_FILENO, TIOCGWINSZ, &size) != 0) return {};
+  return size;
+}
+
+bool tooSmall(int rows, int columns) { return rows < Console::kRows || columns < Console::kColumns; }
+
+void reportSmallTerminal(int rows, int columns) {
+  std::fprintf(stderr, "gorven: the terminal has %d rows and %d columns; it needs at least %d rows and %d columns.\n",
+               rows, columns, Console::kRows, Console::kColumns);
+}
+
+// Wide characters need a UTF-8 character type; the user's locale is taken when it is one.
+void useUtf8Characters() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// One key press as curses gives it: a character, or a key code of a cursor or function key.
+struct TerminalKey {
+  bool isCode;
+  wint_t value;
+};
+
+// The scan code that a cursor or function key gave on the old console, 0 for keys it did not have.
+char scanCodeOf(wint_t code) {
+  static const struct {
+    wint_t key;
+    int scanCode;
+  } kScanCodes[] = {
+      {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},    {KEY_END, 79},
+      {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},   {KEY_F(11), 133},   {KEY_F(12), 134},
+  };
+  for (const auto& entry : kScanCodes) {
+    if (entry.key == code) return static_cast<char>(entry.scanCode);
+  }
+  if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(10))) {
+    return static_cast<char>(59 + (code - KEY_F(1)));
+  }
+  return 0;
+}
+
+// The key's text: one code page 437 character, or a zero byte and the scan code.
+std::string keyText(TerminalKey key) {
+  if (key.isCode) {
+    if (key.value == KEY_ENTER) return "\r";
+    if (key.value == KEY_BACKSPACE) return "\b";
+    return std::string{'\0', scanCodeOf(key.value)};
+  }
+  if (key.value == L'\n') return "\r";
+  if (key.value == 127) return "\b";
+  std::string utf8;
+  appendUtf8(utf8, static_cast<char32_t>(key.value));
+  return utf8ToCp437(utf8);
+}
+
+class CursesConsole : public Console {
+ public:
+  // REQUIRES: a terminal of at least 80x25, set up by startCurses().
+  explicit CursesConsole(SCREEN* screenHandle) : screenHandle_(screenHandle) {
+    setUpTerminal();
+    endProgramOnSignals(resetTerminalFromSignal);
+    draw();
+  }
+
+  ~CursesConsole() override {
+    draw();
+    bool alternateScreen = terminalReset.length > 0 && tigetstr("rmcup") != nullptr &&
+                           tigetstr("rmcup") != reinterpret_cast<char*>(-1);
+    delwin(window_);
+    endCursesAtExit();
+    delscreen(screenHandle_);
+    // The terminal shows its own screen again; the last question should stay in sight.
+    if (alternateScreen) std::fputs(screen_.dump().c_str(), stdout);
+    std::fflush(stdout);
+  }
+
+  void clear() override {
+    screen_.clear();
+    noteOutput();
+  }
+  void moveTo(int row, int column) override { screen_.moveTo(row, column); }
+  int row() const override { return screen_.row(); }
+  int column() const override { return screen_.column(); }
+  void setColour(Colour colour) override { screen_.setColour(colour); }
+  void print(std::string_view text) override {
+    screen_.print(text);
+    noteOutput();
+  }
+  void endLine() override {
+    screen_.endLine();
+    noteOutput();
+  }
+
+  char waitForKey(std::string_view keySet) override {
+    for (;;) {
+      std::string key = readKey();
+      if (key.size() == 1 && keySet.find(key[0]) != std::string_view::npos) return key[0];
+    }
+  }
+
+  std::string readKey() override {
+    draw();
+    return keyText(nextKey());
+  }
+
+  std::string readLine() override {
+    LineEditor editor(screen_);
+    for (;;) {
+      draw();
+      TerminalKey key = nextKey();
+      if (!key.isCode && (key.value == L'\r' || key.value == L'\n')) break;
+      if (key.isCode && key.value == KEY_ENTER) break;
+      edit(editor, key);
+    }
+    std::string line = editor.finish();
+    draw();
+    return line;
+  }
+
+ private:
+  static constexpr short kNormalPair = 1;
+  static constexpr short kBrightPair = 2;
+  // Output redraws the screen at most this often; a read always redraws first.
+  static constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+  static constexpr int kOutputsPerClockCheck = 16;
+
+  void setUpTerminal() {
+    cbreak();
+    noecho();
+    nonl();
+    set_escdelay(25);
+    if (has_colors()) {
+      start_color();
+      init_pair(kNormalPair, COLOR_WHITE, COLOR_BLACK);
+      init_pair(kBrightPair, COLORS >= 16 ? 15 : COLOR_WHITE, COLOR_BLACK);
+    }
+    for (const char* name : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(name);
+    ::erase();
+    ::refresh();
+    window_ = newwin(kRows, kColumns, 0, 0);
+    keypad(window_, TRUE);
+    curs_set(1);
+  }
+
+  void edit(LineEditor& editor, TerminalKey key) {
+    if (!key.isCode) {
+      if (key.value == 8 || key.value == 127) {
+        editor.backspace();
+      } else if (key.value >= 32) {
+        editor.insert(static_cast<char32_t>(key.value));
+      }
+      return;
+    }
+    switch (key.value) {
+      case KEY_BACKSPACE: editor.backspace(); break;
+      case KEY_DC: editor.deleteForward(); break;
+      case KEY_LEFT: editor.left(); break;
+      case KEY_RIGHT: editor.right(); break;
+      case KEY_HOME: editor.home(); break;
+      case KEY_END: editor.end(); break;
+      default: break;
+    }
+  }
+
+  // Blocks until a key is pressed. A hung-up terminal ends the input.
+  TerminalKey nextKey() {
+    for (;;) {
+      wint_t value = 0;
+      errno = 0;
+      int result = wget_wch(window_, &value);
+      if (result == ERR) {
+        if (errno == EINTR) continue;
+        throw InputEnded();
+      }
+      if (result == KEY_CODE_YES && value == KEY_RESIZE) {
+        redrawAll();
+        continue;
+      }
+      return TerminalKey{result == KEY_CODE_YES, value};
+    }
+  }
+
+  void noteOutput() {
+    changed_ = true;
+    if (++outputsSinceClockCheck_ < kOutputsPerClockCheck) return;
+    outputsSinceClockCheck_ = 0;
+    if (std::chrono::steady_clock::now() - lastDraw_ >= kRedrawInterval) draw();
+  }
+
+  void redrawAll() {
+    ::clearok(curscr, TRUE);
+    changed_ = true;
+    draw();
+  }
+
+  void draw() {
+    lastDraw_ = std::chrono::steady_clock::now();
+    if (changed_) {
+      for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kColumns; ++c) drawCell(r, c);
+      }
+      changed_ = false;
+    }
+    wmove(window_, screen_.row() - 1, std::min(screen_.column(), kColumns) - 1);
+    wnoutrefresh(window_);
+    doupdate();
+  }
+
+  void drawCell(int row, int column) {
+    const ScreenModel::Cell& cell = screen_.cell(row, column);
+    bool bright = cell.colour == kBright;
+    wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
+    attr_t attributes = bright && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL;
+    short pair = has_colors() ? (bright ? kBrightPair : kNormalPair) : 0;
+    cchar_t character;
+    setcchar(&character, text, attributes, pair, nullptr);
+    mvwadd_wch(window_, row - 1, column - 1, &character);
+  }
+
+  ScreenModel screen_;
+  SCREEN* screenHandle_;
+  WINDOW* window_ = nullptr;
+  bool changed_ = true;
+  int outputsSinceClockCheck_ = 0;
+  std::chrono::steady_clock::time_point lastDraw_;
+};
+
+// Starts curses on the terminal; null when the terminal cannot be used or is too small, which it reports.
+SCREEN* startCurses() {
+  winsize size = terminalSize();
+  if (size.ws_row != 0 && tooSmall(size.ws_row, size.ws_col)) {
+    reportSmallTerminal(size.ws_row, size.ws_col);
+    return nullptr;
+  }
+  terminalReset.haveSettings = tcgetattr(STDIN_FILENO, &terminalReset.settings) == 0;
+  useUtf8Characters();
+  SCREEN* screenHandle = newterm(nullptr, stdout, stdin);
+  if (screenHandle == nullptr) {
+    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) is not known.\n");
+    return nullptr;
+  }
+  cursesActive = true;
+  std::atexit(endCursesAtExit);
+  if (tooSmall(LINES, COLS)) {
+    endCursesAtExit();
+    delscreen(screenHandle);
+    reportSmallTerminal(LINES, COLS);
+    return nullptr;
+  }
+  return screenHandle;
+}
+
+}  // namespace
+
+std::unique_ptr<Console> makeCursesConsole() {
+  SCREEN* screenHandle = startCurses();
+  if (screenHandle == nullptr) return nullptr;
+  return std::make_unique<CursesConsole>(screenHandle);
+}
+
+}  // namespace gorven

@@ -1,0 +1,102 @@
+#include "platform/posix_file_system.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "platform/posix_record_file.h"
+#include "platform/posix_text_file.h"
+
+namespace gorven {
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The smallest name in `folder` that differs from `name` only in letter case, so that the choice does
+// not depend on the order of the folder's entries.
+std::optional<std::string> nameIgnoringCase(const std::string& folder, std::string_view name) {
+  DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+  if (directory == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = readdir(directory)) {
+    std::string_view candidate = entry->d_name;
+    if (sameIgnoringCase(candidate, name) && (!found || candidate < *found)) found = std::string(candidate);
+  }
+  closedir(directory);
+  return found;
+}
+
+class PosixFileSystem : public FileSystem {
+ public:
+  explicit PosixFileSystem(std::string workingDirectory) : workingDirectory_(std::move(workingDirectory)) {
+    if (!workingDirectory_.empty() && workingDirectory_.back() != '/') workingDirectory_ += '/';
+  }
+
+  Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                        std::unique_ptr<RecordFile>* file) override {
+    return openPosixRecordFile(resolve(path), recordLength, access, file);
+  }
+
+  Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
+    return createPosixTextFile(resolve(path), file);
+  }
+
+  Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
+    return openPosixTextFile(resolve(path), file);
+  }
+
+  Status deleteFile(const std::string& path) override {
+    std::string resolved = resolve(path);
+    if (unlink(resolved.c_str()) != 0) return PosixError(resolved, errno);
+    return Status::OK();
+  }
+
+  bool fileExists(const std::string& path) override {
+    struct stat info;
+    return stat(resolve(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  }
+
+  Status checkFolder(const std::string& folder) override {
+    std::string resolved = resolve(folder);
+    if (resolved.empty()) resolved = ".";
+    struct stat info;
+    if (stat(resolved.c_str(), &info) != 0) return PosixError(resolved, errno);
+    if (!S_ISDIR(info.st_mode)) return PosixError(resolved, ENOTDIR);
+    DIR* directory = opendir(resolved.c_str());
+    if (directory == nullptr) return PosixError(resolved, errno);
+    closedir(directory);
+    return Status::OK();
+  }
+
+  std::string findInFolder(const std::string& folder, std::string_view name) override {
+    std::string exact = folder + std::string(name);
+    struct stat info;
+    if (lstat(resolve(exact).c_str(), &info) == 0) return exact;
+    std::optional<std::string> found = nameIgnoringCase(resolve(folder), name);
+    return found ? folder + *found : exact;
+  }
+
+ private:
+  std::string resolve(const std::string& path) const {
+    if (workingDirectory_.empty() || (!path.empty() && path.front() == '/')) return path;
+    return workingDirectory_ + path;
+  }
+
+  std::string workingDirectory_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> makePosixFileSystem(std::string workingDirectory) {
+  return std::make_unique<PosixFileSystem>(std::move(workingDirectory));
+}
+
+}  // namespace gorven

@@ -1,0 +1,246 @@
+#include "platform/posix_record_file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace gorven {
+namespace {
+
+// The byte offset of record `number`, or false when the number is below 1 or too large for a file.
+bool recordOffset(uint64_t number, size_t recordLength, off_t* offset) {
+  if (number < 1 || recordLength == 0) return false;
+  constexpr auto kMaxOffset = static_cast<uint64_t>(std::numeric_limits<off_t>::max());
+  if (number - 1 > (kMaxOffset - recordLength) / recordLength) return false;
+  *offset = static_cast<off_t>((number - 1) * recordLength);
+  return true;
+}
+
+Status badRecordNumber(const std::string& path, uint64_t number) {
+  return Status::IoError(path + ": bad record number " + std::to_string(number));
+}
+
+Status badRecordSize(const std::string& path) {
+  return Status::IoError(path + ": buffer size differs from the record length");
+}
+
+Status fileSize(int fd, const std::string& path, uint64_t* bytes) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return PosixError(path, errno);
+  *bytes = static_cast<uint64_t>(info.st_size);
+  return Status::OK();
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A read-only record file seen through a shared memory map, which always shows the file as it is. The
+// map is made again when a read lies beyond it and the file has grown since.
+class MappedRecordFile : public RecordFile {
+ public:
+  MappedRecordFile(int fd, std::string path, size_t recordLength)
+      : fd_(fd), path_(std::move(path)), recordLength_(recordLength) {}
+  ~MappedRecordFile() override { unmap(); }
+
+  Status map() {
+    uint64_t size = 0;
+    Status status = fileSize(fd_.get(), path_, &size);
+    if (!status.ok() || size <= mapSize_) return status;
+    unmap();
+    void* address = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd_.get(), 0);
+    if (address == MAP_FAILED) return PosixError(path_, errno);
+    map_ = static_cast<const uint8_t*>(address);
+    mapSize_ = size;
+    return Status::OK();
+  }
+
+  size_t recordLength() const override { return recordLength_; }
+
+  Status read(uint64_t number, std::span<uint8_t> record) override {
+    off_t offset = 0;
+    if (!recordOffset(number, recordLength_, &offset)) return badRecordNumber(path_, number);
+    if (record.size() != recordLength_) return badRecordSize(path_);
+    auto start = static_cast<uint64_t>(offset);
+    if (start + recordLength_ > mapSize_) {
+      Status status = map();
+      if (!status.ok()) return status;
+    }
+    size_t present =
+        start >= mapSize_ ? 0 : static_cast<size_t>(std::min<uint64_t>(recordLength_, mapSize_ - start));
+    if (present > 0) std::memcpy(record.data(), map_ + start, present);
+    std::fill(record.begin() + static_cast<std::ptrdiff_t>(present), record.end(), uint8_t{0});
+    return Status::OK();
+  }
+
+  Status write(uint64_t, std::span<const uint8_t>) override {
+    return Status::IoError(path_ + ": file is open for reading only");
+  }
+  Status flush() override { return Status::OK(); }
+  Status length(uint64_t* bytes) override { return fileSize(fd_.get(), path_, bytes); }
+
+ private:
+  void unmap() {
+    if (map_ != nullptr) munmap(const_cast<uint8_t*>(map_), mapSize_);
+    map_ = nullptr;
+    mapSize_ = 0;
+  }
+
+  FileDescriptor fd_;
+  std::string path_;
+  size_t recordLength_;
+  const uint8_t* map_ = nullptr;
+  uint64_t mapSize_ = 0;
+};
+
+// A read-write record file with one window of the file in memory. Reads fill the window from the file;
+// writes go into it while they fall inside it or right behind it, and the window goes to the file on
+// flush(), before the window moves elsewhere, and at the end of the file's life.
+class BufferedRecordFile : public RecordFile {
+ public:
+  BufferedRecordFile(int fd, std::string path, size_t recordLength)
+      : fd_(fd), path_(std::move(path)), recordLength_(recordLength) {
+    window_.reserve(std::max(kWindowBytes, recordLength));
+  }
+  ~BufferedRecordFile() override { flush(); }
+
+  size_t recordLength() const override { return recordLength_; }
+
+  Status read(uint64_t number, std::span<uint8_t> record) override {
+    off_t offset = 0;
+    if (!recordOffset(number, recordLength_, &offset)) return badRecordNumber(path_, number);
+    if (record.size() != recordLength_) return badRecordSize(path_);
+    if (!holds(offset, recordLength_)) {
+      Status status = load(offset);
+      if (!status.ok()) return status;
+    }
+    auto from = static_cast<size_t>(offset - windowStart_);
+    size_t present = std::min(recordLength_, window_.size() - std::min(from, window_.size()));
+    std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>(from), present, record.begin());
+    std::fill(record.begin() + static_cast<std::ptrdiff_t>(present), record.end(), uint8_t{0});
+    return Status::OK();
+  }
+
+  Status write(uint64_t number, std::span<const uint8_t> record) override {
+    off_t offset = 0;
+    if (!recordOffset(number, recordLength_, &offset)) return badRecordNumber(path_, number);
+    if (record.size() != recordLength_) return badRecordSize(path_);
+    if (!canTake(offset)) {
+      Status status = flush();
+      if (!status.ok()) return status;
+      window_.clear();
+      windowStart_ = offset;
+    }
+    auto from = static_cast<size_t>(offset - windowStart_);
+    if (window_.size() < from + recordLength_) window_.resize(from + recordLength_);
+    std::copy(record.begin(), record.end(), window_.begin() + static_cast<std::ptrdiff_t>(from));
+    dirty_ = true;
+    return Status::OK();
+  }
+
+  // A failed flush keeps the window, so that a retry writes it again.
+  Status flush() override {
+    if (!dirty_) return Status::OK();
+    size_t done = 0;
+    while (done < window_.size()) {
+      ssize_t n = pwrite(fd_.get(), window_.data() + done, window_.size() - done,
+                         windowStart_ + static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return PosixError(path_, errno);
+      done += static_cast<size_t>(n);
+    }
+    dirty_ = false;
+    return Status::OK();
+  }
+
+  Status length(uint64_t* bytes) override {
+    Status status = fileSize(fd_.get(), path_, bytes);
+    if (status.ok() && dirty_) *bytes = std::max(*bytes, static_cast<uint64_t>(windowEnd()));
+    return status;
+  }
+
+ private:
+  static constexpr size_t kWindowBytes = 64 * 1024;
+
+  off_t windowEnd() const { return windowStart_ + static_cast<off_t>(window_.size()); }
+  bool holds(off_t offset, size_t bytes) const {
+    return offset >= windowStart_ && offset + static_cast<off_t>(bytes) <= windowEnd();
+  }
+  // A write may land inside the window or right behind it while the window has room.
+  bool canTake(off_t offset) const {
+    return offset >= windowStart_ && offset <= windowEnd() &&
+           static_cast<size_t>(offset - windowStart_) + recordLength_ <= window_.capacity();
+  }
+
+  // Fills the window from the file, starting at `offset`; past the end of the file it holds less.
+  Status load(off_t offset) {
+    Status status = flush();
+    if (!status.ok()) return status;
+    window_.resize(window_.capacity());
+    size_t filled = 0;
+    while (filled < window_.size()) {
+      ssize_t n = pread(fd_.get(), window_.data() + filled, window_.size() - filled,
+                        offset + static_cast<off_t>(filled));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        window_.clear();
+        return PosixError(path_, errno);
+      }
+      if (n == 0) break;
+      filled += static_cast<size_t>(n);
+    }
+    window_.resize(filled);
+    windowStart_ = offset;
+    return Status::OK();
+  }
+
+  FileDescriptor fd_;
+  std::string path_;
+  size_t recordLength_;
+  std::vector<uint8_t> window_;
+  off_t windowStart_ = 0;
+  bool dirty_ = false;
+};
+
+}  // namespace
+
+Status openPosixRecordFile(const std::string& path, size_t recordLength, FileSystem::Access access,
+                           std::unique_ptr<RecordFile>* file) {
+  if (recordLength == 0) return Status::IoError(path + ": record length 0");
+  bool readOnly = access == FileSystem::Access::kReadOnly;
+  int fd = ::open(path.c_str(), readOnly ? O_RDONLY | O_CLOEXEC : O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return PosixError(path, errno);
+  struct stat info;
+  int error = fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+  if (error != 0) {
+    ::close(fd);
+    return PosixError(path, error);
+  }
+  if (!readOnly) {
+    *file = std::make_unique<BufferedRecordFile>(fd, path, recordLength);
+    return Status::OK();
+  }
+  auto mapped = std::make_unique<MappedRecordFile>(fd, path, recordLength);
+  Status status = mapped->map();
+  if (status.ok()) *file = std::move(mapped);
+  return status;
+}
+
+}  // namespace gorven

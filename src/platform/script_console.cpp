@@ -1,0 +1,171 @@
+#include "platform/script_console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/screen_model.h"
+
+namespace gorven {
+namespace {
+
+// Reads the input line by line, without the line ends (LF or CR LF).
+class LineSource {
+ public:
+  explicit LineSource(int fd) : fd_(fd) {}
+
+  // False at the end of the input.
+  bool next(std::string* line) {
+    for (;;) {
+      size_t end = buffer_.find('\n');
+      if (end != std::string::npos) {
+        take(end, line);
+        buffer_.erase(0, end + 1);
+        return true;
+      }
+      if (!fill()) break;
+    }
+    if (buffer_.empty()) return false;
+    take(buffer_.size(), line);
+    buffer_.clear();
+    return true;
+  }
+
+ private:
+  void take(size_t end, std::string* line) const {
+    if (end > 0 && buffer_[end - 1] == '\r') --end;
+    line->assign(buffer_, 0, end);
+  }
+
+  bool fill() {
+    char chunk[4096];
+    ssize_t n;
+    do {
+      n = ::read(fd_, chunk, sizeof chunk);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) return false;
+    buffer_.append(chunk, static_cast<size_t>(n));
+    return true;
+  }
+
+  int fd_;
+  std::string buffer_;
+};
+
+// Writes the screen's texts as lines: the transcript line follows the cursor's row and column.
+class ScriptConsole : public Console {
+ public:
+  ScriptConsole(int inputFd, std::FILE* transcript) : input_(inputFd), transcript_(transcript) {}
+  ~ScriptConsole() override {
+    if (lineOpen_) newLine();
+    writePending();
+    std::fflush(transcript_);
+  }
+
+  void clear() override {
+    screen_.clear();
+    if (lineOpen_) newLine();
+    transcriptRow_ = 1;
+  }
+  void moveTo(int row, int column) override { screen_.moveTo(row, column); }
+  int row() const override { return screen_.row(); }
+  int column() const override { return screen_.column(); }
+  void setColour(Colour colour) override { screen_.setColour(colour); }
+
+  void print(std::string_view text) override {
+    while (!text.empty()) {
+      if (screen_.column() > kColumns) endLine();
+      size_t room = static_cast<size_t>(kColumns + 1 - screen_.column());
+      std::string_view piece = text.substr(0, room);
+      placeTranscript();
+      pending_ += cp437ToUtf8(piece);
+      screen_.print(piece);
+      transcriptColumn_ += static_cast<int>(piece.size());
+      lineOpen_ = true;
+      text.remove_prefix(piece.size());
+    }
+  }
+
+  void endLine() override {
+    screen_.endLine();
+    newLine();
+    transcriptRow_ = screen_.row();
+  }
+
+  char waitForKey(std::string_view keySet) override {
+    for (;;) {
+      std::string line = nextLine();
+      for (char c : line) {
+        if (keySet.find(c) != std::string_view::npos) return c;
+      }
+    }
+  }
+
+  // An empty line stands for a key outside every key set.
+  std::string readKey() override {
+    std::string line = nextLine();
+    if (line.empty()) return "\r";
+    return utf8ToCp437(line).substr(0, 1);
+  }
+
+  std::string readLine() override {
+    std::string line = nextLine();
+    print(utf8ToCp437(line));
+    endLine();
+    return line;
+  }
+
+ private:
+  // Ends the transcript line; blanks at its end show nothing and are dropped.
+  void newLine() {
+    pending_.erase(pending_.find_last_not_of(' ') + 1);
+    pending_ += '\n';
+    writePending();
+    transcriptColumn_ = 1;
+    lineOpen_ = false;
+  }
+
+  void writePending() {
+    std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
+    pending_.clear();
+  }
+
+  // Brings the transcript to the cursor: a new line for a new row or a step back, blanks up to the column.
+  void placeTranscript() {
+    bool rowChanged = screen_.row() != transcriptRow_;
+    transcriptRow_ = screen_.row();
+    if (lineOpen_ && (rowChanged || screen_.column() < transcriptColumn_)) newLine();
+    if (transcriptColumn_ < screen_.column()) {
+      pending_.append(static_cast<size_t>(screen_.column() - transcriptColumn_), ' ');
+      transcriptColumn_ = screen_.column();
+    }
+  }
+
+  // The text before a read stays as it is, so that a question's blanks stand before the echoed answer.
+  std::string nextLine() {
+    writePending();
+    std::fflush(transcript_);
+    std::string line;
+    if (!input_.next(&line)) throw InputEnded();
+    return line;
+  }
+
+  ScreenModel screen_;
+  LineSource input_;
+  std::FILE* transcript_;
+  // The transcript line's text not yet written.
+  std::string pending_;
+  int transcriptRow_ = 1;
+  int transcriptColumn_ = 1;
+  bool lineOpen_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Console> makeScriptConsole(int inputFd, std::FILE* transcript) {
+  return std::make_unique<ScriptConsole>(inputFd, transcript);
+}
+
+}  // namespace gorven

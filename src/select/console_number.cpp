@@ -1,0 +1,34 @@
+#include "select/console_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace gorven {
+
+namespace {
+
+// Every whole double below 2^53 is exact, so its digits can be written without an exponent.
+constexpr double kLargestExactWhole = 9007199254740992.0;
+
+std::string digitsOf(double magnitude) {
+  char buffer[64];
+  if (magnitude == std::floor(magnitude) && magnitude < kLargestExactWhole) {
+    int length = std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
+    return std::string(buffer, static_cast<size_t>(length));
+  }
+  std::to_chars_result result =
+      magnitude <= std::numeric_limits<float>::max()
+          ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude))
+          : std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string numberInText(double value) { return (value < 0 ? "-" : " ") + digitsOf(std::fabs(value)); }
+
+std::string plainNumber(double value) { return numberInText(value) + " "; }
+
+}  // namespace gorven

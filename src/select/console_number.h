@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace gorven {
+
+// A number as the console writes it on its own: a blank (a minus sign when negative), the digits, and one
+// blank after them: " 12 ", "-3 ", " 2.5 ". Whole numbers show all their digits; others the shortest digits
+// of their single-precision value.
+std::string plainNumber(double value);
+
+// A number as it stands inside a line of text: one leading blank when it is not negative, no trailing blank.
+std::string numberInText(double value);
+
+}  // namespace gorven

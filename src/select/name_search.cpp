@@ -1,0 +1,92 @@
+#include "select/name_search.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "db/names.h"
+#include "select/candidate.h"
+#include "select/search_messages.h"
+
+namespace gorven {
+
+namespace {
+
+enum class ScanEnd { kAccepted, kQuit, kExhausted };
+
+struct ScanResult {
+  ScanEnd end = ScanEnd::kExhausted;
+  double rin = 0;  // the accepted RIN
+};
+
+struct NameLinks {
+  int surname = 0;
+  std::optional<int> givenName;  // none when no given name was typed
+};
+
+bool bearsNames(const IndividualRecord& person, const NameLinks& links) {
+  return person.surnameLink == links.surname &&
+         (!links.givenName || person.givenName1Link == *links.givenName);
+}
+
+// Records beyond the end of indiv2.dat read as zeros and never bear a name, so the scan stops at the last
+// stored record however large the header's highest RIN is.
+uint64_t lastRinToScan(const Database& db, double highestRin) {
+  uint64_t stored = individualRecordCount(db);
+  uint64_t lastStored = stored > 0 ? stored - 1 : 0;
+  if (highestRin < 1) return 0;
+  if (highestRin >= static_cast<double>(lastStored)) return lastStored;
+  return static_cast<uint64_t>(highestRin);
+}
+
+ScanResult scan(Console& console, const Database& db, const NameLinks& links, double highestRin) {
+  uint64_t last = lastRinToScan(db, highestRin);
+  for (uint64_t r = 1; r <= last; ++r) {
+    double rin = static_cast<double>(r);
+    IndividualRecord person = readIndividual(db, rin);
+    if (!bearsNames(person, links)) continue;
+    CandidateAnswer answer = offerCandidate(console, db, rin, person, SearchPath::kByName);
+    if (answer == CandidateAnswer::kAccepted) return ScanResult{ScanEnd::kAccepted, rin};
+    if (answer == CandidateAnswer::kSearchAgain) return ScanResult{ScanEnd::kQuit};
+  }
+  return ScanResult{};
+}
+
+std::optional<NameLinks> findLinks(const Database& db, const NameQuery& query) {
+  std::optional<int> surname = findName(db, query.surnameKey);
+  if (!surname) return std::nullopt;
+  NameLinks links{*surname, std::nullopt};
+  if (!query.shownGivenName.empty()) {
+    links.givenName = findName(db, query.givenNameKey);
+    if (!links.givenName) return std::nullopt;
+  }
+  return links;
+}
+
+}  // namespace
+
+NameQuery nameQueryOf(std::string_view surname, std::string_view givenName) {
+  std::string shownGivenName(givenName);
+  if (!shownGivenName.empty())
+    shownGivenName = displayCapitals(shownGivenName.substr(0, 1)) + shownGivenName.substr(1);
+  return NameQuery{upperName(surname), upperName(givenName), displayCapitals(surname), shownGivenName};
+}
+
+std::optional<double> searchByName(Console& console, const Database& db, const NameQuery& query,
+                                   double highestRin) {
+  if (std::optional<NameLinks> links = findLinks(db, query)) {
+    showSearching(console);
+    ScanResult result = scan(console, db, *links, highestRin);
+    switch (result.end) {
+      case ScanEnd::kAccepted:
+        return result.rin;
+      case ScanEnd::kQuit:
+        return std::nullopt;
+      case ScanEnd::kExhausted:
+        break;
+    }
+  }
+  showNotFound(console, query.shownSurname, query.shownGivenName);
+  return std::nullopt;
+}
+
+}  // namespace gorven

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "db/database.h"
+#include "platform/console.h"
+
+namespace gorven {
+
+// A typed surname and given name (code page 437), the keys they are looked up by, and the forms the screen
+// shows them in.
+struct NameQuery {
+  std::string surnameKey;
+  std::string givenNameKey;
+  std::string shownSurname;    // in display capitals
+  std::string shownGivenName;  // as typed, its first letter a capital
+};
+
+NameQuery nameQueryOf(std::string_view surname, std::string_view givenName);
+
+// Looks the names up in the name tree and offers every individual who bears them, in ascending RIN order
+// up to `highestRin` and no further than indiv2.dat holds records. Returns the RIN the user accepted, or
+// none when the search-again question is to follow (after the not-found message, or at once when the user
+// quit the candidates).
+std::optional<double> searchByName(Console& console, const Database& db, const NameQuery& query,
+                                   double highestRin);
+
+}  // namespace gorven

@@ -1,0 +1,69 @@
+#include "select/select_individual.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "app/keyed_prompt.h"
+#include "db/database.h"
+#include "db/numeric_text.h"
+#include "select/candidate.h"
+#include "select/name_search.h"
+#include "select/rin_range.h"
+#include "select/selection_screen.h"
+
+namespace gorven {
+
+namespace {
+
+// RINs are held in single precision, as the index holds them, so that a typed RIN compares equal to the
+// index's.
+double singlePrecision(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return value;
+  return static_cast<double>(static_cast<float>(value));
+}
+
+std::optional<double> offerTypedRin(Console& console, const Database& db, double rin) {
+  IndividualRecord person = readIndividual(db, rin);
+  if (offerCandidate(console, db, rin, person, SearchPath::kByRin) == CandidateAnswer::kAccepted) return rin;
+  return std::nullopt;
+}
+
+// Returns on S; Q ends the program at once, with no question about the index file.
+void askSearchAgain(Console& console) {
+  console.moveTo(14, 20);
+  printKeyedQuestion(console, {"Press <", "S", ">earch again or <", "Q", ">uit."});
+  console.endLine();
+  if (waitForChoice(console, "SsQq") == 2) throw ProgramEnd{kExitNormal};
+}
+
+// One run of the selection screen: the accepted RIN, or none when the screen is to start again.
+std::optional<double> runSelectionScreen(Session& session, std::string_view heading) {
+  SelectionLines lines = askSelectionLines(session.console, heading);
+  std::optional<double> accepted;
+  {
+    // The database files are open for this search only; the search-again question finds them closed.
+    Database db = openDatabase(session.files, session.recovery, session.dataFolder);
+    double highest = highestRin(db);
+    double rin = lines.rin.empty() ? 0 : numericValue(lines.rin);
+    if (rin > highest) {
+      showRinOutOfRange(session.console, highest);
+      return std::nullopt;
+    }
+    accepted = rin > 0
+                   ? offerTypedRin(session.console, db, singlePrecision(rin))
+                   : searchByName(session.console, db, nameQueryOf(lines.surname, lines.givenName), highest);
+  }
+  if (!accepted) askSearchAgain(session.console);
+  return accepted;
+}
+
+}  // namespace
+
+double selectIndividual(Session& session, std::string_view heading) {
+  for (;;) {
+    if (std::optional<double> rin = runSelectionScreen(session, heading)) return *rin;
+  }
+}
+
+}  // namespace gorven

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/session.h"
+
+namespace gorven {
+
+// The individual selection under `heading` ("Ancestor" or "Descendant"): by a typed RIN or by a surname and
+// given name, each candidate confirmed by the user. Starts again from a fresh screen after the range notice
+// or the search-again key. Returns the confirmed RIN; throws ProgramEnd when the user quits at the
+// search-again question.
+double selectIndividual(Session& session, std::string_view heading);
+
+}  // namespace gorven

@@ -1,0 +1,49 @@
+#include "select/selection_screen.h"
+
+#include "platform/cp437.h"
+
+namespace gorven {
+
+namespace {
+
+constexpr int kFieldColumn = 43;
+constexpr int kRinRow = 3;
+constexpr int kSurnameRow = 4;
+constexpr int kGivenNameRow = 5;
+
+// Typed text arrives as UTF-8; names are compared and shown in the database's code page.
+std::string readField(Console& console, int row) {
+  console.moveTo(row, kFieldColumn);
+  return utf8ToCp437(console.readLine());
+}
+
+void showFields(Console& console, std::string_view heading) {
+  console.clear();
+  console.moveTo(1, 30);
+  printIn(console, kBright, heading);
+  console.endLine();
+  console.setColour(kNormal);
+  console.moveTo(kRinRow, 10);
+  console.print("1> RIN if known, else [ENTER]  : ");
+  console.endLine();
+  printAt(console, 10, "2> Last NAME if RIN unknown    : ");
+  console.endLine();
+  printAt(console, 10, "3> First NAME                  : ");
+}
+
+}  // namespace
+
+SelectionLines askSelectionLines(Console& console, std::string_view heading) {
+  showFields(console, heading);
+  SelectionLines lines;
+  console.setColour(kBright);
+  lines.rin = readField(console, kRinRow);
+  if (lines.rin.empty()) {
+    lines.surname = readField(console, kSurnameRow);
+    lines.givenName = readField(console, kGivenNameRow);
+  }
+  console.setColour(kNormal);
+  return lines;
+}
+
+}  // namespace gorven

@@ -1,0 +1,148 @@
+#include "app/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/app/program_scenario.h"
+
+namespace gorven {
+namespace {
+
+using testing::ProgramScenario;
+
+const std::string kPrompt = "              Enter drive:\\path of PAF data files ?  ";
+const std::string kPromptColours =
+    std::string(14, '7') + "777777" + "FFFFFFFFFFF" + "7777" + "FFF" + std::string(15, '7');
+
+TEST(DataFolderTest, FolderTextGetsOneSlash) {
+  static const struct {
+    const char* typed;
+    const char* folder;
+  } cases[] = {
+      {"", "/"}, {"data", "data/"}, {"data/", "data/"}, {"C:", "C:/"}, {"a\\", "a\\/"}, {" x ", " x /"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dataFolderOf(c.typed), c.folder) << c.typed;
+}
+
+TEST(DataFolderTest, BannerThenPromptOnRowSeven) {
+  ProgramScenario s;
+  s.console.type("missing");
+  s.console.press("QQK");
+  EXPECT_EQ(s.run(), kExitNormal);
+  const std::string& first = s.console.screensAtInput().front();
+  EXPECT_EQ(first, std::string(34, ' ') + "GORVEN.EXE\n" + std::string(27, ' ') +
+                       "Version 1.3, 19 Aug 1992\n" + std::string(20, ' ') +
+                       "Ancestor charts from your PAF data files\n\n\n\n" + kPrompt.substr(0, 51) + "\n");
+}
+
+TEST(DataFolderTest, PromptColoursAndEcho) {
+  ProgramScenario s;
+  s.console.type("missing");
+  EXPECT_THROW(s.run(), InputEnded);  // stops at the re-enter-or-quit question
+  EXPECT_EQ(s.console.rowText(7), kPrompt + "missing");
+  EXPECT_EQ(s.console.rowColours(7), kPromptColours + "7777777");
+}
+
+TEST(DataFolderTest, MissingFolderReportsPathNotFoundAndReEnters) {
+  ProgramScenario s;
+  s.console.type("nowhere");
+  s.console.press("xR");
+  s.console.type("still-nowhere");
+  EXPECT_THROW(s.run(), InputEnded);
+  const std::string& afterFirst = s.console.screensAtInput()[1];
+  EXPECT_NE(afterFirst.find(kPrompt + "nowhere\n\n              Path nowhere/ not found\n\n"
+                                      "              Press <R>e-enter or <Q>uit\n"),
+            std::string::npos)
+      << afterFirst;
+  // After R the prompt stands directly below the dialogue.
+  EXPECT_EQ(s.console.rowText(12), kPrompt + "still-nowhere");
+  EXPECT_EQ(s.console.rowColours(9), std::string(14, '7') + "77777FFFFFFFF7777777777");
+}
+
+TEST(DataFolderTest, FolderWithoutDataShowsDataNotFound) {
+  ProgramScenario s;
+  s.work.write("empty/indiv2.dat", "");
+  s.console.type("empty");
+  EXPECT_THROW(s.run(), InputEnded);
+  EXPECT_EQ(s.console.rowText(9), "              PAF data not found in empty/");
+  EXPECT_EQ(s.console.rowColours(9), std::string(14, '7') + "FFFF" + std::string(18, '7') + "FFFFFF");
+  EXPECT_EQ(s.console.rowText(11), "              Press <R>e-enter or <Q>uit");
+  EXPECT_EQ(s.console.rowColours(11), std::string(14, '7') + "7777777F" + std::string(13, '7') + "F7777");
+  // The empty file stays: the database folder is never changed.
+  EXPECT_EQ(s.work.listing(), (std::vector<std::string>{"empty", "empty/indiv2.dat"}));
+}
+
+TEST(DataFolderTest, EmptyAnswerTestsTheRootFolder) {
+  ProgramScenario s;
+  s.console.type("");
+  EXPECT_THROW(s.run(), InputEnded);
+  if (!std::filesystem::exists("/indiv2.dat")) {
+    EXPECT_EQ(s.console.rowText(9), "              PAF data not found in /");
+  }
+}
+
+TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  auto before = s.work.listing();
+  s.console.type("data");
+  s.console.type("");   // base RIN 1
+  s.console.press("A");  // Ahnentafel chart
+  s.console.press("N");  // screen only
+  s.console.press("Q");
+  s.console.press("K");
+  EXPECT_EQ(s.run(), kExitNormal);
+  auto after = s.work.listing();
+  after.erase(std::remove(after.begin(), after.end(), "gorven.idx"), after.end());
+  EXPECT_EQ(after, before);
+}
+
+TEST(DataFolderTest, FileNamesMatchWithoutRegardToCase) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily(), "dos");
+  for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::filesystem::rename(s.work.path() + "dos/" + name, s.work.path() + "dos/" + upper);
+  }
+  s.console.type("dos");
+  s.console.type("");
+  s.console.press("AN");
+  EXPECT_THROW(s.run(), InputEnded);  // stops after the chart
+  EXPECT_NE(s.console.dump().find("Tobias"), std::string::npos) << s.console.dump();
+}
+
+TEST(DataFolderTest, FurtherRunPromptsOnRowFour) {
+  ProgramScenario s;
+  s.console.type("missing");
+  s.console.press("Q");
+  s.console.press("a");  // another run
+  s.console.type("missing");
+  s.console.press("Q");
+  s.console.press("Q");
+  s.console.press("K");
+  EXPECT_EQ(s.run(), kExitNormal);
+  const auto& screens = s.console.screensAtInput();
+  EXPECT_EQ(screens[3], "\n\n\n" + kPrompt.substr(0, 51) + "\n");
+}
+
+TEST(DataFolderTest, QuitBeforeAnyIndexQuestionMakesEraseAGeneralFailure) {
+  ProgramScenario s;
+  s.console.type("missing");
+  s.console.press("Q");
+  s.console.press("Q");
+  s.console.press("E");
+  s.console.press("R");
+  s.console.press("A");
+  EXPECT_EQ(s.run(), kExitAborted);
+  std::string screen = s.console.dump();
+  size_t first = screen.find("Unknown Error Encountered.  Program Terminating.");
+  ASSERT_NE(first, std::string::npos) << screen;
+  EXPECT_NE(screen.find("Unknown Error Encountered.  Program Terminating.", first + 1), std::string::npos);
+  EXPECT_TRUE(s.console.scriptDone());
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,155 @@
+#include "app/run_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/app/program_scenario.h"
+
+namespace gorven {
+namespace {
+
+using testing::ProgramScenario;
+
+int count(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+// Every screen the user saw before an input, joined: what a whole dialogue showed.
+std::string everything(const ProgramScenario& s) {
+  std::string all;
+  for (const auto& screen : s.console.screensAtInput()) all += screen + "----\n";
+  return all + s.console.dump();
+}
+
+// Types the data folder, builds the index of `baseRin`, shows an Ahnentafel chart on the screen only.
+void buildAndChart(ProgramScenario& s, const std::string& baseRin) {
+  s.console.type("data");
+  s.console.type(baseRin);
+  s.console.press("AN");
+}
+
+TEST(RunSequenceTest, IndexIsReusedInAFurtherRun) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  buildAndChart(s, "");
+  s.console.press("A");  // another run
+  s.console.type("data");
+  s.console.press("xE");  // x is ignored
+  s.console.press("AN");
+  s.console.press("QK");
+  EXPECT_EQ(s.run(), kExitNormal);
+  std::string all = everything(s);
+  EXPECT_EQ(count(all, "Enter base RIN"), 1);
+  const auto& screens = s.console.screensAtInput();
+  auto question = std::find_if(screens.begin(), screens.end(), [](const std::string& screen) {
+    return screen.find("Use <E>xisting") != std::string::npos;
+  });
+  ASSERT_NE(question, screens.end()) << all;
+  EXPECT_NE(question->find("              Enter drive:\\path of PAF data files ?  data\n\n"
+                           "              There is an existing index file for data\n\n"
+                           "              Use <E>xisting Index file or <C>reate new one ?\n"),
+            std::string::npos)
+      << *question;
+  EXPECT_TRUE(s.console.scriptDone());
+  EXPECT_TRUE(s.files->fileExists("gorven.idx"));
+}
+
+TEST(RunSequenceTest, IndexQuestionRowsAndColours) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  s.work.write("gorven.idx", std::string(12, '\0'));
+  s.console.type("data");
+  EXPECT_THROW(s.run(), InputEnded);  // stops at the question
+  EXPECT_EQ(s.console.rowText(9), "              There is an existing index file for data");
+  EXPECT_EQ(s.console.rowColours(9), std::string(50, '7') + "FFFF");
+  EXPECT_EQ(s.console.rowText(11), "              Use <E>xisting Index file or <C>reate new one ?");
+  EXPECT_EQ(s.console.rowColours(11), std::string(19, '7') + "F" + std::string(24, '7') + "F" +
+                                          std::string(16, '7'));
+  // The question does not end its line.
+  EXPECT_EQ(s.console.row(), 11);
+}
+
+TEST(RunSequenceTest, IndexIsReusedAcrossExecutions) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  buildAndChart(s, "");
+  s.console.press("QK");
+  ASSERT_EQ(s.run(), kExitNormal);
+  std::string built = s.work.read("gorven.idx");
+  EXPECT_EQ(built.size(), 36u);
+
+  testing::MemoryConsole second;
+  second.type("data");
+  second.press("E");
+  second.press("AN");
+  second.press("QK");
+  EXPECT_EQ(runProgram(second, *s.files, s.printer), kExitNormal);
+  EXPECT_EQ(s.work.read("gorven.idx"), built);
+  EXPECT_EQ(count(second.dump(), "Enter base RIN"), 0);
+}
+
+TEST(RunSequenceTest, CreateBuildsANewIndex) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  buildAndChart(s, "");
+  s.console.press("A");
+  s.console.type("data");
+  s.console.press("c");
+  s.console.type("2");  // a base without parents
+  s.console.press("AN");
+  s.console.press("QK");
+  EXPECT_EQ(s.run(), kExitNormal);
+  EXPECT_EQ(s.work.read("gorven.idx").size(), 12u);
+  // The base-RIN question follows the unfinished index question after one empty line.
+  std::string all = everything(s);
+  EXPECT_NE(all.find("Use <E>xisting Index file or <C>reate new one ?\n\n"
+                     "              Enter base RIN  <ENTER> IF 1 :"),
+            std::string::npos)
+      << all;
+}
+
+TEST(RunSequenceTest, EmptyIndexIsRebuiltWithoutAsking) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  s.work.write("gorven.idx", "");
+  buildAndChart(s, "");
+  s.console.press("QK");
+  EXPECT_EQ(s.run(), kExitNormal);
+  std::string all = everything(s);
+  EXPECT_EQ(count(all, "Use <E>xisting"), 0);
+  EXPECT_EQ(s.work.read("gorven.idx").size(), 36u);
+}
+
+TEST(RunSequenceTest, EraseAtTheEndDeletesTheIndex) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  buildAndChart(s, "");
+  s.console.press("Qe");
+  EXPECT_EQ(s.run(), kExitNormal);
+  EXPECT_FALSE(s.files->fileExists("gorven.idx"));
+  EXPECT_NE(s.console.dump().find("              Do you want to <K>eep or <E>rase your Index file ?"),
+            std::string::npos);
+}
+
+TEST(RunSequenceTest, QuitAtTheSearchEndsWithoutTheIndexQuestion) {
+  ProgramScenario s;
+  s.writeData(testing::smallFamily());
+  s.console.type("data");
+  s.console.type("");
+  s.console.press("D");
+  s.console.type("");
+  s.console.type("");
+  s.console.type("");
+  s.console.press("Q");  // at the search-again question
+  EXPECT_EQ(s.run(), kExitNormal);
+  EXPECT_TRUE(s.console.scriptDone());
+  EXPECT_EQ(count(s.console.dump(), "Index file ?"), 0);
+  EXPECT_TRUE(s.files->fileExists("gorven.idx"));
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "charts/charts.h"
+#include "tests/charts/chart_families.h"
+#include "tests/charts/chart_fixture.h"
+
+namespace gorven {
+namespace {
+
+using testing::ChartFixture;
+using testing::readGolden;
+
+// Runs the chart to both targets on the pedigree database with `entries` as its index.
+void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>& entries) {
+  fixture.writeData(testing::pedigreeFamily(6));
+  fixture.writeIndex(entries);
+  fixture.keyboardAndScreen.press("B");
+  runAhnentafelChart(fixture.session);
+  ASSERT_TRUE(fixture.keyboardAndScreen.scriptDone());
+  ASSERT_EQ(fixture.printer.jobs().size(), 1u);
+  EXPECT_EQ(fixture.printer.currentJob(), "");
+}
+
+void expectGoldens(const ChartFixture& fixture, const std::string& name) {
+  EXPECT_EQ(fixture.console.transcript(), readGolden(name + ".screen.txt"));
+  EXPECT_EQ(fixture.chartFile(), testing::withCrLf(readGolden(name + ".file.txt")));
+  EXPECT_EQ(testing::visibleBytes(fixture.printed()), readGolden(name + ".printer.txt"));
+}
+
+TEST(AhnentafelChartTest, ChartOfThreePrinterPagesMatchesItsGoldenFiles) {
+  ChartFixture fixture;
+  runChartToBothTargets(fixture, testing::pedigreeIndex(6));
+  expectGoldens(fixture, "ahnentafel_three_pages");
+}
+
+TEST(AhnentafelChartTest, EmptyIndexGivesHeadingsEndLineAndTrailer) {
+  ChartFixture fixture;
+  runChartToBothTargets(fixture, {});
+  expectGoldens(fixture, "ahnentafel_empty");
+}
+
+TEST(AhnentafelChartTest, IndexOfTheBaseIndividualAloneGivesOneEntryWithItsSpouse) {
+  ChartFixture fixture;
+  runChartToBothTargets(fixture, {IndexEntry{1, 1}});
+  expectGoldens(fixture, "ahnentafel_single");
+}
+
+// Runs the chart to the chart file only and returns the file's lines.
+std::vector<std::string> chartFileLines(const std::vector<IndexEntry>& entries) {
+  ChartFixture fixture;
+  fixture.writeData(testing::pedigreeFamily(2));
+  fixture.writeIndex(entries);
+  fixture.keyboardAndScreen.press("D");
+  runAhnentafelChart(fixture.session);
+  std::vector<std::string> lines;
+  const std::string bytes = fixture.chartFile();
+  for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  return lines;
+}
+
+std::string paddedHeading(const char* generationText) {
+  std::string text = generationText;
+  text.resize(5, ' ');
+  return std::string(29, '+') + " Generation " + text + std::string(32, '+');
+}
+
+TEST(AhnentafelChartTest, AnEntryBeyondAGapAdvancesTheGenerationOnceAndIsNotListed) {
+  const std::vector<std::string> lines = chartFileLines({{1, 1}, {4, 2}, {5, 3}, {6, 2}});
+  const std::vector<std::string> listing(lines.begin() + 3, lines.end() - 4);
+  const std::vector<std::string> expected{
+      " 1  ALYS, Ines Ansel (1) b: 1959 Alnwick, Northumb, Scotland",
+      "                     d: 1999 Eyam, Cornwall",
+      "    Spouse: KELL, Tobias (4)  b: 2 Apr 1958 Bude, Cornwall, England",
+      "",
+      paddedHeading(" 2"),
+      "",
+      paddedHeading(" 3"),
+      " 5  BRANT, Ines Ansel (3) b: Abt 1958 Dunbar, Cornwall, Scotland",
+      "                     d: 2001 Alnwick, Fife",
+      " 6  BRANT, Ines Ansel (2) b: 1958 Crail, Fife, England",
+      "                     d: 2000 Frome, Derby",
+  };
+  EXPECT_EQ(listing, expected);
+}
+
+TEST(AhnentafelChartTest, ListingStopsBeforeGenerationFiftyThree) {
+  std::vector<IndexEntry> entries;
+  for (int g = 0; g <= 52; ++g) entries.push_back(IndexEntry{std::ldexp(1.0, g), 2});
+  const std::vector<std::string> lines = chartFileLines(entries);
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[2], std::string(29, '+') + " Generation  1" + std::string(32, '+'));
+  const std::vector<std::string> last(lines.end() - 8, lines.end() - 4);
+  const std::vector<std::string> expected{paddedHeading(" 52"),
+                                          " 2251799813685248  BRANT, Ines Ansel (2) b: 1958 Crail, Fife, England",
+                                          "                     d: 2000 Frome, Derby", ""};
+  EXPECT_EQ(last, expected);
+  EXPECT_EQ(lines[lines.size() - 4], std::string(35, '+') + " THE END " + std::string(35, '+'));
+  int headings = 0;
+  for (const std::string& line : lines) headings += line.find(" Generation ") != std::string::npos;
+  EXPECT_EQ(headings, 52);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), paddedHeading(" 10")), lines.end());
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "charts/charts.h"
+#include "tests/charts/chart_families.h"
+#include "tests/charts/chart_fixture.h"
+
+namespace gorven {
+namespace {
+
+using testing::ChartFixture;
+
+constexpr const char* kDeviceFault = "Device I/O error.  Printer not on line or out of paper.";
+constexpr const char* kRetryPrompt = "Enter <A>bort, or <R>etry";
+
+class AhnentafelOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture.writeData(testing::pedigreeFamily(6));
+    fixture.writeIndex(testing::pedigreeIndex(6));
+  }
+
+  // The chart's printer bytes when nothing fails.
+  std::string faultFreePrinterBytes() { return testing::readGolden("ahnentafel_three_pages.printer.txt"); }
+  size_t occurrences(const std::string& text, const std::string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+  }
+
+  ChartFixture fixture;
+};
+
+TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
+  static const struct {
+    std::string key;
+    bool printer;
+    bool disk;
+  } cases[] = {
+      {"P", true, false},  {"p", true, false},  {"D", false, true},  {"d", false, true},
+      {"B", true, true},   {"b", true, true},   {"N", false, false}, {"n", false, false},
+      {"x", false, false}, {"7", false, false}, {std::string("\0H", 2), false, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
+    const size_t jobsBefore = fixture.printer.jobs().size();
+    fixture.keyboardAndScreen.pressKey(c.key);
+    runAhnentafelChart(fixture.session);
+    EXPECT_TRUE(fixture.keyboardAndScreen.scriptDone()) << c.key;
+    EXPECT_EQ(fixture.printer.jobs().size() - jobsBefore, c.printer ? 1u : 0u) << c.key;
+    EXPECT_EQ(fixture.chartFileExists(), c.disk) << c.key;
+    EXPECT_EQ(fixture.keyboardAndScreen.rowText(2), std::string(28, ' ') + "AHNENTAFEL CHART") << c.key;
+  }
+}
+
+TEST_F(AhnentafelOutputTest, ASecondChartStartsWithBothSelectionsNo) {
+  fixture.keyboardAndScreen.press("B");
+  runAhnentafelChart(fixture.session);
+  std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
+  fixture.keyboardAndScreen.press("P");
+  runAhnentafelChart(fixture.session);
+  EXPECT_FALSE(fixture.chartFileExists());
+  ASSERT_EQ(fixture.printer.jobs().size(), 2u);
+  EXPECT_EQ(fixture.printer.jobs()[1], fixture.printer.jobs()[0]);
+}
+
+TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndGoesOn) {
+  static const struct {
+    int write;
+    int times;
+  } cases[] = {{1, 1}, {12, 1}, {40, 3}, {200, 1}};
+  for (const auto& c : cases) {
+    ChartFixture run;
+    run.writeData(testing::pedigreeFamily(6));
+    run.writeIndex(testing::pedigreeIndex(6));
+    run.printer.goOffLineAt(c.write, c.times);
+    run.keyboardAndScreen.press("B" + std::string(static_cast<size_t>(c.times), 'R'));
+    runAhnentafelChart(run.session);
+    EXPECT_TRUE(run.keyboardAndScreen.scriptDone()) << c.write;
+    EXPECT_EQ(testing::visibleBytes(run.printed()), faultFreePrinterBytes()) << c.write;
+    EXPECT_EQ(run.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")))
+        << c.write;
+    const std::string transcript = run.console.transcript();
+    EXPECT_EQ(occurrences(transcript, kDeviceFault), static_cast<size_t>(c.times)) << c.write;
+    EXPECT_EQ(occurrences(transcript, kRetryPrompt), static_cast<size_t>(c.times)) << c.write;
+  }
+}
+
+TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
+  fixture.printer.notReady(2);
+  fixture.keyboardAndScreen.press("PRR");
+  runAhnentafelChart(fixture.session);
+  EXPECT_EQ(occurrences(fixture.console.transcript(), kDeviceFault), 2u);
+  ASSERT_EQ(fixture.printer.jobs().size(), 1u);
+  EXPECT_EQ(testing::visibleBytes(fixture.printer.jobs()[0]), faultFreePrinterBytes());
+}
+
+TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingTheJob) {
+  fixture.printer.goOffLineAt(50, 1);
+  fixture.keyboardAndScreen.press("BA");
+  try {
+    runAhnentafelChart(fixture.session);
+    ADD_FAILURE() << "the chart went on after abort";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitStatus, kExitAborted);
+  }
+  EXPECT_TRUE(fixture.printer.jobs().empty());
+}
+
+TEST_F(AhnentafelOutputTest, ThePrinterPageCountStartsAtSixAndEachGenerationHeadingAddsOne) {
+  fixture.keyboardAndScreen.press("P");
+  runAhnentafelChart(fixture.session);
+  // The first page breaks after the first entry that takes the count beyond 56.
+  const std::string bytes = testing::visibleBytes(fixture.printer.jobs()[0]);
+  const std::string firstPage = bytes.substr(0, bytes.find("<0C>"));
+  int lines = 0;
+  int headings = 0;
+  for (char c : firstPage) lines += c == '\n';
+  for (size_t at = firstPage.find("Generation"); at != std::string::npos; at = firstPage.find("Generation", at + 1)) {
+    ++headings;
+  }
+  // Each later heading is printed after an empty line that is not counted.
+  const int counted = lines - (headings - 1);
+  EXPECT_GT(counted, 56);
+  EXPECT_LE(counted, 58);
+}
+
+}  // namespace
+}  // namespace gorven

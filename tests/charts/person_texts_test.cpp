@@ -1,0 +1,90 @@
+#include "charts/person_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace gorven {
+namespace {
+
+TEST(PersonTextsTest, SurnameTextFollowsTheUnknownRuleExactly) {
+  static const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"", "________"},           {" ", "________"},
+      {"UNKNOWN", "________"},    {"UNKNOWNS", "________"},
+      {" UNKNOWN", "________"},   {" UNKNOWNISH", "________"},
+      {"Unknown", "UNKNOWN"},     {"smith", "SMITH"},
+      {"UNKNOW", "UNKNOW"},       {"  ", "  "},
+      {"  UNKNOWN", "  UNKNOWN"}, {"m\x81ller", "M\x9aLLER"},
+      {"van Dyke", "VAN DYKE"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(surnameText(c.stored), c.shown) << "[" << c.stored << "]";
+}
+
+TEST(PersonTextsTest, DescentGivenNameLosesItsLeadingCommasAndBlanks) {
+  static const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"", ""},    {"Anna", "Anna"},     {"  Anna", "Anna"}, {", ,Anna Lee", "Anna Lee"},
+      {",, ", ""}, {"Anna, ", "Anna, "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(descentGivenName(c.stored), c.shown) << "[" << c.stored << "]";
+}
+
+TEST(PersonTextsTest, AhnentafelGivenNamesJoinTheirPartsByTheRule) {
+  static const struct {
+    const char* given1;
+    const char* given2;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"Given1", "Given2", ", Given1", " Given2"},
+      {"Given1", "", ", Given1", ""},
+      {"", "Given2", "", ", Given2"},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const AhnentafelGivenNames names = ahnentafelGivenNames(c.given1, c.given2);
+    EXPECT_EQ(names.first, c.first) << c.given1 << "|" << c.given2;
+    EXPECT_EQ(names.second, c.second) << c.given1 << "|" << c.given2;
+  }
+}
+
+TEST(PersonTextsTest, PlaceTextJoinsEveryLaterPieceThatIsThere) {
+  static const struct {
+    const char* p1;
+    const char* p2;
+    const char* p3;
+    const char* text;
+  } cases[] = {
+      {"Place1", "Place2", "Place3", "Place1, Place2, Place3"},
+      {"Place1", "", "Place3", "Place1, Place3"},
+      {"", "Place2", "", ", Place2"},
+      {"", "", "Place3", ", Place3"},
+      {"Place1", "", "", "Place1"},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(placeText(c.p1, c.p2, c.p3), c.text) << c.text;
+}
+
+TEST(PersonTextsTest, MarriagePlaceTextDropsTheThirdPieceStandingAlone) {
+  static const struct {
+    const char* m1;
+    const char* m2;
+    const char* m3;
+    const char* text;
+  } cases[] = {
+      {"Place1", "Place2", "Place3", "Place1, Place2, Place3"},
+      {"", "", "Place3", ""},
+      {"", "Place2", "Place3", "Place2, Place3"},
+      {"", "Place2", "", "Place2"},
+      {"Place1", "", "Place3", "Place1, Place3"},
+      {"Place1", "Place2", "", "Place1, Place2"},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(marriagePlaceText(c.m1, c.m2, c.m3), c.text) << c.text;
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,48 @@
+#include "charts/relationship_phrase.h"
+
+#include <gtest/gtest.h>
+
+namespace gorven {
+namespace {
+
+TEST(RelationshipPhraseTest, WordsFollowThePlaceOnTheLineAndTheAncestorsSex) {
+  static const struct {
+    int k;
+    char sex;
+    const char* words;
+  } cases[] = {
+      {2, 'M', "father of "},
+      {2, 'F', "mother of "},
+      {3, 'M', "grandfather of "},
+      {3, 'F', "grandmother of "},
+      {4, 'M', "greatgrandfather of "},
+      {4, 'F', "greatgrandmother of "},
+      {5, 'M', " 2 ggrandfather of "},
+      {5, 'F', " 2 ggrandmother of "},
+      {13, 'F', " 10 ggrandmother of "},
+      {53, 'M', " 50 ggrandfather of "},
+      {3, 'X', ""},
+      {3, 'm', ""},
+      {3, '\0', ""},
+      {13, ' ', ""},
+      {1, 'F', ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(relationshipWords(c.k, c.sex), c.words) << c.k << " [" << c.sex << "]";
+}
+
+TEST(RelationshipPhraseTest, PhraseJoinsTheNamesAndTheWordsWithNothingBetween) {
+  ChartState state;
+  state.ancestorName = "Ada  ASHDOWN";
+  state.ancestorSex = 'F';
+  state.descendantName = "Bo Lee KELL";
+  state.generationCounter = 13;
+  EXPECT_EQ(relationshipPhrase(state), "Ada  ASHDOWN is the  10 ggrandmother of Bo Lee KELL");
+  state.generationCounter = 3;
+  EXPECT_EQ(relationshipPhrase(state), "Ada  ASHDOWN is the grandmother of Bo Lee KELL");
+  // A later chart whose ancestor is neither M nor F keeps nothing of the words before.
+  state.ancestorSex = '?';
+  EXPECT_EQ(relationshipPhrase(state), "Ada  ASHDOWN is the Bo Lee KELL");
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,232 @@
+#include "db/database.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/db/database_fixture.h"
+
+namespace gorven::testing {
+namespace {
+
+// Two people, one couple: RIN 1 is the child of RIN 2 and RIN 3.
+writer::Family threePeople() {
+  writer::Family family;
+  family.people.resize(3);
+  family.people[0].surname = "Ashdown";
+  family.people[0].given1 = "Mara";
+  family.people[0].sex = 'F';
+  family.people[0].parents = 1;
+  family.people[0].birth = {1850, 1, 5, 2, 0};
+  family.people[1].surname = "Ashdown";
+  family.people[1].given1 = "Tobias";
+  family.people[1].death = {1899, 0, 0, 1, 0};
+  family.people[2].surname = "Kell";
+  family.people[2].sex = 'F';
+  family.couples.push_back(writer::FamilyCouple{2, 3, {1849, 6, 0, 2, 0}, {"Ulm", "", "Germany"}});
+  return family;
+}
+
+using DatabaseReadTest = DatabaseTest;
+
+TEST(RecordNumberTest, FloatingPointValuesGoToTheNearestWholeNumberHalvesToEven) {
+  static const struct {
+    double value;
+    uint64_t number;
+  } cases[] = {
+      {1, 1},
+      {2, 2},
+      {1.4, 1},
+      {1.6, 2},
+      {1.5, 2},
+      {2.5, 2},
+      {3.5, 4},
+      {0.5, 0},
+      {0.6, 1},
+      {0, 0},
+      {-1, 0},
+      {-0.4, 0},
+      {std::nan(""), 0},
+      {-HUGE_VAL, 0},
+      {4503599627370497.0, 4503599627370497},
+      {0x1p62, uint64_t{1} << 62},
+      {0x1p63, std::numeric_limits<uint64_t>::max()},
+      {1e30, std::numeric_limits<uint64_t>::max()},
+      {HUGE_VAL, std::numeric_limits<uint64_t>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(recordNumberOf(c.value), c.number) << "value " << c.value;
+}
+
+TEST_F(DatabaseReadTest, RinOneIsTheSecondRecordOfTheIndividuals) {
+  write(threePeople());
+  patch("indiv2.dat", 92 + 10, "X");
+  Database db = open();
+  EXPECT_EQ(readIndividual(db, 1).sex, 'X');
+  EXPECT_EQ(readIndividual(db, 2).sex, 'M');
+}
+
+TEST_F(DatabaseReadTest, RecordsHoldTheFieldsTheWriterPutThere) {
+  write(threePeople());
+  Database db = open();
+  const IndividualRecord child = readIndividual(db, 1);
+  EXPECT_EQ(child.sex, 'F');
+  EXPECT_EQ(child.parentsLink, 1);
+  EXPECT_EQ(child.marriageLink, 0);
+  EXPECT_EQ(child.birthDate, (PackedDate{0x73, 0xA0, 0x96, 0x00}));
+  EXPECT_EQ(readIndividual(db, 2).marriageLink, 1);
+  EXPECT_EQ(readIndividual(db, 2).deathDate, (PackedDate{0x76, 0xB0, 0x01, 0x00}));
+  const MarriageRecord couple = readMarriage(db, 1);
+  EXPECT_EQ(couple.husbandRin, 2);
+  EXPECT_EQ(couple.wifeRin, 3);
+  EXPECT_EQ(couple.marriagePlaceLinks[1], 0);
+  EXPECT_GT(couple.marriagePlaceLinks[0], 1);
+  EXPECT_EQ(readName(db, couple.marriagePlaceLinks[0]).nameText, "Ulm              ");
+}
+
+TEST_F(DatabaseReadTest, HighestRinComesFromTheHeaderText) {
+  static const struct {
+    std::string text;  // the ten bytes from offset 1
+    double highest;
+  } cases[] = {
+      {" 917      ", 917},
+      {"917", 917},
+      {std::string(" 12\0\0\0\0\0\0\0", 10), 12},
+      {"          ", 0},
+      {"none      ", 0},
+      {std::string(10, '\0'), 0},
+      {" 1 2 3    ", 123},
+      {"&H10      ", 16},
+  };
+  write(threePeople());
+  EXPECT_EQ(highestRin(open()), 3);
+  for (const auto& c : cases) {
+    patch("indiv2.dat", 1, c.text);
+    EXPECT_EQ(highestRin(open()), c.highest) << "header [" << c.text << "]";
+  }
+}
+
+TEST_F(DatabaseReadTest, EveryReadIsTakenFromTheFileAsItIsNow) {
+  write(threePeople());
+  Database db = open();
+  EXPECT_EQ(readIndividual(db, 1).sex, 'F');
+  patch("indiv2.dat", 92 + 10, "M");
+  EXPECT_EQ(readIndividual(db, 1).sex, 'M');
+}
+
+TEST_F(DatabaseReadTest, RecordsBeyondTheEndOfEachFileReadAsZeros) {
+  write(threePeople());
+  Database db = open();
+  for (double rin : {4.0, 1000.0, 32767.0, 1e15, 1e30, HUGE_VAL}) {
+    const IndividualRecord person = readIndividual(db, rin);
+    EXPECT_EQ(person.surnameLink, 0) << rin;
+    EXPECT_EQ(person.sex, 0) << rin;
+    EXPECT_EQ(person.parentsLink, 0) << rin;
+    EXPECT_EQ(person.birthDate, PackedDate{}) << rin;
+  }
+  for (int link : {2, 500, 32767, std::numeric_limits<int>::max()}) {
+    EXPECT_EQ(readMarriage(db, link).husbandRin, 0) << link;
+    EXPECT_EQ(readName(db, link + 100).nameText, std::string(17, '\0')) << link;
+  }
+  EXPECT_TRUE(console.scriptDone());
+  EXPECT_EQ(console.dump(), "");
+}
+
+TEST_F(DatabaseReadTest, APartialRecordAtTheEndReadsItsBytesThenZeros) {
+  write(threePeople());
+  folder.write("indiv2.dat", folder.read("indiv2.dat").substr(0, 92 * 3 + 11));
+  Database db = open();
+  EXPECT_EQ(individualRecordCount(db), 4u);
+  EXPECT_EQ(readIndividual(db, 3).sex, 'F');
+  EXPECT_EQ(readIndividual(db, 3).birthDate, PackedDate{});
+}
+
+TEST_F(DatabaseReadTest, RecordCountsIncludeTheHeader) {
+  write(threePeople());
+  Database db = open();
+  EXPECT_EQ(individualRecordCount(db), 4u);
+  EXPECT_EQ(nameRecordCount(db), 8u);  // the header, the tree's entry and six texts
+}
+
+TEST_F(DatabaseReadTest, TheBytesFFFFInALinkAreMinusOne) {
+  write(threePeople());
+  patch("indiv2.dat", 92 + 76, "\xFF\xFF");
+  patch("indiv2.dat", 92 + 78, "\xFE\xFF");
+  patch("marr2.dat", 28, "\xFF\xFF\x00\x80");
+  patch("name2.dat", 21 + 19, "\xFF\xFF");
+  Database db = open();
+  EXPECT_EQ(readIndividual(db, 1).marriageLink, -1);
+  EXPECT_EQ(readIndividual(db, 1).parentsLink, -2);
+  EXPECT_EQ(readMarriage(db, 1).husbandRin, -1);
+  EXPECT_EQ(readMarriage(db, 1).wifeRin, -32768);
+  EXPECT_EQ(readName(db, 1).higherLink, -1);
+}
+
+TEST_F(DatabaseReadTest, ALinkOfZeroReadsTheHeaderRecord) {
+  write(threePeople());
+  Database db = open();
+  EXPECT_EQ(readMarriage(db, 0).husbandRin, 0);
+  EXPECT_EQ(readIndividual(db, 0).sex, 0);
+}
+
+TEST_F(DatabaseReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
+  write(threePeople());
+  Database db = open();
+  const std::function<void()> reads[] = {
+      [&] { readMarriage(db, -1); },        [&] { readName(db, -5); },
+      [&] { readIndividual(db, -1); },      [&] { readIndividual(db, -0.5); },
+      [&] { readIndividual(db, std::nan("")); }, [&] { readIndividual(db, -HUGE_VAL); },
+  };
+  for (const auto& read : reads) {
+    console.press("A");
+    try {
+      read();
+      ADD_FAILURE() << "the read came back";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitStatus, kExitAborted);
+    }
+    EXPECT_TRUE(console.scriptDone());
+    EXPECT_NE(console.dump().find("Unknown Error Encountered.  Program Terminating."), std::string::npos);
+    console.clear();
+  }
+}
+
+TEST_F(DatabaseReadTest, MissingMarriageAndNameFilesReadAsEmptyAndAreNotCreated) {
+  write(threePeople());
+  std::filesystem::remove(folder.path() + "marr2.dat");
+  std::filesystem::remove(folder.path() + "name2.dat");
+  Database db = open();
+  EXPECT_EQ(readMarriage(db, 1).husbandRin, 0);
+  EXPECT_EQ(readName(db, 1).lowerLink, 0);
+  EXPECT_EQ(nameRecordCount(db), 0u);
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"indiv2.dat"}));
+  EXPECT_EQ(console.dump(), "");
+}
+
+TEST_F(DatabaseReadTest, FileNamesAreMatchedWithoutRegardToCase) {
+  write(threePeople());
+  for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::filesystem::rename(folder.path() + name, folder.path() + upper);
+  }
+  Database db = open();
+  EXPECT_EQ(readMarriage(db, 1).husbandRin, 2);
+  EXPECT_EQ(highestRin(db), 3);
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
+}
+
+TEST_F(DatabaseReadTest, TheDatabaseFilesAreNeverWritten) {
+  write(threePeople());
+  const std::string before = folder.read("indiv2.dat") + folder.read("marr2.dat") + folder.read("name2.dat");
+  {
+    Database db = open();
+    readIndividual(db, 1e9);
+    readMarriage(db, 100);
+    readName(db, 100);
+  }
+  EXPECT_EQ(folder.read("indiv2.dat") + folder.read("marr2.dat") + folder.read("name2.dat"), before);
+}
+
+}  // namespace
+}  // namespace gorven::testing

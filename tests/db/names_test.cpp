@@ -1,0 +1,243 @@
+#include "db/names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "tests/db/database_fixture.h"
+
+namespace gorven::testing {
+namespace {
+
+TEST(TrimNameTest, TrailingFillingAndHighCharactersAreDropped) {
+  static const struct {
+    std::string text;
+    std::string trimmed;
+  } cases[] = {
+      {"SMITH            ", "SMITH"},
+      {std::string("SMITH\0\0\0", 8), "SMITH"},
+      {"SMITH\x81\xFF", "SMITH"},
+      {"SMITH \x1F\x7F", "SMITH \x1F\x7F"},  // 127 is not above 127
+      {"M\x81LLER", "M\x81LLER"},            // nothing inside is removed
+      {"  SMITH", "  SMITH"},                // nor at the front
+      {std::string(17, ' '), " "},
+      {std::string(17, '\0'), std::string(1, '\0')},
+      {"\x81\x81", "\x81"},
+      {"!", "!"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trimName(c.text), c.trimmed) << "[" << c.text << "]";
+}
+
+TEST(UpperNameTest, EveryCharacterAboveZMovesDown32) {
+  static const struct {
+    std::string text;
+    std::string upper;
+  } cases[] = {
+      {"McDonald", "MCDONALD"},
+      {"O_NEIL", "O?NEIL"},
+      {"{z}~", "[Z]^"},
+      {"AZ@ 09", "AZ@ 09"},
+      {"M\x81ller", "Ma" "LLER"},  // u umlaut (129) becomes "a" (97)
+      {"\xE1\xFF", "\xC1\xDF"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(upperName(c.text), c.upper) << "[" << c.text << "]";
+}
+
+TEST(DisplayCapitalsTest, CodePageLettersGetTheirCapitalsAndOtherHighCharactersStay) {
+  static const struct {
+    std::string utf8;
+    std::string capitals;
+  } cases[] = {
+      {"Müller", "MÜLLER"},   {"Hélène", "HÉLÈNE"}, {"Bäcker", "BÄCKER"}, {"Françoise", "FRANÇOISE"},
+      {"Muñoz", "MUÑOZ"},     {"Åse", "ÅSE"},       {"Læsø", "LÆS?"},     {"Höß", "HÖß"},
+      {"O_Neil", "O?NEIL"},   {"Ãa", "?A"},         {"äöü", "ÄÖÜ"},       {"ÜÉ½", "ÜÉ½"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cp437ToUtf8(displayCapitals(utf8ToCp437(c.utf8))), c.capitals) << c.utf8;
+  }
+}
+
+TEST(DisplayCapitalsTest, CharactersUpTo127FollowUpperName) {
+  for (int code = 0; code < 128; ++code) {
+    const std::string text(1, static_cast<char>(code));
+    EXPECT_EQ(displayCapitals(text), upperName(text)) << code;
+  }
+}
+
+TEST(SortsBeforeTest, TextsCompareByUnsignedCodeAndABeginningComesFirst) {
+  EXPECT_TRUE(sortsBefore("NAME", "NAMES"));
+  EXPECT_FALSE(sortsBefore("NAMES", "NAME"));
+  EXPECT_FALSE(sortsBefore("NAME", "NAME"));
+  EXPECT_TRUE(sortsBefore("MZ", "N"));
+  EXPECT_TRUE(sortsBefore("Z", "\x81"));
+  EXPECT_TRUE(sortsBefore("", " "));
+}
+
+using NamesTest = DatabaseTest;
+
+TEST_F(NamesTest, ChartNameGivesTheTrimmedTextOrNothingForAPositiveNumber) {
+  static const struct {
+    std::string stored;
+    std::string chart;
+  } cases[] = {
+      {"Smith", "Smith"},
+      {" 1851", ""},
+      {"  7th", ""},
+      {"0", "0"},
+      {"0.0 Acres", "0.0 Acres"},
+      {"-12 Hill", "-12 Hill"},
+      {"- 3", "- 3"},
+      {"Hill 12", "Hill 12"},
+      {"&H10", ""},
+      {"&", "&"},
+      {"Öd", "\x99" "d"},
+      {"   ", " "},
+  };
+  writer::Family family;
+  for (const auto& c : cases) {
+    family.people.emplace_back();
+    family.people.back().surname = c.stored;
+  }
+  write(family);
+  Database db = open();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int link = readIndividual(db, static_cast<double>(i + 1)).surnameLink;
+    EXPECT_EQ(chartName(db, link), cases[i].chart) << "[" << cases[i].stored << "]";
+  }
+}
+
+TEST_F(NamesTest, ChartNameOfLinkZeroReadsTheHeaderThroughTheNumericTest) {
+  write(onePerson("Smith", "Anna"));
+  EXPECT_EQ(chartName(open(), 0), "");
+  patch("name2.dat", 2, std::string("Header\0\0\0\0\0\0\0\0\0\0\0", 17));
+  EXPECT_EQ(chartName(open(), 0), "Header");
+}
+
+TEST_F(NamesTest, ChartNameOfALinkBeyondTheFileIsOneZeroCharacter) {
+  write(onePerson("Smith", "Anna"));
+  EXPECT_EQ(chartName(open(), 30000), std::string(1, '\0'));
+}
+
+TEST_F(NamesTest, CandidateNameSkipsLinksNotAboveZeroAndTakesNoNumericTest) {
+  write(onePerson(" 1851", "Anna"));
+  Database db = open();
+  const IndividualRecord person = readIndividual(db, 1);
+  EXPECT_EQ(candidateName(db, person.surnameLink), " 1851");
+  EXPECT_EQ(candidateName(db, person.givenName1Link), "Anna");
+  EXPECT_EQ(candidateName(db, 0), "");
+  EXPECT_EQ(candidateName(db, -1), "");
+  EXPECT_EQ(console.dump(), "");
+}
+
+// Texts chosen to fill both halves of the tree, with near neighbours of one another.
+const std::vector<std::string> kTreeTexts = {
+    "Smith", "SMITHSON", "Smyth", "McDonald", "O_Neil", "Müller", "Mueller", "NAME", "NAMES", "Name",
+    "A", "Z", "Zz", "Aaron", "Brown", "ab", "   ", "Ulm", "Württemberg", "Hélène", "Ève", "Nabokov", "Nam",
+    "1851 Street", "-3 Hill", "O'Brien", "von Stein", "Dolní Hrabov", "Ž", "NAME2"};
+
+writer::Family familyWithSurnames(const std::vector<std::string>& texts) {
+  writer::Family family;
+  for (const std::string& text : texts) {
+    family.people.emplace_back();
+    family.people.back().surname = text;
+  }
+  return family;
+}
+
+TEST_F(NamesTest, FindNameFindsEveryStoredText) {
+  write(familyWithSurnames(kTreeTexts));
+  Database db = open();
+  for (size_t i = 0; i < kTreeTexts.size(); ++i) {
+    const int stored = readIndividual(db, static_cast<double>(i + 1)).surnameLink;
+    const std::string key = upperName(trimName(readName(db, stored).nameText));
+    const std::optional<int> found = findName(db, key);
+    ASSERT_TRUE(found.has_value()) << kTreeTexts[i];
+    EXPECT_EQ(upperName(trimName(readName(db, *found).nameText)), key) << kTreeTexts[i];
+  }
+}
+
+TEST_F(NamesTest, FindNameFindsNoNearMisses) {
+  write(familyWithSurnames(kTreeTexts));
+  Database db = open();
+  for (std::string key : {"SMIT", "SMITH ", " SMITH", "SMITHS", "Smith", "MCDONAL", "O_NEIL", "NAMEX", "NA",
+                          "", "  ", "AARONS", "ZZZ", "NAME ", "MULLER", "BROWN\x01"}) {
+    EXPECT_FALSE(findName(db, key).has_value()) << "[" << key << "]";
+  }
+  for (std::string key : {"SMITH", "O?NEIL", "NAME", "NAMES", " ", "ZZ", "AB", "1851 STREET"}) {
+    EXPECT_TRUE(findName(db, key).has_value()) << "[" << key << "]";
+  }
+}
+
+TEST_F(NamesTest, FindNameFindsAmongThousandsOfTexts) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) texts.push_back("Name" + std::to_string(i * 7919 % 3001));
+  write(familyWithSurnames(texts));
+  Database db = open();
+  for (const std::string& text : texts) EXPECT_TRUE(findName(db, upperName(text)).has_value()) << text;
+  EXPECT_FALSE(findName(db, "NAME3001").has_value());
+}
+
+// Puts a 16-bit link into a name record of the name file.
+std::string linkBytes(int link) {
+  return {static_cast<char>(link & 0xFF), static_cast<char>((link >> 8) & 0xFF)};
+}
+
+TEST_F(NamesTest, TheKeyNameIsSoughtBelowTheEntry) {
+  write(familyWithSurnames({"Name", "Zorn"}));
+  Database db = open();
+  EXPECT_TRUE(findName(db, "NAME").has_value());
+  EXPECT_EQ(readName(db, 1).lowerLink, *findName(db, "NAME"));
+  EXPECT_EQ(readName(db, 1).higherLink, *findName(db, "ZORN"));
+  patch("name2.dat", 21, linkBytes(0));  // record 2's lower link
+  EXPECT_FALSE(findName(db, "NAME").has_value());
+  EXPECT_TRUE(findName(db, "ZORN").has_value());
+}
+
+TEST_F(NamesTest, AnEntryWhoseChosenLinkIsZeroGivesNone) {
+  write(familyWithSurnames({"Abel", "Zorn"}));
+  patch("name2.dat", 21 + 19, linkBytes(0));
+  Database db = open();
+  EXPECT_FALSE(findName(db, "ZORN").has_value());
+  EXPECT_TRUE(findName(db, "ABEL").has_value());
+}
+
+TEST_F(NamesTest, AStoredTextOfSeventeenBlanksIsOneBlank) {
+  write(familyWithSurnames({std::string(17, ' '), "Zorn"}));
+  Database db = open();
+  const std::optional<int> found = findName(db, " ");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(readName(db, *found).nameText, std::string(17, ' '));
+  EXPECT_FALSE(findName(db, std::string(17, ' ')).has_value());
+}
+
+TEST_F(NamesTest, LinksThatLoopEndTheLookupWithNone) {
+  write(familyWithSurnames({"Abel", "Baum", "Zorn"}));
+  Database db = open();
+  // Every text's record points both ways back to the first text's record.
+  for (int record = 3; record <= 5; ++record) {
+    patch("name2.dat", static_cast<size_t>(record - 1) * 21, linkBytes(2));
+    patch("name2.dat", static_cast<size_t>(record - 1) * 21 + 19, linkBytes(2));
+  }
+  patch("name2.dat", 21, linkBytes(2));
+  patch("name2.dat", 21 + 19, linkBytes(2));
+  EXPECT_TRUE(findName(db, "ABEL").has_value());
+  EXPECT_FALSE(findName(db, "ABBA").has_value());
+  EXPECT_FALSE(findName(db, "ZZZ").has_value());
+}
+
+TEST_F(NamesTest, LinksBeyondTheFileEndTheLookupWithNone) {
+  write(familyWithSurnames({"Abel", "Zorn"}));
+  patch("name2.dat", 21, linkBytes(32000));
+  patch("name2.dat", 21 + 19, linkBytes(0xFFFF));
+  Database db = open();
+  EXPECT_FALSE(findName(db, "ABEL").has_value());
+  EXPECT_FALSE(findName(db, "ZORN").has_value());
+  EXPECT_EQ(console.dump(), "");
+}
+
+}  // namespace
+}  // namespace gorven::testing

@@ -1,0 +1,102 @@
+#pragma once
+
+// Runs the built program as a user would: through pipes (script mode) or on a pseudo terminal.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tests/support/temp_folder.h"
+
+namespace gorven::testing {
+
+// Long enough for a sanitized build on a busy machine; only a hung program waits this long.
+inline constexpr auto kPatience = std::chrono::seconds(30);
+
+// A working folder holding a copy of the sample database as "sample".
+class RunFolder {
+ public:
+  RunFolder() { std::filesystem::copy(GORVEN_SAMPLE_DIR, folder_.path() + "sample"); }
+  const std::string& path() const { return folder_.path(); }
+  std::vector<std::string> listing() const { return folder_.listing(); }
+
+ private:
+  TempFolder folder_;
+};
+
+// The exit status of a program, 128 + n after signal n; -1 when it did not end in time (it is killed).
+inline int exitStatusOf(pid_t child) {
+  auto deadline = std::chrono::steady_clock::now() + kPatience;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return -1;
+    }
+    usleep(10000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Appends what `fd` has to offer within `timeout`; false at its end (or when nothing came in time).
+inline bool readSome(int fd, std::string* out, std::chrono::milliseconds timeout) {
+  pollfd waiting{fd, POLLIN, 0};
+  if (poll(&waiting, 1, static_cast<int>(timeout.count())) <= 0) return false;
+  char chunk[4096];
+  ssize_t n = read(fd, chunk, sizeof chunk);
+  if (n <= 0) return false;
+  out->append(chunk, static_cast<size_t>(n));
+  return true;
+}
+
+struct ProgramResult {
+  int exitStatus;
+  std::string output;
+  std::string errors;
+};
+
+// Runs the program in `folder` with `input` as its standard input (a file, not a terminal).
+inline ProgramResult runWithInput(const std::string& folder, const std::string& input) {
+  TempFolder inputFolder;
+  inputFolder.write("input", input);
+  int outputPipe[2], errorPipe[2];
+  if (pipe(outputPipe) != 0 || pipe(errorPipe) != 0) std::abort();
+  pid_t child = fork();
+  if (child == 0) {
+    int in = open((inputFolder.path() + "input").c_str(), O_RDONLY);
+    dup2(in, STDIN_FILENO);
+    dup2(outputPipe[1], STDOUT_FILENO);
+    dup2(errorPipe[1], STDERR_FILENO);
+    close(outputPipe[0]);
+    close(errorPipe[0]);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execl(GORVEN_BINARY, GORVEN_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(outputPipe[1]);
+  close(errorPipe[1]);
+  ProgramResult result{0, "", ""};
+  bool outputOpen = true, errorsOpen = true;
+  auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while ((outputOpen || errorsOpen) && std::chrono::steady_clock::now() < deadline) {
+    if (outputOpen) outputOpen = readSome(outputPipe[0], &result.output, std::chrono::milliseconds(10)) || waitpid(child, nullptr, WNOHANG | WNOWAIT) == 0 ? outputOpen && !(fcntl(outputPipe[0], F_GETFD) < 0) : false;
+    if (errorsOpen) errorsOpen = readSome(errorPipe[0], &result.errors, std::chrono::milliseconds(10)) || waitpid(child, nullptr, WNOHANG | WNOWAIT) == 0;
+  }
+  close(outputPipe[0]);
+  close(errorPipe[0]);
+  result.exitStatus = exitStatusOf(child);
+  return result;
+}
+
+}  // namespace gorven::testing

@@ -1,0 +1,97 @@
+#include "index/ancestor_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/index/index_fixture.h"
+
+namespace gorven::testing {
+namespace {
+
+// The base (RIN 1) and its line of fathers, `generations` deep. The father of generation g has RIN 2g + 1;
+// each has both parents, his mother (RIN 2g + 2, no parents recorded) beside the next father.
+std::vector<Child> fathersLine(int generations) {
+  std::vector<Child> line;
+  for (int g = 0; g < generations; ++g) line.push_back({2 * g + 1, 2 * g + 3, 2 * g + 2});
+  return line;
+}
+
+// The walk of fathersLine(60): the fathers up to number 2^52, then, coming back, the mothers of every
+// generation whose number stays within 2^52: 2^51 + 1 first, 3 last.
+std::vector<Path> fathersLinePaths() {
+  std::vector<Path> paths;
+  for (int k = 0; k <= 52; ++k) paths.push_back({uint64_t{1} << k, static_cast<float>(2 * k + 1)});
+  for (int k = 50; k >= 0; --k) paths.push_back({(uint64_t{2} << k) + 1, static_cast<float>(2 * k + 2)});
+  return paths;
+}
+
+// `count` numbers of the line of fathers, 1, 2, 4, ..., all of the individual `rin`.
+std::vector<Path> ownFathers(int count, float rin) {
+  std::vector<Path> paths;
+  for (int k = 0; k < count; ++k) paths.push_back({uint64_t{1} << k, rin});
+  return paths;
+}
+
+struct WalkCase {
+  std::string name;
+  writer::Family family;
+  float baseRin;
+  std::vector<Path> paths;
+  bool limited = false;
+  uint64_t bound = kIndexEntryBound;
+  // Stored in the header record of indiv2.dat where an individual keeps its parents link.
+  int16_t headerParentsLink = 0;
+};
+
+std::vector<WalkCase> walkCases() {
+  return {
+      {"base without parents", familyOf({}, 3), 2, {{1, 2}}},
+      {"father's ancestry before the mother's",
+       familyOf({{1, 2, 3}, {2, 4, 5}, {3, 6, 7}}),
+       1,
+       {{1, 1}, {2, 2}, {4, 4}, {5, 5}, {3, 3}, {6, 6}, {7, 7}}},
+      {"father missing", familyOf({{1, 0, 2}, {2, 3, 4}}), 1, {{1, 1}, {3, 2}, {6, 3}, {7, 4}}},
+      {"mother missing", familyOf({{1, 2, 0}, {2, 3, 4}}), 1, {{1, 1}, {2, 2}, {4, 3}, {5, 4}}},
+      {"cousin marriage gives two numbers to one person",
+       familyOf({{1, 2, 3}, {2, 4, 5}, {3, 6, 7}, {4, 8, 9}, {6, 8, 9}}),
+       1,
+       {{1, 1}, {2, 2}, {4, 4}, {8, 8}, {9, 9}, {5, 5}, {3, 3}, {6, 6}, {12, 8}, {13, 9}, {7, 7}}},
+      {"base RIN beyond the file", familyOf({{1, 2, 3}}), 50, {{1, 50}}},
+      {"base RIN far beyond any file", familyOf({{1, 2, 3}}), 1e30f, {{1, 1e30f}}},
+      {"base RIN 0 reads the header", familyOf({{1, 2, 3}}), 0, {{1, 0}, {2, 2}, {3, 3}}, false,
+       kIndexEntryBound, 1},
+      {"a line of fathers stops at 2^52", familyOf(fathersLine(60)), 1, fathersLinePaths()},
+      {"an individual who is his own father climbs to 2^52", familyOf({{1, 1, 0}}), 1, ownFathers(53, 1)},
+      {"a loop through both parents stops at the bound", familyOf({{1, 1, 1}}), 1, ownFathers(10, 1), true,
+       10},
+      {"the bound reached by the last entry is no limit",
+       familyOf({{1, 2, 3}}),
+       1,
+       {{1, 1}, {2, 2}, {3, 3}},
+       false,
+       3},
+  };
+}
+
+TEST(AncestorWalkTest, VisitsEveryAncestorPathInPreOrder) {
+  for (const WalkCase& c : walkCases()) {
+    SCOPED_TRACE(c.name);
+    IndexFixture fixture;
+    fixture.writeData(c.family);
+    if (c.headerParentsLink != 0) storeParentsLink(fixture.work, 1, c.headerParentsLink);
+    const Database db = fixture.openData();
+
+    std::vector<Path> paths;
+    const WalkOutcome outcome =
+        walkAncestors(db, c.baseRin, c.bound, [&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
+
+    EXPECT_EQ(paths, c.paths);
+    EXPECT_EQ(outcome.entries, c.paths.size());
+    EXPECT_EQ(outcome.limited, c.limited);
+  }
+}
+
+}  // namespace
+}  // namespace gorven::testing

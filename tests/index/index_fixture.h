@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/session.h"
+#include "db/database.h"
+#include "index/index_entry.h"
+#include "index/index_file.h"
+#include "platform/posix_file_system.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/memory_console.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writer/family_writer.h"
+
+namespace gorven::testing {
+
+// One line of a family tree: the individual `rin` is the child of `father` and `mother` (0 for a parent
+// who is not recorded).
+struct Child {
+  int rin;
+  int father;
+  int mother;
+};
+
+// A database of individuals known by their RINs alone, as many as the highest RIN named. Children of the
+// same father and mother share one couple.
+inline writer::Family familyOf(const std::vector<Child>& children, int people = 0) {
+  writer::Family family;
+  for (const Child& child : children) people = std::max({people, child.rin, child.father, child.mother});
+  family.people.resize(static_cast<size_t>(people));
+  std::map<std::pair<int, int>, int> couples;
+  for (const Child& child : children) {
+    auto [place, added] = couples.try_emplace({child.father, child.mother}, family.couples.size() + 1);
+    if (added) family.couples.push_back(writer::FamilyCouple{child.father, child.mother, {}, {}});
+    family.people[static_cast<size_t>(child.rin - 1)].parents = place->second;
+  }
+  return family;
+}
+
+// An ancestor path as the tests write it: Ahnentafel number and RIN.
+using Path = std::pair<uint64_t, float>;
+
+inline Path pathOf(const IndexEntry& entry) { return {static_cast<uint64_t>(entry.number), entry.rin}; }
+
+// Stores `link` as the parents link (offset 78) of record `record` of data/indiv2.dat: record 1 is the
+// header, record r + 1 the individual with RIN r.
+inline void storeParentsLink(const TempFolder& work, size_t record, int16_t link) {
+  std::string individuals = work.read("data/indiv2.dat");
+  const size_t offset = (record - 1) * kIndividualRecordLength + 78;
+  individuals[offset] = static_cast<char>(link & 0xff);
+  individuals[offset + 1] = static_cast<char>((link >> 8) & 0xff);
+  work.write("data/indiv2.dat", individuals);
+}
+
+// A working folder with the database folder "data/", the in-memory screen and keyboard, and the fake
+// printer, joined in a session.
+struct IndexFixture {
+  TempFolder work;
+  MemoryConsole console;
+  FakePrinter printer;
+  std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  Recovery recovery{console};
+  Session session{console, *files, printer, recovery, "data/"};
+
+  void writeData(const writer::Family& family) {
+    std::filesystem::create_directories(work.path() + "data");
+    ASSERT_TRUE(writer::writeDatabase(family, work.path() + "data/").ok());
+  }
+  Database openData() { return openDatabase(*files, recovery, session.dataFolder); }
+
+  // Every entry of gorven.idx, in the file's order.
+  std::vector<Path> indexPaths() {
+    const AncestorIndex index = openAncestorIndex(*files, recovery);
+    std::vector<Path> paths;
+    for (uint64_t i = 1; i <= indexEntryCount(index); ++i) paths.push_back(pathOf(readIndexEntry(index, i)));
+    return paths;
+  }
+};
+
+}  // namespace gorven::testing

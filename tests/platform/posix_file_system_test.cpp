@@ -1,0 +1,248 @@
+#include "platform/posix_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace gorven {
+namespace {
+
+using testing::TempFolder;
+
+std::vector<uint8_t> bytesOf(std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<RecordFile> open(const std::string& name, size_t length, FileSystem::Access access) {
+    std::unique_ptr<RecordFile> file;
+    Status status = files->openRecordFile(name, length, access, &file);
+    EXPECT_TRUE(status.ok()) << status.message();
+    return file;
+  }
+
+  std::string readRecord(RecordFile& file, uint64_t number) {
+    std::vector<uint8_t> record(file.recordLength(), 0xEE);
+    Status status = file.read(number, record);
+    EXPECT_TRUE(status.ok()) << status.message();
+    return std::string(record.begin(), record.end());
+  }
+
+  std::vector<std::string> readLines(const std::string& name) {
+    std::unique_ptr<TextReader> reader;
+    EXPECT_TRUE(files->openTextFile(name, &reader).ok());
+    std::vector<std::string> lines;
+    std::string line;
+    bool atEnd = false;
+    while (reader->readLine(&line, &atEnd).ok() && !atEnd) lines.push_back(line);
+    return lines;
+  }
+
+  TempFolder folder;
+  std::unique_ptr<FileSystem> files = makePosixFileSystem(folder.path());
+};
+
+TEST_F(PosixFileSystemTest, RecordsAreNumberedFromOne) {
+  folder.write("people.dat", "aaaabbbbcccc");
+  auto file = open("people.dat", 4, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(readRecord(*file, 1), "aaaa");
+  EXPECT_EQ(readRecord(*file, 3), "cccc");
+}
+
+TEST_F(PosixFileSystemTest, RecordBeyondTheEndReadsAsZeros) {
+  folder.write("short.dat", "aaaabb");
+  for (auto access : {FileSystem::Access::kReadOnly, FileSystem::Access::kReadWrite}) {
+    auto file = open("short.dat", 4, access);
+    EXPECT_EQ(readRecord(*file, 2), std::string("bb\0\0", 4)) << "a partial last record";
+    EXPECT_EQ(readRecord(*file, 3), std::string(4, '\0'));
+    EXPECT_EQ(readRecord(*file, 1000000), std::string(4, '\0'));
+  }
+}
+
+TEST_F(PosixFileSystemTest, EmptyReadOnlyFileReadsAsZeros) {
+  folder.write("empty.dat", "");
+  auto file = open("empty.dat", 3, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(readRecord(*file, 1), std::string(3, '\0'));
+}
+
+TEST_F(PosixFileSystemTest, RecordNumberZeroIsAFailure) {
+  folder.write("people.dat", "aaaa");
+  for (auto access : {FileSystem::Access::kReadOnly, FileSystem::Access::kReadWrite}) {
+    auto file = open("people.dat", 4, access);
+    std::vector<uint8_t> record(4);
+    EXPECT_EQ(file->read(0, record).code(), Status::Code::kIoError);
+    EXPECT_EQ(file->write(0, record).code(), Status::Code::kIoError);
+  }
+}
+
+TEST_F(PosixFileSystemTest, ReadOnlyOpenOfAMissingFileIsNotFoundAndCreatesNothing) {
+  std::unique_ptr<RecordFile> file;
+  EXPECT_TRUE(files->openRecordFile("missing.dat", 4, FileSystem::Access::kReadOnly, &file).isNotFound());
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+TEST_F(PosixFileSystemTest, ReadWriteOpenCreatesAMissingFileEmpty) {
+  auto file = open("new.dat", 4, FileSystem::Access::kReadWrite);
+  uint64_t bytes = 99;
+  ASSERT_TRUE(file->length(&bytes).ok());
+  EXPECT_EQ(bytes, 0u);
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"new.dat"});
+}
+
+TEST_F(PosixFileSystemTest, WritesReachTheFileOnFlushAndAtTheEnd) {
+  auto file = open("index.dat", 3, FileSystem::Access::kReadWrite);
+  ASSERT_TRUE(file->write(1, bytesOf("abc")).ok());
+  ASSERT_TRUE(file->write(2, bytesOf("def")).ok());
+  ASSERT_TRUE(file->flush().ok());
+  EXPECT_EQ(folder.read("index.dat"), "abcdef");
+  ASSERT_TRUE(file->write(5, bytesOf("xyz")).ok());
+  file.reset();
+  EXPECT_EQ(folder.read("index.dat"), std::string("abcdef\0\0\0\0\0\0xyz", 15));
+}
+
+TEST_F(PosixFileSystemTest, ReadsSeeWritesNotYetFlushed) {
+  auto file = open("index.dat", 3, FileSystem::Access::kReadWrite);
+  ASSERT_TRUE(file->write(1, bytesOf("abc")).ok());
+  ASSERT_TRUE(file->write(2, bytesOf("def")).ok());
+  EXPECT_EQ(readRecord(*file, 2), "def");
+  uint64_t bytes = 0;
+  ASSERT_TRUE(file->length(&bytes).ok());
+  EXPECT_EQ(bytes, 6u);
+  ASSERT_TRUE(file->write(1, bytesOf("ABC")).ok());
+  EXPECT_EQ(readRecord(*file, 1), "ABC");
+  EXPECT_EQ(readRecord(*file, 3), std::string(3, '\0'));
+}
+
+TEST_F(PosixFileSystemTest, ManySequentialRecordsRoundTrip) {
+  constexpr uint64_t kCount = 100000;
+  auto record = [](uint64_t n) {
+    std::vector<uint8_t> bytes(12);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((n >> (i % 4 * 8)) + i);
+    return bytes;
+  };
+  {
+    auto file = open("walk.dat", 12, FileSystem::Access::kReadWrite);
+    for (uint64_t n = 1; n <= kCount; ++n) ASSERT_TRUE(file->write(n, record(n)).ok());
+  }
+  for (auto access : {FileSystem::Access::kReadOnly, FileSystem::Access::kReadWrite}) {
+    auto file = open("walk.dat", 12, access);
+    uint64_t bytes = 0;
+    ASSERT_TRUE(file->length(&bytes).ok());
+    EXPECT_EQ(bytes, kCount * 12);
+    for (uint64_t n : {uint64_t{1}, uint64_t{5462}, uint64_t{5463}, kCount / 2, kCount}) {
+      auto expected = record(n);
+      EXPECT_EQ(readRecord(*file, n), std::string(expected.begin(), expected.end())) << n;
+    }
+  }
+}
+
+TEST_F(PosixFileSystemTest, ReadOnlyFileRefusesWrites) {
+  folder.write("people.dat", "aaaa");
+  auto file = open("people.dat", 4, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(file->write(1, bytesOf("bbbb")).code(), Status::Code::kIoError);
+  EXPECT_EQ(folder.read("people.dat"), "aaaa");
+}
+
+TEST_F(PosixFileSystemTest, ReadOnlyFileShowsBytesAddedAfterItWasOpened) {
+  folder.write("growing.dat", "aaaa");
+  auto file = open("growing.dat", 4, FileSystem::Access::kReadOnly);
+  folder.write("growing.dat", "aaaabbbb");
+  EXPECT_EQ(readRecord(*file, 2), "bbbb");
+}
+
+TEST_F(PosixFileSystemTest, TextLinesEndInCarriageReturnAndLineFeed) {
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+  ASSERT_TRUE(writer->writeLine("first").ok());
+  ASSERT_TRUE(writer->writeLine("").ok());
+  ASSERT_TRUE(writer->writeLine("third").ok());
+  ASSERT_TRUE(writer->close().ok());
+  EXPECT_EQ(folder.read("chart.txt"), "first\r\n\r\nthird\r\n");
+}
+
+TEST_F(PosixFileSystemTest, CreatingATextFileReplacesTheOldOne) {
+  folder.write("chart.txt", "an old and longer text");
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+  ASSERT_TRUE(writer->writeLine("new").ok());
+  writer.reset();
+  EXPECT_EQ(folder.read("chart.txt"), "new\r\n");
+}
+
+TEST_F(PosixFileSystemTest, TextReaderTakesEitherLineEnd) {
+  static const struct {
+    const char* bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\n\nb", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"a\rb\n", {"a\rb"}},
+  };
+  for (const auto& c : cases) {
+    folder.write("lines.txt", c.bytes);
+    EXPECT_EQ(readLines("lines.txt"), c.lines) << c.bytes;
+  }
+}
+
+TEST_F(PosixFileSystemTest, LongTextFilesRoundTrip) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20000; ++i) lines.push_back(std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'x'));
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("long.txt", &writer).ok());
+  for (const auto& line : lines) ASSERT_TRUE(writer->writeLine(line).ok());
+  ASSERT_TRUE(writer->close().ok());
+  EXPECT_EQ(readLines("long.txt"), lines);
+}
+
+TEST_F(PosixFileSystemTest, FindInFolderMatchesLetterCaseAndPrefersTheExactName) {
+  folder.write("data/INDIV2.DAT", "x");
+  folder.write("data/Marr2.dat", "x");
+  folder.write("data/name2.dat", "x");
+  folder.write("data/NAME2.DAT", "x");
+  static const struct {
+    const char* name;
+    const char* found;
+  } cases[] = {
+      {"indiv2.dat", "data/INDIV2.DAT"},
+      {"marr2.dat", "data/Marr2.dat"},
+      {"name2.dat", "data/name2.dat"},
+      {"NAME2.DAT", "data/NAME2.DAT"},
+      {"Name2.Dat", "data/NAME2.DAT"},
+      {"missing.dat", "data/missing.dat"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(files->findInFolder("data/", c.name), c.found) << c.name;
+}
+
+TEST_F(PosixFileSystemTest, FindInAMissingFolderGivesTheExactName) {
+  EXPECT_EQ(files->findInFolder("nowhere/", "indiv2.dat"), "nowhere/indiv2.dat");
+}
+
+TEST_F(PosixFileSystemTest, CheckFolderTellsMissingFromPresent) {
+  folder.write("data/indiv2.dat", "x");
+  EXPECT_TRUE(files->checkFolder("data/").ok());
+  EXPECT_TRUE(files->checkFolder(folder.path()).ok());
+  EXPECT_TRUE(files->checkFolder("nowhere/").isNotFound());
+  EXPECT_TRUE(files->checkFolder("data/indiv2.dat/").isNotFound());
+}
+
+TEST_F(PosixFileSystemTest, DeleteRemovesAFileAndAMissingOneIsNotFound) {
+  folder.write("gorven.idx", "x");
+  EXPECT_TRUE(files->fileExists("gorven.idx"));
+  EXPECT_TRUE(files->deleteFile("gorven.idx").ok());
+  EXPECT_FALSE(files->fileExists("gorven.idx"));
+  EXPECT_TRUE(files->deleteFile("gorven.idx").isNotFound());
+}
+
+TEST_F(PosixFileSystemTest, AbsolutePathsIgnoreTheWorkingDirectory) {
+  TempFolder other;
+  other.write("file.txt", "a\r\n");
+  EXPECT_EQ(readLines(other.path() + "file.txt"), std::vector<std::string>{"a"});
+}
+
+}  // namespace
+}  // namespace gorven

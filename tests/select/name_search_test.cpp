@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "db/records.h"
+#include "select/select_individual.h"
+#include "tests/select/search_family.h"
+
+namespace gorven {
+namespace {
+
+using testing::SelectionScenario;
+using testing::claimHighestRin;
+using testing::searchFamily;
+
+// Passes every call on to the real file system and keeps the highest record number read from a file of
+// individual records.
+class ReadWatchingFileSystem : public FileSystem {
+ public:
+  explicit ReadWatchingFileSystem(FileSystem& real) : real_(real) {}
+  uint64_t highestIndividualRead() const { return highest_; }
+
+  Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                        std::unique_ptr<RecordFile>* file) override {
+    Status status = real_.openRecordFile(path, recordLength, access, file);
+    if (status.ok() && recordLength == kIndividualRecordLength) {
+      *file = std::make_unique<WatchedFile>(std::move(*file), highest_);
+    }
+    return status;
+  }
+  Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
+    return real_.createTextFile(path, file);
+  }
+  Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
+    return real_.openTextFile(path, file);
+  }
+  Status deleteFile(const std::string& path) override { return real_.deleteFile(path); }
+  bool fileExists(const std::string& path) override { return real_.fileExists(path); }
+  Status checkFolder(const std::string& folder) override { return real_.checkFolder(folder); }
+  std::string findInFolder(const std::string& folder, std::string_view name) override {
+    return real_.findInFolder(folder, name);
+  }
+
+ private:
+  class WatchedFile : public RecordFile {
+   public:
+    WatchedFile(std::unique_ptr<RecordFile> file, uint64_t& highest) : file_(std::move(file)), highest_(highest) {}
+    size_t recordLength() const override { return file_->recordLength(); }
+    Status read(uint64_t number, std::span<uint8_t> record) override {
+      highest_ = std::max(highest_, number);
+      return file_->read(number, record);
+    }
+    Status write(uint64_t number, std::span<const uint8_t> record) override { return file_->write(number, record); }
+    Status flush() override { return file_->flush(); }
+    Status length(uint64_t* bytes) override { return file_->length(bytes); }
+
+   private:
+    std::unique_ptr<RecordFile> file_;
+    uint64_t& highest_;
+  };
+
+  FileSystem& real_;
+  uint64_t highest_ = 0;
+};
+
+std::string blanks(size_t count) { return std::string(count, ' '); }
+
+void typeName(SelectionScenario& s, const std::string& surname, const std::string& givenName) {
+  s.console.type("");
+  s.console.type(surname);
+  s.console.type(givenName);
+}
+
+// The RIN row of every candidate shown, in the order shown.
+std::vector<std::string> offeredRows(const SelectionScenario& s) {
+  std::vector<std::string> rows;
+  for (const std::string& screen : s.candidateScreens()) {
+    size_t at = 0;
+    for (int row = 1; row < 4; ++row) at = screen.find('\n', at) + 1;
+    rows.push_back(screen.substr(at, screen.find('\n', at) - at));
+  }
+  return rows;
+}
+
+bool printedSearching(const SelectionScenario& s) {
+  return std::any_of(s.console.prints().begin(), s.console.prints().end(), [](const auto& print) {
+    return print.text == "** SEARCHING **" && print.row == 10 && print.column == 30 && print.colour == kBright;
+  });
+}
+
+int exitStatusOf(SelectionScenario& s) {
+  try {
+    selectIndividual(s.session, "Ancestor");
+  } catch (const ProgramEnd& end) {
+    return end.exitStatus;
+  }
+  return -1;
+}
+
+TEST(NameSearchTest, SurnameAloneOffersEveryBearerInAscendingRinOrder) {
+  SelectionScenario s(searchFamily());
+  typeName(s, "ashdown", "");
+  s.console.press("NCnc");
+  s.console.press("Nxc");  // x is ignored
+  s.console.press("Y");
+  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 6);
+  const std::vector<std::string> expected = {
+      blanks(9) + "RIN  1 " + blanks(8) + "ASHDOWN, Mara",
+      blanks(9) + "RIN  2 " + blanks(8) + "ASHDOWN, Tobias Lee",
+      blanks(9) + "RIN  4 " + blanks(8) + "ASHDOWN, Lee",
+      blanks(9) + "RIN  6 " + blanks(8) + "ASHDOWN,",
+  };
+  EXPECT_EQ(offeredRows(s), expected);
+  EXPECT_TRUE(s.console.scriptDone());
+}
+
+TEST(NameSearchTest, GivenNameMatchesTheFirstGivenNameOnly) {
+  SelectionScenario s(searchFamily());
+  typeName(s, "Ashdown", "lee");
+  s.console.press("NCQ");
+  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  EXPECT_EQ(offeredRows(s), std::vector<std::string>{blanks(9) + "RIN  4 " + blanks(8) + "ASHDOWN, Lee"});
+  // Every candidate rejected: the not-found message names the typed name beneath the last candidate.
+  EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  4 " + blanks(8) + "ASHDOWN, Lee");
+  EXPECT_EQ(s.console.rowText(10), blanks(23) + "ASHDOWN, Lee not found.");
+  EXPECT_EQ(s.console.rowText(14), blanks(19) + "Press <S>earch again or <Q>uit.");
+}
+
+TEST(NameSearchTest, NoAfterANameAsksContinueOrQuitOnTheQuestionRow) {
+  SelectionScenario s(searchFamily());
+  typeName(s, "ashdown", "lee");
+  s.console.press("NCQ");
+  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  const std::vector<std::string>& screens = s.console.screensAtInput();
+  const std::string& question = screens[4];  // the C key
+  EXPECT_NE(question.find("\n" + blanks(23) + "<C>ontinue or <Q>uit ?\n"), std::string::npos) << question;
+  EXPECT_EQ(question.find("Is this"), std::string::npos);
+  const std::string colours = s.console.coloursAtWaits()[4];
+  EXPECT_NE(colours.find("\n" + std::string(24, '7') + "F" + std::string(13, '7') + "F" + std::string(6, '7') + "\n"),
+            std::string::npos);
+  // C blanks the row and shows the search going on.
+  auto searching = std::count_if(s.console.prints().begin(), s.console.prints().end(),
+                                 [](const auto& print) { return print.text == "** SEARCHING **"; });
+  EXPECT_EQ(searching, 2);
+}
+
+TEST(NameSearchTest, QuitAtTheCandidatesGoesToSearchAgainWithoutNotFound) {
+  SelectionScenario s(searchFamily());
+  typeName(s, "ashdown", "");
+  s.console.press("NQs");
+  s.console.type("");
+  s.console.type("kell");
+  s.console.type("rosa");
+  s.console.press("Y");
+  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 11);
+  EXPECT_EQ(offeredRows(s).size(), 2u);
+  const std::string& atSearchAgain = s.console.screensAtInput()[5];
+  EXPECT_EQ(atSearchAgain.find("not found"), std::string::npos) << atSearchAgain;
+  EXPECT_NE(atSearchAgain.find("Press <S>earch again or <Q>uit."), std::string::npos) << atSearchAgain;
+}
+
+TEST(NameSearchTest, SurnameInTheTreeThatNobodyBearsScansAndEndsNotFound) {
+  SelectionScenario s(searchFamily());
+  typeName(s, "Boston", "");
+  s.console.press("Q");
+  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  EXPECT_TRUE(printedSearching(s));
+  EXPECT_TRUE(s.candidateScreens().empty());
+  EXPECT_EQ(s.console.rowText(10), blanks(23) + "BOSTON,  not found.");
+}
+
+TEST(NameSearchTest, TypedNamesAreShownInCapitalsAndWithACapitalFirstLetter) {
+  static const struct {
+    const char* surname;
+    const char* givenName;
+    bool searched;
+    const char* shown;
+  } cases[] = {
+      {"smith", "john", true, "SMITH, John not found."},  // both in the tree, nobody bears both
+      {"ashdown", "zed", false, "ASHDOWN, Zed not found."},
+      {"Nobody", "", false, "NOBODY,  not found."},
+      {"müller", "über", false, "MÜLLER, Über not found."},
+      {"o_neil", "_x", false, "O?NEIL, ?x not found."},
+      {"ASHDOWN ", "", false, "ASHDOWN ,  not found."},  // a trailing blank is part of the key
+  };
+  for (const auto& c : cases) {
+    SelectionScenario s(searchFamily());
+    typeName(s, c.surname, c.givenName);
+    s.console.press("q");
+    EXPECT_EQ(exitStatusOf(s), kExitNormal) << c.surname;
+    EXPECT_EQ(printedSearching(s), c.searched) << c.surname;
+    EXPECT_EQ(s.console.rowText(10), blanks(23) + c.shown) << c.surname;
+  }
+}
+
+TEST(NameSearchTest, SurnameTypedWithSmallUmlautFindsTheStoredName) {
+  SelectionScenario s(searchFamily());
+  typeName(s, "müller", "jörg");
+  s.console.press("Y");
+  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 5);
+  EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  5 " + blanks(8) + "MÜLLER, Jörg");
+  EXPECT_EQ(s.console.rowText(5), blanks(24) + " Abt  1901");
+}
+
+TEST(NameSearchTest, ScanStopsAtTheLastStoredRecordWhateverTheHeaderClaims) {
+  SelectionScenario s(searchFamily());
+  claimHighestRin(s, "  99999999");
+  ReadWatchingFileSystem watching(*s.files);
+  Session session{s.console, watching, s.printer, s.recovery, "data/"};
+  typeName(s, "kell", "");
+  s.console.press("NCNCNCq");
+  EXPECT_THROW(selectIndividual(session, "Ancestor"), ProgramEnd);
+  EXPECT_EQ(offeredRows(s).size(), 3u);
+  EXPECT_EQ(s.console.rowText(10), blanks(23) + "KELL,  not found.");
+  EXPECT_EQ(watching.highestIndividualRead(), 13u);  // RIN 12, the last record the file holds
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,75 @@
+#include "tools/writer/family_builders.h"
+
+#include <array>
+#include <string_view>
+
+namespace gorven::writer {
+namespace {
+
+constexpr std::array<std::string_view, 26> kSyllables = {
+    "Ab",  "Bel", "Cor", "Dun",  "Ek",  "Fal", "Gor", "Hal", "Im",  "Jor", "Kel", "Lin", "Mor",
+    "Nor", "Ost", "Pel", "Quin", "Ros", "Sel", "Tor", "Ul",  "Ven", "Wal", "Xan", "Yor", "Zel"};
+constexpr std::array<std::string_view, 8> kMenNames = {"Anton", "Bertram",  "Conrad", "Dietmar",
+                                                       "Emil",  "Fridolin", "Gustav", "Hartwig"};
+constexpr std::array<std::string_view, 8> kWomenNames = {"Agathe",  "Berta",  "Cäcilie", "Dora",
+                                                         "Elsbeth", "Frieda", "Gisela",  "Hedwig"};
+
+// A surname of up to three syllables, different for every number below 26 to the power of 3.
+std::string inventedSurname(int number) {
+  std::string name(kSyllables[static_cast<size_t>(number % 26)]);
+  for (int rest = number / 26; rest > 0; rest /= 26) name += kSyllables[static_cast<size_t>(rest % 26)];
+  return name;
+}
+
+FamilyPerson personNamed(std::string_view surname, std::string_view given, char sex, int parents) {
+  FamilyPerson person;
+  person.surname = surname;
+  person.given1 = given;
+  person.sex = sex;
+  person.parents = parents;
+  return person;
+}
+
+FamilyCouple coupleOf(int husband, int wife) {
+  FamilyCouple couple;
+  couple.husband = husband;
+  couple.wife = wife;
+  return couple;
+}
+
+}  // namespace
+
+Family collapsingAncestry(int generations) {
+  Family family;
+  family.people.push_back(personNamed("Stamm", "Kind", 'M', 1));
+  for (int generation = 1; generation <= generations; ++generation) {
+    const int parents = generation < generations ? generation + 1 : 0;
+    const std::string given = "Gen" + std::to_string(generation);
+    family.people.push_back(personNamed("Stamm", given, 'M', parents));
+    family.people.push_back(personNamed("Ahne", given, 'F', parents));
+    const int husband = static_cast<int>(family.people.size()) - 1;
+    family.couples.push_back(coupleOf(husband, husband + 1));
+  }
+  return family;
+}
+
+Family manyIndividuals(int count) {
+  Family family;
+  family.people.resize(static_cast<size_t>(count));
+  for (int rin = 1; rin <= count; ++rin) {
+    FamilyPerson& person = family.people[static_cast<size_t>(rin) - 1];
+    const bool isFather = rin % 2 == 0;
+    person.sex = rin == 1 || isFather ? 'M' : 'F';
+    person.surname =
+        isFather ? family.people[static_cast<size_t>(rin / 2) - 1].surname : inventedSurname(rin / 2);
+    person.given1 = person.sex == 'M' ? kMenNames[static_cast<size_t>(rin) % 8]
+                                      : kWomenNames[static_cast<size_t>(rin) % 8];
+    if (2 * rin + 1 <= count) {
+      family.couples.push_back(coupleOf(2 * rin, 2 * rin + 1));
+      person.parents = rin;
+    }
+  }
+  return family;
+}
+
+}  // namespace gorven::writer

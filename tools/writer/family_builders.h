@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/writer/family_writer.h"
+
+namespace gorven::writer {
+
+// A family whose ancestry collapses: RIN 1 has the parents RIN 2 and 3, and each generation's two people
+// are children of the same couple, the next generation's two. The ancestors of RIN 1 are only
+// 2 x `generations` people, but the paths to them double with every generation.
+Family collapsingAncestry(int generations);
+
+// `count` people (at most 32766) forming one full pedigree: the father of RIN n is RIN 2n and the mother
+// RIN 2n + 1, so the RIN of every person is its Ahnentafel number as an ancestor of RIN 1. Fathers hand
+// their surname down; every mother brings a surname of her own, and given names repeat from a short list.
+Family manyIndividuals(int count);
+
+}  // namespace gorven::writer
