@@ -1,6 +1,6 @@
 // Builds the ancestor index for databases whose ancestry collapses, so that the paths (and entries) double
 // with every generation: 16, 19 and 21 generations give about 1.3e5, 1e6 and 4.2e6 entries. Reports entries
-// per second for the walk (with newdat.tmp), the sort (with newdat.idx) and the rewrite of gorven.idx, the
+// per second for the walk (with newdat.tmp), the sort (writing newdat.idx) and the rewrite of gorven.idx, the
 // whole build, and as the baseline the time to write the same bytes sequentially.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
 #include "index/enumerate_ancestors.h"
@@ -113,8 +114,8 @@ void BM_Walk(benchmark::State& state) {
   const int generations = static_cast<int>(state.range(0));
   BuildFixture fixture(generations);
   for (auto _ : state) {
-    std::vector<IndexEntry> entries = enumerateAncestors(fixture.session, kIndexEntryBound);
-    benchmark::DoNotOptimize(entries.data());
+    EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
+    benchmark::DoNotOptimize(entries);
     state.PauseTiming();
     entries = {};
     fixture.removeBuildFiles();
@@ -123,16 +124,28 @@ void BM_Walk(benchmark::State& state) {
   report(state, entriesOf(generations));
 }
 
+// The walk alone, handing its entries to nobody: what the database reads cost.
+void BM_WalkReadsOnly(benchmark::State& state) {
+  const int generations = static_cast<int>(state.range(0));
+  BuildFixture fixture(generations);
+  const Database db = openDatabase(*fixture.files, fixture.recovery, fixture.session.dataFolder);
+  for (auto _ : state) {
+    const WalkOutcome outcome = walkAncestors(db, 1, kIndexEntryBound, [](const IndexEntry&) {});
+    benchmark::DoNotOptimize(outcome);
+  }
+  report(state, entriesOf(generations));
+}
+
+// The sort proper has no work left after the walk; what remains is writing newdat.idx in order.
 void BM_Sort(benchmark::State& state) {
   const int generations = static_cast<int>(state.range(0));
   BuildFixture fixture(generations);
-  const std::vector<IndexEntry> visitingOrder = enumerateAncestors(fixture.session, kIndexEntryBound);
+  const EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
   for (auto _ : state) {
+    writeSortedLines(fixture.session, entries);
     state.PauseTiming();
-    std::vector<IndexEntry> entries = visitingOrder;
+    fixture.removeBuildFiles();
     state.ResumeTiming();
-    sortByNumber(entries);
-    writeIndexLines(*fixture.files, fixture.recovery, kSortedLinesFileName, entries);
   }
   report(state, entriesOf(generations));
 }
@@ -140,10 +153,9 @@ void BM_Sort(benchmark::State& state) {
 void BM_Rewrite(benchmark::State& state) {
   const int generations = static_cast<int>(state.range(0));
   BuildFixture fixture(generations);
-  std::vector<IndexEntry> entries = enumerateAncestors(fixture.session, kIndexEntryBound);
-  sortByNumber(entries);
+  const EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
   for (auto _ : state) {
-    writeAncestorIndex(*fixture.files, fixture.recovery, entries);
+    writeSortedIndex(fixture.session, entries);
     state.PauseTiming();
     fixture.removeBuildFiles();
     state.ResumeTiming();
@@ -187,6 +199,7 @@ void generations(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_SequentialWrite)->Apply(generations);
+BENCHMARK(BM_WalkReadsOnly)->Apply(generations);
 BENCHMARK(BM_Walk)->Apply(generations);
 BENCHMARK(BM_Sort)->Apply(generations);
 BENCHMARK(BM_Rewrite)->Apply(generations);

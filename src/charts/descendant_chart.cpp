@@ -93,6 +93,7 @@ bool printChart(Session& session, const Database& db, const AncestorIndex& index
   if (output.target().disk || output.target().printer) writeTitle(session.console, output, state);
   session.console.clear();
   if (!printLine(db, index, output, state, line)) {
+    // No phrase and no trailer; what was printed still goes to the printer, and the chart file is closed.
     output.finish();
     return false;
   }

@@ -10,7 +10,7 @@ namespace gorven {
 
 void buildBoundedAncestorIndex(Session& session, uint64_t entryBound) {
   UnfinishedBuildFiles buildFiles(session.files);
-  std::vector<IndexEntry> entries = enumerateAncestors(session, entryBound);
+  const EntriesByNumber entries = enumerateAncestors(session, entryBound);
   sortAncestorIndex(session, entries);
   buildFiles.keepIndex();
   buildFiles.deleteTemporaryFiles(session.recovery);

@@ -6,9 +6,6 @@ namespace gorven {
 
 namespace {
 
-// A recorded number lies in generation 0 to 52, so a path holds at most 53 individuals.
-constexpr size_t kLongestPath = 53;
-
 // The parents recorded for an individual; a RIN of 0 for a parent who is missing.
 struct Parents {
   float father = 0;
@@ -31,7 +28,7 @@ struct WaitingMother {
 };
 
 // The individuals of the path whose mothers are still to be visited, nearest the base first. Each
-// belongs to another generation of the path, so there are never more than kLongestPath.
+// belongs to another recorded generation of the path, so there are never more than kRecordedGenerations.
 class WaitingMothers {
  public:
   void push(const WaitingMother& mother) { mothers_[count_++] = mother; }
@@ -39,7 +36,7 @@ class WaitingMothers {
   WaitingMother pop() { return mothers_[--count_]; }
 
  private:
-  std::array<WaitingMother, kLongestPath> mothers_{};
+  std::array<WaitingMother, kRecordedGenerations> mothers_{};
   size_t count_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "index/index_file.h"
 
 #include <array>
+#include <functional>
 
 #include "app/session.h"
 
@@ -28,13 +29,21 @@ IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number) {
   return decodeIndexEntry(bytes);
 }
 
+void writeIndexEntry(const AncestorIndex& index, uint64_t number, const IndexEntry& entry) {
+  const std::array<uint8_t, kIndexEntryLength> bytes = encodeIndexEntry(entry);
+  const auto write = [&] { return index.file->write(number, bytes); };
+  // Handed over by reference, the operation needs no allocation of its own: this runs once per entry.
+  index.recovery->perform(std::ref(write));
+}
+
+void flushAncestorIndex(const AncestorIndex& index) {
+  index.recovery->perform([&index] { return index.file->flush(); });
+}
+
 void writeAncestorIndex(FileSystem& files, Recovery& recovery, std::span<const IndexEntry> entries) {
-  AncestorIndex index = openAncestorIndex(files, recovery);
-  for (uint64_t i = 0; i < entries.size(); ++i) {
-    const std::array<uint8_t, kIndexEntryLength> bytes = encodeIndexEntry(entries[i]);
-    recovery.perform([&] { return index.file->write(i + 1, bytes); });
-  }
-  recovery.perform([&] { return index.file->flush(); });
+  const AncestorIndex index = openAncestorIndex(files, recovery);
+  for (uint64_t i = 0; i < entries.size(); ++i) writeIndexEntry(index, i + 1, entries[i]);
+  flushAncestorIndex(index);
 }
 
 }  // namespace gorven

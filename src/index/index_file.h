@@ -24,6 +24,10 @@ uint64_t indexEntryCount(const AncestorIndex& index);
 // Entry `number` (1 to indexEntryCount); an entry beyond the end reads as number 0 and RIN 0.
 IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number);
 
+// Writes `entry` as entry `number` (1 or more); writes may wait in a buffer until flushAncestorIndex.
+void writeIndexEntry(const AncestorIndex& index, uint64_t number, const IndexEntry& entry);
+void flushAncestorIndex(const AncestorIndex& index);
+
 // Writes entries[i] as record i + 1 of gorven.idx and flushes the file. The build calls it when no
 // gorven.idx exists, so the file then holds exactly these entries.
 void writeAncestorIndex(FileSystem& files, Recovery& recovery, std::span<const IndexEntry> entries);

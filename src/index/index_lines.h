@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/recovery.h"
@@ -21,20 +22,35 @@ inline constexpr const char* kSortedLinesFileName = "newdat.idx";
 // in its shortest exact form, and a RIN of more than 8 characters makes the line longer.
 class IndexLine {
  public:
+  // REQUIRES: the number is a whole number from 1 to 2^52.
   explicit IndexLine(const IndexEntry& entry);
   std::string_view text() const { return {characters_.data(), length_}; }
 
  private:
   void appendPadded(std::string_view digits, size_t width);
 
-  std::array<char, 64> characters_{};
+  // Filled only up to length_: this is made once per line.
+  std::array<char, 64> characters_;
   size_t length_ = 0;
 };
 
-void writeIndexLine(TextWriter& file, Recovery& recovery, const IndexEntry& entry);
+// A text file of index lines, created anew (replacing a file of the same name). The lines go to the file
+// many at a time, joined by CR LF, so that a line costs little more than its formatting. Failures go to
+// the recovery point.
+class IndexLineFile {
+ public:
+  IndexLineFile(FileSystem& files, Recovery& recovery, const char* path);
+  void add(const IndexEntry& entry);
+  // Writes the lines still waiting and closes the file.
+  void close();
 
-// Creates `path` (replacing a file of that name) with one line per entry, and closes it.
-void writeIndexLines(FileSystem& files, Recovery& recovery, const char* path,
-                     std::span<const IndexEntry> entries);
+ private:
+  // Hands the waiting lines to the file as one piece, after which the file ends the last of them.
+  void writeWaitingLines();
+
+  Recovery& recovery_;
+  std::unique_ptr<TextWriter> file_;
+  std::string waiting_;
+};
 
 }  // namespace gorven

@@ -1,6 +1,6 @@
 #include "index/index_sort.h"
 
-#include <algorithm>
+#include <bit>
 
 #include "index/index_file.h"
 #include "index/index_lines.h"
@@ -8,17 +8,30 @@
 
 namespace gorven {
 
-void sortByNumber(std::vector<IndexEntry>& entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const IndexEntry& a, const IndexEntry& b) { return a.number < b.number; });
+void EntriesByNumber::add(const IndexEntry& entry) {
+  const auto number = static_cast<uint64_t>(entry.number);
+  generations_[std::bit_width(number) - 1].push_back(entry);
+  ++size_;
 }
 
-void sortAncestorIndex(Session& session, std::vector<IndexEntry>& entries) {
+void writeSortedLines(Session& session, const EntriesByNumber& entries) {
+  IndexLineFile lines(session.files, session.recovery, kSortedLinesFileName);
+  entries.forEach([&](const IndexEntry& entry) { lines.add(entry); });
+  lines.close();
+}
+
+void writeSortedIndex(Session& session, const EntriesByNumber& entries) {
+  const AncestorIndex index = openAncestorIndex(session.files, session.recovery);
+  uint64_t record = 0;
+  entries.forEach([&](const IndexEntry& entry) { writeIndexEntry(index, ++record, entry); });
+  flushAncestorIndex(index);
+}
+
+void sortAncestorIndex(Session& session, const EntriesByNumber& entries) {
   showSortingScreen(session.console);
-  sortByNumber(entries);
-  writeIndexLines(session.files, session.recovery, kSortedLinesFileName, entries);
+  writeSortedLines(session, entries);
   showSortComplete(session.console);
-  writeAncestorIndex(session.files, session.recovery, entries);
+  writeSortedIndex(session, entries);
 }
 
 }  // namespace gorven

@@ -1,19 +1,47 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "app/session.h"
+#include "index/ancestor_walk.h"
 #include "index/index_entry.h"
 
 namespace gorven {
 
-// Puts the entries in ascending order of number. The numbers are unique, so no order of equal keys
-// arises.
-void sortByNumber(std::vector<IndexEntry>& entries);
+// The walk's entries, given back in ascending order of number. The walk visits a father's whole ancestry
+// before the mother's, so it reaches the numbers of one generation in ascending order; keeping each
+// generation's entries apart in the order they came therefore sorts them, in one pass and without
+// comparisons.
+class EntriesByNumber {
+ public:
+  // REQUIRES: the entries of one generation come in ascending order of number, as the walk hands them
+  // over; the number is 1 to 2^52.
+  void add(const IndexEntry& entry);
+  uint64_t size() const { return size_; }
 
-// Finishes a build from the walk's entries (visiting order): the sorting screen, the entries sorted,
-// their lines written to newdat.idx, "Sort Complete", and gorven.idx written in number order. Every file
-// is closed on return; the temporary files are left for the caller to delete.
-void sortAncestorIndex(Session& session, std::vector<IndexEntry>& entries);
+  // Calls visit(entry) for every entry, in ascending order of number.
+  template <typename Visit>
+  void forEach(Visit&& visit) const {
+    for (const std::vector<IndexEntry>& generation : generations_) {
+      for (const IndexEntry& entry : generation) visit(entry);
+    }
+  }
+
+ private:
+  std::array<std::vector<IndexEntry>, kRecordedGenerations> generations_;
+  uint64_t size_ = 0;
+};
+
+// Writes newdat.idx: the entries' lines in ascending order of number.
+void writeSortedLines(Session& session, const EntriesByNumber& entries);
+// Writes gorven.idx, which must not exist yet: the entries in ascending order of number.
+void writeSortedIndex(Session& session, const EntriesByNumber& entries);
+
+// Finishes a build from the walk's entries: the sorting screen, the sorted lines written to newdat.idx,
+// "Sort Complete", and gorven.idx written in ascending order of number. Every file is closed on return;
+// the temporary files are left for the caller to delete.
+void sortAncestorIndex(Session& session, const EntriesByNumber& entries);
 
 }  // namespace gorven

@@ -78,7 +78,8 @@ void endProgramOnSignals(void (*restoreTerminal)()) {
   for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) {
     sigaddset(&action.sa_mask, signalNumber);
   }
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) sigaction(signalNumber, &action, nullptr);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT})
+    sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace gorven

@@ -28,13 +28,21 @@ struct TerminalReset {
   bool haveSettings = false;
   char sequence[256] = {};
   size_t length = 0;
+  // The terminal shows its own screen again after curses ends.
+  bool hasAlternateScreen = false;
 };
 TerminalReset terminalReset;
 bool cursesActive = false;
 
-void appendCapability(const char* name) {
+// The terminal's string for capability `name`, null when it has none.
+const char* capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+  return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+}
+
+void appendCapability(const char* name) {
+  const char* value = capability(name);
+  if (value == nullptr) return;
   size_t size = std::strlen(value);
   if (terminalReset.length + size >= sizeof terminalReset.sequence) return;
   std::memcpy(terminalReset.sequence + terminalReset.length, value, size);
@@ -66,7 +74,8 @@ winsize terminalSize() {
 bool tooSmall(int rows, int columns) { return rows < Console::kRows || columns < Console::kColumns; }
 
 void reportSmallTerminal(int rows, int columns) {
-  std::fprintf(stderr, "gorven: the terminal has %d rows and %d columns; it needs at least %d rows and %d columns.\n",
+  std::fprintf(stderr,
+               "gorven: the terminal has %d rows and %d columns; it needs at least %d rows and %d columns.\n",
                rows, columns, Console::kRows, Console::kColumns);
 }
 
@@ -88,8 +97,8 @@ char scanCodeOf(wint_t code) {
     wint_t key;
     int scanCode;
   } kScanCodes[] = {
-      {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},    {KEY_END, 79},
-      {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},   {KEY_F(11), 133},   {KEY_F(12), 134},
+      {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},  {KEY_END, 79},
+      {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},   {KEY_F(11), 133}, {KEY_F(12), 134},
   };
   for (const auto& entry : kScanCodes) {
     if (entry.key == code) return static_cast<char>(entry.scanCode);
@@ -125,13 +134,11 @@ class CursesConsole : public Console {
 
   ~CursesConsole() override {
     draw();
-    bool alternateScreen = terminalReset.length > 0 && tigetstr("rmcup") != nullptr &&
-                           tigetstr("rmcup") != reinterpret_cast<char*>(-1);
     delwin(window_);
     endCursesAtExit();
     delscreen(screenHandle_);
-    // The terminal shows its own screen again; the last question should stay in sight.
-    if (alternateScreen) std::fputs(screen_.dump().c_str(), stdout);
+    // The last question should stay in sight.
+    if (terminalReset.hasAlternateScreen) std::fputs(screen_.dump().c_str(), stdout);
     std::fflush(stdout);
   }
 
@@ -196,6 +203,7 @@ class CursesConsole : public Console {
       init_pair(kBrightPair, COLORS >= 16 ? 15 : COLOR_WHITE, COLOR_BLACK);
     }
     for (const char* name : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(name);
+    terminalReset.hasAlternateScreen = capability("rmcup") != nullptr;
     ::erase();
     ::refresh();
     window_ = newwin(kRows, kColumns, 0, 0);
@@ -213,13 +221,26 @@ class CursesConsole : public Console {
       return;
     }
     switch (key.value) {
-      case KEY_BACKSPACE: editor.backspace(); break;
-      case KEY_DC: editor.deleteForward(); break;
-      case KEY_LEFT: editor.left(); break;
-      case KEY_RIGHT: editor.right(); break;
-      case KEY_HOME: editor.home(); break;
-      case KEY_END: editor.end(); break;
-      default: break;
+      case KEY_BACKSPACE:
+        editor.backspace();
+        break;
+      case KEY_DC:
+        editor.deleteForward();
+        break;
+      case KEY_LEFT:
+        editor.left();
+        break;
+      case KEY_RIGHT:
+        editor.right();
+        break;
+      case KEY_HOME:
+        editor.home();
+        break;
+      case KEY_END:
+        editor.end();
+        break;
+      default:
+        break;
     }
   }
 

@@ -12,7 +12,9 @@ constexpr size_t kBufferBytes = 64 * 1024;
 
 class PosixTextWriter : public TextWriter {
  public:
-  PosixTextWriter(int fd, std::string path) : fd_(fd), path_(std::move(path)) { buffer_.reserve(kBufferBytes); }
+  PosixTextWriter(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
+    buffer_.reserve(kBufferBytes);
+  }
   ~PosixTextWriter() override { close(); }
 
   Status writeLine(std::string_view line) override {

@@ -19,7 +19,8 @@ std::vector<std::string> childEnvironment() {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string_view variable = *entry;
-    if (!variable.starts_with("LC_ALL=") && !variable.starts_with("LANG=") && !variable.starts_with("LANGUAGE=")) {
+    if (!variable.starts_with("LC_ALL=") && !variable.starts_with("LANG=") &&
+        !variable.starts_with("LANGUAGE=")) {
       variables.emplace_back(variable);
     }
   }

@@ -1,6 +1,5 @@
 #include "select/name_search.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "db/names.h"
@@ -33,7 +32,7 @@ bool bearsNames(const IndividualRecord& person, const NameLinks& links) {
 uint64_t lastRinToScan(const Database& db, double highestRin) {
   uint64_t stored = individualRecordCount(db);
   uint64_t lastStored = stored > 0 ? stored - 1 : 0;
-  if (highestRin < 1) return 0;
+  if (!(highestRin >= 1)) return 0;  // also a header that reads as no number
   if (highestRin >= static_cast<double>(lastStored)) return lastStored;
   return static_cast<uint64_t>(highestRin);
 }
@@ -65,9 +64,12 @@ std::optional<NameLinks> findLinks(const Database& db, const NameQuery& query) {
 }  // namespace
 
 NameQuery nameQueryOf(std::string_view surname, std::string_view givenName) {
+  // Only the given name's first letter is made a capital, the display capital, so that a typed ü shows
+  // as Ü and not as the character 32 codes below it.
   std::string shownGivenName(givenName);
-  if (!shownGivenName.empty())
+  if (!shownGivenName.empty()) {
     shownGivenName = displayCapitals(shownGivenName.substr(0, 1)) + shownGivenName.substr(1);
+  }
   return NameQuery{upperName(surname), upperName(givenName), displayCapitals(surname), shownGivenName};
 }
 

@@ -72,17 +72,17 @@ TEST(AhnentafelChartTest, AnEntryBeyondAGapAdvancesTheGenerationOnceAndIsNotList
   const std::vector<std::string> lines = chartFileLines({{1, 1}, {4, 2}, {5, 3}, {6, 2}});
   const std::vector<std::string> listing(lines.begin() + 3, lines.end() - 4);
   const std::vector<std::string> expected{
-      " 1  ALYS, Ines Ansel (1) b: 1959 Alnwick, Northumb, Scotland",
-      "                     d: 1999 Eyam, Cornwall",
+      " 1  BRANT, Tobias Ansel (1) b: Abt  5 Jul 1959 Bude, Cornwall, Scotland",
+      "                     d: , Fife",
       "    Spouse: KELL, Tobias (4)  b: 2 Apr 1958 Bude, Cornwall, England",
       "",
       paddedHeading(" 2"),
       "",
       paddedHeading(" 3"),
-      " 5  BRANT, Ines Ansel (3) b: Abt 1958 Dunbar, Cornwall, Scotland",
-      "                     d: 2001 Alnwick, Fife",
-      " 6  BRANT, Ines Ansel (2) b: 1958 Crail, Fife, England",
-      "                     d: 2000 Frome, Derby",
+      " 5  DUNMORE, Hugh (3) b: Bef  15 Aug 1930 Dunbar, Derby",
+      "                     d: 9 Mar 1973 Girvan, Somerset",
+      " 6  CORRIE, Ines Rose (2) b: 10 Jan 1931 Crail, Fife, England",
+      "                     d: Frome, Derby",
   };
   EXPECT_EQ(listing, expected);
 }
@@ -93,16 +93,53 @@ TEST(AhnentafelChartTest, ListingStopsBeforeGenerationFiftyThree) {
   const std::vector<std::string> lines = chartFileLines(entries);
   ASSERT_GE(lines.size(), 10u);
   EXPECT_EQ(lines[2], std::string(29, '+') + " Generation  1" + std::string(32, '+'));
-  const std::vector<std::string> last(lines.end() - 8, lines.end() - 4);
-  const std::vector<std::string> expected{paddedHeading(" 52"),
-                                          " 2251799813685248  BRANT, Ines Ansel (2) b: 1958 Crail, Fife, England",
-                                          "                     d: 2000 Frome, Derby", ""};
+  const std::vector<std::string> last(lines.end() - 7, lines.end());
+  const std::vector<std::string> expected{
+      paddedHeading(" 52"),
+      " 2251799813685248  CORRIE, Ines Rose (2) b: 10 Jan 1931 Crail, Fife, England",
+      "                     d: Frome, Derby",
+      "",
+      std::string(35, '+') + " THE END " + std::string(35, '+'),
+      "",
+      "     Created by GORVEN.EXE - genealogy charts for the terminal",
+  };
   EXPECT_EQ(last, expected);
-  EXPECT_EQ(lines[lines.size() - 4], std::string(35, '+') + " THE END " + std::string(35, '+'));
   int headings = 0;
   for (const std::string& line : lines) headings += line.find(" Generation ") != std::string::npos;
   EXPECT_EQ(headings, 52);
   EXPECT_NE(std::find(lines.begin(), lines.end(), paddedHeading(" 10")), lines.end());
+}
+
+// The entry line of the base individual is 36 characters and the birth place; a place piece holds at most
+// 17 characters.
+TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
+  static const struct {
+    const char* lastPiece;
+    size_t width;
+  } cases[] = {{"Abcdef", 80}, {"Abcdefghijklmnopq", 91}};
+  for (const auto& c : cases) {
+    ChartFixture fixture;
+    writer::Family family;
+    family.people.resize(1);
+    family.people[0].surname = "Ashdown";
+    family.people[0].given1 = "Mara";
+    family.people[0].birth = writer::FamilyDate{1850, 1, 5};
+    family.people[0].birthPlace = {"Abcdefghijklmnopq", "Bcdefghijklmnopqr", c.lastPiece};
+    fixture.writeData(family);
+    fixture.writeIndex({IndexEntry{1, 1}});
+    fixture.keyboardAndScreen.press("N");
+    runAhnentafelChart(fixture.session);
+    const std::string line = " 1  ASHDOWN, Mara (1) b: 5 Jan 1850 Abcdefghijklmnopq, Bcdefghijklmnopqr, " +
+                             std::string(c.lastPiece);
+    ASSERT_EQ(line.size(), c.width);
+    const std::string rest = line.size() > 80 ? line.substr(80) + "\n" : "";
+    EXPECT_EQ(fixture.keyboardAndScreen.dump(),
+              std::string(28, ' ') + "AHNENTAFEL CHART\n\n" + paddedHeading(" 1") + "\n" +
+                  line.substr(0, 80) + "\n" + rest + "\n" + std::string(35, '+') + " THE END " +
+                  std::string(35, '+') +
+                  "\n\n     Created by GORVEN.EXE - genealogy charts for the terminal\n")
+        << c.width;
+  }
 }
 
 }  // namespace

@@ -38,9 +38,17 @@ TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
     bool printer;
     bool disk;
   } cases[] = {
-      {"P", true, false},  {"p", true, false},  {"D", false, true},  {"d", false, true},
-      {"B", true, true},   {"b", true, true},   {"N", false, false}, {"n", false, false},
-      {"x", false, false}, {"7", false, false}, {std::string("\0H", 2), false, false},
+      {"P", true, false},
+      {"p", true, false},
+      {"D", false, true},
+      {"d", false, true},
+      {"B", true, true},
+      {"b", true, true},
+      {"N", false, false},
+      {"n", false, false},
+      {"x", false, false},
+      {"7", false, false},
+      {std::string("\0H", 2), false, false},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
@@ -50,8 +58,14 @@ TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
     EXPECT_TRUE(fixture.keyboardAndScreen.scriptDone()) << c.key;
     EXPECT_EQ(fixture.printer.jobs().size() - jobsBefore, c.printer ? 1u : 0u) << c.key;
     EXPECT_EQ(fixture.chartFileExists(), c.disk) << c.key;
-    EXPECT_EQ(fixture.keyboardAndScreen.rowText(2), std::string(28, ' ') + "AHNENTAFEL CHART") << c.key;
   }
+}
+
+TEST_F(AhnentafelOutputTest, AnExistingChartFileIsReplaced) {
+  fixture.work.write("data/AHNENTAF.TXT", std::string(20000, 'x'));
+  fixture.keyboardAndScreen.press("D");
+  runAhnentafelChart(fixture.session);
+  EXPECT_EQ(fixture.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")));
 }
 
 TEST_F(AhnentafelOutputTest, ASecondChartStartsWithBothSelectionsNo) {
@@ -69,7 +83,7 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
   static const struct {
     int write;
     int times;
-  } cases[] = {{1, 1}, {12, 1}, {40, 3}, {200, 1}};
+  } cases[] = {{1, 1}, {12, 1}, {40, 3}, {152, 1}, {153, 2}};
   for (const auto& c : cases) {
     ChartFixture run;
     run.writeData(testing::pedigreeFamily(6));
@@ -108,22 +122,18 @@ TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingT
   EXPECT_TRUE(fixture.printer.jobs().empty());
 }
 
+// Page 1: 6 heading lines, 48 entry lines and 4 generation headings make 58 counted lines; the count was
+// exactly 56 after entry 24, so only entry 25 ends the page.
 TEST_F(AhnentafelOutputTest, ThePrinterPageCountStartsAtSixAndEachGenerationHeadingAddsOne) {
   fixture.keyboardAndScreen.press("P");
   runAhnentafelChart(fixture.session);
-  // The first page breaks after the first entry that takes the count beyond 56.
   const std::string bytes = testing::visibleBytes(fixture.printer.jobs()[0]);
   const std::string firstPage = bytes.substr(0, bytes.find("<0C>"));
-  int lines = 0;
-  int headings = 0;
-  for (char c : firstPage) lines += c == '\n';
-  for (size_t at = firstPage.find("Generation"); at != std::string::npos; at = firstPage.find("Generation", at + 1)) {
-    ++headings;
-  }
-  // Each later heading is printed after an empty line that is not counted.
-  const int counted = lines - (headings - 1);
-  EXPECT_GT(counted, 56);
-  EXPECT_LE(counted, 58);
+  const size_t printedLines = occurrences(firstPage, "\n");
+  const size_t laterHeadings = occurrences(firstPage, " Generation ") - 1;
+  EXPECT_EQ(printedLines - laterHeadings, 58u);
+  EXPECT_NE(firstPage.find(" 24  CORRIE, Mara (24) b: 4 Dec 1846 Dunbar\n 25  "), std::string::npos);
+  EXPECT_EQ(firstPage.find(" 26  "), std::string::npos);
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ namespace gorven::testing {
 // empty surname, "UNKNOWN", "Unknown", a letter beyond ASCII, missing given names, places with missing
 // pieces, qualified and dual dates, deaths with a place only, and no death at all.
 inline writer::Family pedigreeFamily(int generations) {
-  static const std::array<const char*, 11> kSurnames = {"Ashdown", "Brant",  "Corrie", "Dunmore", "Ellery",
-                                                        "Fairley", "Garrow", "Hurst",  "Ingram",  "Jessop",
-                                                        "Kellaway"};
+  static const std::array<const char*, 11> kSurnames = {"Ashdown", "Brant",   "Corrie",  "Dunmore",
+                                                        "Ellery",  "Fairley", "Garrow",  "Hurst",
+                                                        "Ingram",  "Jessop",  "Kellaway"};
   static const std::array<const char*, 6> kGiven1 = {"Mara", "Tobias", "Ines", "Hugh", "Alys", "Piers"};
   static const std::array<const char*, 4> kGiven2 = {"Lee", "Ansel", "Rose", "Wren"};
-  static const std::array<const char*, 7> kTowns = {"Alnwick", "Bude",  "Crail",  "Dunbar",
+  static const std::array<const char*, 7> kTowns = {"Alnwick", "Bude",  "Crail", "Dunbar",
                                                     "Eyam",    "Frome", "Girvan"};
   static const std::array<const char*, 5> kCounties = {"Northumb", "Cornwall", "Fife", "Derby", "Somerset"};
   static const std::array<const char*, 2> kCountries = {"England", "Scotland"};

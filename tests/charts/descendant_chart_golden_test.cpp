@@ -7,41 +7,45 @@
 namespace gorven {
 namespace {
 
-using testing::DescendantScenario;
-using testing::expectGolden;
-using testing::goldenForm;
+using testing::DescendantFixture;
 using testing::kCousinMarriage;
 using testing::kThirteenGenerations;
-using testing::screenGolden;
+using testing::readGolden;
 
 // 78 characters: longer than the centring allows, so the title gets no leading blank.
-const std::string kLongTitle = "Thirteen generations of the Tarn, Sorn, Rask, Quist, Pell and Orrin families..";
+const std::string kLongTitle =
+    "Thirteen generations of the Tarn, Sorn, Rask, Quist, Pell and Orrin families..";
 
 struct GoldenChart {
-  const char* name;  // the golden files are <name>.screen, .txt for the chart file and .prn for the printer
+  // The golden files are <name>.screen.txt, .file.txt for the chart file and .printer.txt for the printer.
+  const char* name;
   std::string_view family;
   int ancestorRin;
   int descendantRin;
-  const char* outputKeys;
+  std::string outputKeys;
   std::string title;
 };
 
 void checkChart(const GoldenChart& c) {
   SCOPED_TRACE(c.name);
-  DescendantScenario s(c.family);
-  EXPECT_EQ(s.runChart(c.ancestorRin, c.descendantRin, c.outputKeys, c.title),
+  DescendantFixture fixture(c.family);
+  EXPECT_EQ(fixture.runChart(c.ancestorRin, c.descendantRin, c.outputKeys, c.title),
             AfterDescendantChart::kAnotherRunOrQuit);
-  EXPECT_TRUE(s.console.scriptDone());
+  EXPECT_TRUE(fixture.keyboardAndScreen.scriptDone());
   const std::string name = c.name;
-  expectGolden(name + ".screen", screenGolden(s.console));
-  const char output = c.outputKeys[std::string(c.outputKeys).size() - 1];
+  EXPECT_EQ(fixture.console.transcript(), readGolden(name + ".screen.txt"));
+  const char output = static_cast<char>(std::toupper(static_cast<unsigned char>(c.outputKeys.back())));
   const bool disk = output == 'D' || output == 'B';
   const bool printer = output == 'P' || output == 'B';
-  ASSERT_EQ(s.chartFile().has_value(), disk);
-  if (disk) expectGolden(name + ".txt", goldenForm(*s.chartFile(), false));
-  ASSERT_EQ(s.printer.jobs().size(), printer ? 1u : 0u);
-  if (printer) expectGolden(name + ".prn", goldenForm(s.printer.jobs()[0], true));
-  EXPECT_EQ(s.printer.currentJob(), "");
+  ASSERT_EQ(fixture.descendantFileExists(), disk);
+  if (disk) {
+    EXPECT_EQ(fixture.descendantFile(), testing::withCrLf(readGolden(name + ".file.txt")));
+  }
+  ASSERT_EQ(fixture.printer.jobs().size(), printer ? 1u : 0u);
+  if (printer) {
+    EXPECT_EQ(testing::visibleBytes(fixture.printed()), readGolden(name + ".printer.txt"));
+  }
+  EXPECT_EQ(fixture.printer.currentJob(), "");
 }
 
 TEST(DescendantChartGoldenTest, FatherOfTheBaseIndividualToBothTargets) {
@@ -52,7 +56,7 @@ TEST(DescendantChartGoldenTest, GrandmotherToTheChartFile) {
   checkChart({"descendant_grandmother", kThirteenGenerations, 5, 1, "D", "Orrin"});
 }
 
-TEST(DescendantChartGoldenTest, ThirteenGenerationsWithPrinterPages) {
+TEST(DescendantChartGoldenTest, ThirteenGenerationsWithPrinterPagesAndAnUncentredLongTitle) {
   ASSERT_EQ(kLongTitle.size(), 78u);
   checkChart({"descendant_13_generations", kThirteenGenerations, 25, 1, "b", kLongTitle});
 }
@@ -61,7 +65,7 @@ TEST(DescendantChartGoldenTest, LineEndingAtAParentOfTheBaseIndividualToThePrint
   checkChart({"descendant_to_a_parent", kThirteenGenerations, 9, 3, "p", ""});
 }
 
-TEST(DescendantChartGoldenTest, CousinMarriageAncestorTakesItsHighestNumberOnTheScreenOnly) {
+TEST(DescendantChartGoldenTest, CousinMarriageAncestorTakesItsHighestNumberStraightToTheScreen) {
   checkChart({"descendant_cousin_marriage", kCousinMarriage, 8, 1, "N", ""});
 }
 

@@ -3,19 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "charts/charts.h"
-#include "index/index_file.h"
-#include "tests/select/selection_scenario.h"
+#include "tests/charts/chart_fixture.h"
 
 namespace gorven::testing {
 
@@ -118,74 +115,43 @@ inline std::vector<IndexEntry> ancestorEntries(const writer::Family& family, int
     if (parents.wife > 0) visit(parents.wife, 2 * number + 1);
   };
   visit(baseRin, 1);
-  std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.number < b.number; });
+  std::sort(entries.begin(), entries.end(),
+            [](const IndexEntry& a, const IndexEntry& b) { return a.number < b.number; });
   return entries;
 }
 
-// A session whose data folder holds `description` and whose working folder holds the ancestor index of
-// RIN 1.
-struct DescendantScenario : SelectionScenario {
-  explicit DescendantScenario(std::string_view description, std::vector<IndexEntry> entries = {})
-      : SelectionScenario(familyOf(description)) {
-    if (entries.empty()) entries = ancestorEntries(familyOf(description), 1);
-    writeAncestorIndex(*files, recovery, entries);
+// A chart fixture whose data folder holds the family `description` and whose working folder holds
+// `entries` as the ancestor index, by default the index of RIN 1.
+struct DescendantFixture : ChartFixture {
+  explicit DescendantFixture(std::string_view description,
+                             std::optional<std::vector<IndexEntry>> entries = {}) {
+    const writer::Family family = familyOf(description);
+    writeData(family);
+    writeIndex(entries ? *entries : ancestorEntries(family, 1));
   }
 
-  // Chooses the two individuals by RIN, answers the output question with `outputKeys` and, when a title
-  // is asked for, types `title` and makes the printer ready; then runs the chart.
+  // Chooses the two individuals by RIN and answers the output question with `outputKeys`.
+  void choose(int ancestorRin, int descendantRin, const std::string& outputKeys) {
+    keyboardAndScreen.type(std::to_string(ancestorRin));
+    keyboardAndScreen.press("Y");
+    keyboardAndScreen.type(std::to_string(descendantRin));
+    keyboardAndScreen.press("Y");
+    keyboardAndScreen.press(outputKeys);
+  }
+
+  // As choose(); then, when a title is asked for, types `title` and makes the printer ready, and runs the
+  // chart.
   AfterDescendantChart runChart(int ancestorRin, int descendantRin, const std::string& outputKeys,
                                 const std::string& title = "") {
-    console.type(std::to_string(ancestorRin));
-    console.press("Y");
-    console.type(std::to_string(descendantRin));
-    console.press("Y");
-    console.press(outputKeys);
-    const char output = static_cast<char>(std::toupper(static_cast<unsigned char>(outputKeys.back())));
-    if (output != 'N') console.type(title);
-    if (output == 'P' || output == 'B') console.press(" ");
+    choose(ancestorRin, descendantRin, outputKeys);
+    const int output = std::toupper(static_cast<unsigned char>(outputKeys.back()));
+    if (output != 'N') keyboardAndScreen.type(title);
+    if (output == 'P' || output == 'B') keyboardAndScreen.press(" ");
     return runDescendantChart(session);
   }
 
-  // The chart file's bytes, or none when the chart wrote no file.
-  std::optional<std::string> chartFile() const {
-    if (!files->fileExists("data/descdat.txt")) return std::nullopt;
-    return work.read("data/descdat.txt");
-  }
+  bool descendantFileExists() const { return std::filesystem::exists(work.path() + "data/descdat.txt"); }
+  std::string descendantFile() const { return work.read("data/descdat.txt"); }
 };
-
-// Bytes as a golden file holds them: each CR LF as a line end; every other byte below 32, 127, "<" and,
-// with `escapeAbove127`, every byte above 127 as <XX> in hexadecimal.
-inline std::string goldenForm(std::string_view bytes, bool escapeAbove127) {
-  std::string text;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      text += '\n';
-      ++i;
-    } else if (byte < 32 || byte == 127 || byte == '<' || (escapeAbove127 && byte > 127)) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "<%02X>", byte);
-      text += escaped;
-    } else {
-      text += static_cast<char>(byte);
-    }
-  }
-  return text;
-}
-
-// The screen since the chart cleared it: the rows, then their colours.
-inline std::string screenGolden(const TranscriptConsole& console) {
-  return console.transcript() + "---- colours ----\n" + console.transcriptColours();
-}
-
-inline void expectGolden(const std::string& name, const std::string& actual) {
-  const std::string path = std::string(GORVEN_SOURCE_DIR) + "/tests/charts/golden/" + name;
-  { std::ofstream dump("/tmp/golden-actual/" + name, std::ios::binary); dump << actual; }  // TEMPORARY
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in.good()) << "missing golden file " << path;
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(actual, golden.str()) << path;
-}
 
 }  // namespace gorven::testing

@@ -148,8 +148,8 @@ TEST(DescentLinesTest, ALongDateStaysApartFromItsPlace) {
   EXPECT_EQ(lines.printed[2], "             Died: Abt  31 Dec 1991/2246");
 }
 
-// RIN 1 and 2 are a couple; 3 (sex U) married 4 and 5's couple; 6 never married; 7 married nobody; 8 married
-// where only the third piece of the place is known.
+// RIN 1 and 2 are a couple; 3 (sex U) belongs to the couple of 4 and 5; 6 never married; 7 married nobody;
+// 8 and 9 married where only the third piece of the place is known.
 writer::Family blockFamily() {
   writer::Family family;
   auto person = [&](const char* surname, const char* given, char sex, int marriage) {
@@ -170,10 +170,11 @@ writer::Family blockFamily() {
   person("Lone", "Sam", 'M', 0);
   person("Half", "Ida", 'F', 3);
   person("Tarr", "Una", 'F', 4);
+  person("Pyle", "Ned", 'M', 4);
   family.couples.push_back({1, 2, {1875, 6, 12}, {"Place1", "Place2", ""}});
   family.couples.push_back({4, 5, {1876}, {}});
   family.couples.push_back({0, 7, {1877}, {"Place1", "", ""}});
-  family.couples.push_back({0, 8, {1878}, {"", "", "Place3"}});
+  family.couples.push_back({9, 8, {1878}, {"", "", "Place3"}});
   return family;
 }
 

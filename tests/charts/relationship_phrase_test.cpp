@@ -27,7 +27,8 @@ TEST(RelationshipPhraseTest, WordsFollowThePlaceOnTheLineAndTheAncestorsSex) {
       {13, ' ', ""},
       {1, 'F', ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(relationshipWords(c.k, c.sex), c.words) << c.k << " [" << c.sex << "]";
+  for (const auto& c : cases)
+    EXPECT_EQ(relationshipWords(c.k, c.sex), c.words) << c.k << " [" << c.sex << "]";
 }
 
 TEST(RelationshipPhraseTest, PhraseJoinsTheNamesAndTheWordsWithNothingBetween) {

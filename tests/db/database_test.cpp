@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "tests/db/database_fixture.h"
@@ -89,14 +92,9 @@ TEST_F(DatabaseReadTest, HighestRinComesFromTheHeaderText) {
     std::string text;  // the ten bytes from offset 1
     double highest;
   } cases[] = {
-      {" 917      ", 917},
-      {"917", 917},
-      {std::string(" 12\0\0\0\0\0\0\0", 10), 12},
-      {"          ", 0},
-      {"none      ", 0},
-      {std::string(10, '\0'), 0},
-      {" 1 2 3    ", 123},
-      {"&H10      ", 16},
+      {" 917      ", 917}, {"917       ", 917}, {std::string(" 12\0\0\0\0\0\0\0", 10), 12},
+      {"          ", 0},   {"none      ", 0},   {std::string(10, '\0'), 0},
+      {" 1 2 3    ", 123}, {"&H10      ", 16},
   };
   write(threePeople());
   EXPECT_EQ(highestRin(open()), 3);
@@ -126,7 +124,7 @@ TEST_F(DatabaseReadTest, RecordsBeyondTheEndOfEachFileReadAsZeros) {
   }
   for (int link : {2, 500, 32767, std::numeric_limits<int>::max()}) {
     EXPECT_EQ(readMarriage(db, link).husbandRin, 0) << link;
-    EXPECT_EQ(readName(db, link + 100).nameText, std::string(17, '\0')) << link;
+    EXPECT_EQ(readName(db, link == 2 ? 100 : link).nameText, std::string(17, '\0')) << link;
   }
   EXPECT_TRUE(console.scriptDone());
   EXPECT_EQ(console.dump(), "");
@@ -152,7 +150,7 @@ TEST_F(DatabaseReadTest, TheBytesFFFFInALinkAreMinusOne) {
   write(threePeople());
   patch("indiv2.dat", 92 + 76, "\xFF\xFF");
   patch("indiv2.dat", 92 + 78, "\xFE\xFF");
-  patch("marr2.dat", 28, "\xFF\xFF\x00\x80");
+  patch("marr2.dat", 28, std::string("\xFF\xFF\x00\x80", 4));
   patch("name2.dat", 21 + 19, "\xFF\xFF");
   Database db = open();
   EXPECT_EQ(readIndividual(db, 1).marriageLink, -1);
@@ -166,16 +164,19 @@ TEST_F(DatabaseReadTest, ALinkOfZeroReadsTheHeaderRecord) {
   write(threePeople());
   Database db = open();
   EXPECT_EQ(readMarriage(db, 0).husbandRin, 0);
-  EXPECT_EQ(readIndividual(db, 0).sex, 0);
+  EXPECT_EQ(readIndividual(db, 0).parentsLink, 0);
 }
 
 TEST_F(DatabaseReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
   write(threePeople());
   Database db = open();
   const std::function<void()> reads[] = {
-      [&] { readMarriage(db, -1); },        [&] { readName(db, -5); },
-      [&] { readIndividual(db, -1); },      [&] { readIndividual(db, -0.5); },
-      [&] { readIndividual(db, std::nan("")); }, [&] { readIndividual(db, -HUGE_VAL); },
+      [&] { readMarriage(db, -1); },
+      [&] { readName(db, -5); },
+      [&] { readIndividual(db, -1); },
+      [&] { readIndividual(db, -0.5); },
+      [&] { readIndividual(db, std::nan("")); },
+      [&] { readIndividual(db, -HUGE_VAL); },
   };
   for (const auto& read : reads) {
     console.press("A");

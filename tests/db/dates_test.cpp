@@ -9,9 +9,10 @@ namespace {
 
 // The stored bytes of a date from its fields, as the database packs them.
 PackedDate packed(int year, int month, int day, int qualifier, int offset) {
-  const uint32_t value = static_cast<uint32_t>(year << 20 | month << 15 | day << 10 | qualifier << 8 | offset);
-  return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
-          static_cast<uint8_t>(value)};
+  const uint32_t value =
+      static_cast<uint32_t>(year << 20 | month << 15 | day << 10 | qualifier << 8 | offset);
+  return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+          static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
 }
 
 TEST(DatesTest, StoredDatesGiveTheirTexts) {
@@ -26,7 +27,7 @@ TEST(DatesTest, StoredDatesGiveTheirTexts) {
       {{0x70, 0x86, 0x07, 0x00}, " Aft  1 Dec 1800"},
       {{0x00, 0x00, 0x00, 0x00}, ""},
       {{0x7C, 0x80, 0x86, 0x00}, ""},
-      {{0x00, 0x0F, 0xFF, 0xFF}, ""},                     // year 0, every other field set
+      {{0x00, 0x0F, 0xFF, 0xFF}, ""},  // year 0, every other field set
       {packed(1991, 12, 31, 2, 0), " 31 Dec 1991"},
       {packed(1991, 12, 31, 3, 255), " Aft  31 Dec 1991/2246"},  // the longest text, 22 characters
       {packed(1992, 0, 0, 2, 0), ""},
@@ -40,7 +41,7 @@ TEST(DatesTest, StoredDatesGiveTheirTexts) {
       {packed(1850, 0, 0, 0, 0), " Bef  1850"},
       {packed(1850, 6, 0, 1, 0), " Abt  Jun 1850"},
       {packed(1850, 0, 9, 3, 0), " Aft  9 1850"},
-      {packed(1850, 13, 2, 2, 0), " 2 1850"},   // months 13 to 31 name no month
+      {packed(1850, 13, 2, 2, 0), " 2 1850"},  // months 13 to 31 name no month
       {packed(1850, 31, 0, 2, 0), " 1850"},
   };
   for (const auto& c : cases) {

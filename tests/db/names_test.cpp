@@ -40,7 +40,9 @@ TEST(UpperNameTest, EveryCharacterAboveZMovesDown32) {
       {"O_NEIL", "O?NEIL"},
       {"{z}~", "[Z]^"},
       {"AZ@ 09", "AZ@ 09"},
-      {"M\x81ller", "Ma" "LLER"},  // u umlaut (129) becomes "a" (97)
+      {"M\x81ller",
+       "Ma"
+       "LLER"},  // u umlaut (129) becomes "a" (97)
       {"\xE1\xFF", "\xC1\xDF"},
       {"", ""},
   };
@@ -52,9 +54,9 @@ TEST(DisplayCapitalsTest, CodePageLettersGetTheirCapitalsAndOtherHighCharactersS
     std::string utf8;
     std::string capitals;
   } cases[] = {
-      {"Müller", "MÜLLER"},   {"Hélène", "HÉLÈNE"}, {"Bäcker", "BÄCKER"}, {"Françoise", "FRANÇOISE"},
-      {"Muñoz", "MUÑOZ"},     {"Åse", "ÅSE"},       {"Læsø", "LÆS?"},     {"Höß", "HÖß"},
-      {"O_Neil", "O?NEIL"},   {"Ãa", "?A"},         {"äöü", "ÄÖÜ"},       {"ÜÉ½", "ÜÉ½"},
+      {"Müller", "MÜLLER"}, {"Hélène", "HÉLèNE"}, {"Bäcker", "BÄCKER"}, {"Françoise", "FRANÇOISE"},
+      {"Muñoz", "MUÑOZ"},   {"Åse", "ÅSE"},       {"Læsø", "LÆS?"},     {"Höß", "HÖß"},
+      {"O_Neil", "O?NEIL"}, {"Ãa", "?A"},         {"äöü", "ÄÖÜ"},       {"ÜÉ½", "ÜÉ½"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cp437ToUtf8(displayCapitals(utf8ToCp437(c.utf8))), c.capitals) << c.utf8;
@@ -94,7 +96,9 @@ TEST_F(NamesTest, ChartNameGivesTheTrimmedTextOrNothingForAPositiveNumber) {
       {"Hill 12", "Hill 12"},
       {"&H10", ""},
       {"&", "&"},
-      {"Öd", "\x99" "d"},
+      {"Öd",
+       "\x99"
+       "d"},
       {"   ", " "},
   };
   writer::Family family;
@@ -134,10 +138,12 @@ TEST_F(NamesTest, CandidateNameSkipsLinksNotAboveZeroAndTakesNoNumericTest) {
 }
 
 // Texts chosen to fill both halves of the tree, with near neighbours of one another.
-const std::vector<std::string> kTreeTexts = {
-    "Smith", "SMITHSON", "Smyth", "McDonald", "O_Neil", "Müller", "Mueller", "NAME", "NAMES", "Name",
-    "A", "Z", "Zz", "Aaron", "Brown", "ab", "   ", "Ulm", "Württemberg", "Hélène", "Ève", "Nabokov", "Nam",
-    "1851 Street", "-3 Hill", "O'Brien", "von Stein", "Dolní Hrabov", "Ž", "NAME2"};
+const std::vector<std::string> kTreeTexts = {"Smith",   "SMITHSON",  "Smyth",        "McDonald",    "O_Neil",
+                                             "Müller",  "Mueller",   "NAME",         "NAMES",       "Name",
+                                             "A",       "Z",         "Zz",           "Aaron",       "Brown",
+                                             "ab",      "   ",       "Ulm",          "Württemberg", "Hélène",
+                                             "Ève",     "Nabokov",   "Nam",          "1851 Street", "-3 Hill",
+                                             "O'Brien", "von Stein", "Dolní Hrabov", "Ž",           "NAME2"};
 
 writer::Family familyWithSurnames(const std::vector<std::string>& texts) {
   writer::Family family;

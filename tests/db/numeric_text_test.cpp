@@ -40,8 +40,14 @@ TEST(NumericTextTest, TextsGiveTheirNumbers) {
       {".", 0},
       {"-", 0},
       {"SMITH", 0},
-      {std::string("\0" "12", 3), 0},
-      {std::string("12\0" "3", 4), 12},
+      {std::string("\0"
+                   "12",
+                   3),
+       0},
+      {std::string("12\0"
+                   "3",
+                   4),
+       12},
       {"&H1F", 31},
       {"&hff", 255},
       {"&H", 0},
@@ -69,7 +75,7 @@ TEST(NumericTextTest, HugeExponentsGiveInfinityOrZeroWithoutFailing) {
   EXPECT_EQ(numericValue("1E-400"), 0);
   EXPECT_EQ(numericValue("1E-99999999999999999999999"), 0);
   EXPECT_EQ(numericValue("0E99999999999999999999"), 0);
-  EXPECT_EQ(numericValue(std::string(400, '9') + "E-100"), HUGE_VAL);
+  EXPECT_EQ(numericValue(std::string(400, '9') + "E-10"), HUGE_VAL);
   EXPECT_EQ(numericValue("0." + std::string(400, '0') + "1E400"), 0.1);
   EXPECT_EQ(numericValue("&H" + std::string(300, 'F')), HUGE_VAL);
 }

@@ -55,7 +55,7 @@ TEST(AncestorIndexTest, WalkWritesTheVisitingOrderAndSortWritesTheOrderedLines) 
   IndexFixture fixture;
   fixture.writeData(cousinMarriage());
   fixture.console.type("1");
-  std::vector<IndexEntry> entries = enumerateAncestors(fixture.session, kIndexEntryBound);
+  EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
   EXPECT_EQ(fixture.work.read("newdat.tmp"),
             "000000000000000100000001\r\n000000000000000200000002\r\n000000000000000400000004\r\n"
             "000000000000000800000008\r\n000000000000000900000009\r\n000000000000000500000005\r\n"
@@ -78,7 +78,7 @@ TEST(AncestorIndexTest, LargestNumberEndsTheSortedIndexWithSixteenDigits) {
   IndexFixture fixture;
   fixture.writeData(familyOf(line));
   fixture.console.type("");
-  std::vector<IndexEntry> entries = enumerateAncestors(fixture.session, kIndexEntryBound);
+  EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
   sortAncestorIndex(fixture.session, entries);
 
   const std::vector<Path> paths = fixture.indexPaths();
@@ -104,7 +104,7 @@ TEST(AncestorIndexTest, IndexHoldsTheRinsTheWalkWroteEvenWhereTheirLinesAreLonge
     IndexFixture fixture;
     fixture.writeData(familyOf({{1, 2, 3}}));
     fixture.console.type(c.typed);
-    std::vector<IndexEntry> entries = enumerateAncestors(fixture.session, kIndexEntryBound);
+    EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
     EXPECT_EQ(fixture.work.read("newdat.tmp").substr(0, std::string(c.firstLine).size()), c.firstLine);
     sortAncestorIndex(fixture.session, entries);
     ASSERT_FALSE(fixture.indexPaths().empty());

@@ -13,7 +13,8 @@ using testing::TempFolder;
 class CleanupTest : public ::testing::Test {
  protected:
   ~CleanupTest() override {
-    for (const auto& name : {"newdat.tmp", "newdat.idx", "keep.idx"}) forgetOnAbnormalEnd(folder.path() + name);
+    for (const auto& name : {"newdat.tmp", "newdat.idx", "keep.idx"})
+      forgetOnAbnormalEnd(folder.path() + name);
   }
   TempFolder folder;
 };

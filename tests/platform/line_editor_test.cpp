@@ -32,22 +32,35 @@ TEST_F(LineEditorTest, EditingKeysChangeTheTextAndTheScreen) {
     const char* keys;  // letters are typed; < > backspace delete home end are the editing keys
     const char* text;
   } cases[] = {
-      {"abc", "abc"},           {"abc<<X", "aXbc"},   {"abcBB", "a"},       {"abc<<D", "ac"},
-      {"abcHx", "xabc"},        {"abcH>>Ey", "abcy"}, {"BD<<>a", "a"},      {"abcHD", "bc"},
-      {"abc<<<<<z", "zabc"},    {"ab>>>>c", "abc"},   {"abc<BB", "c"},
+      {"abc", "abc"},        {"abc<<X", "aXbc"},   {"abcBB", "a"},  {"abc<<D", "ac"},
+      {"abcHx", "xabc"},     {"abcH>>Ey", "abcy"}, {"BD<<>a", "a"}, {"abcHD", "bc"},
+      {"abc<<<<<z", "zabc"}, {"ab>>>>c", "abc"},   {"abc<BB", "c"},
   };
   for (const auto& c : cases) {
     ScreenModel fresh;
     LineEditor editor(fresh);
     for (const char* key = c.keys; *key; ++key) {
       switch (*key) {
-        case '<': editor.left(); break;
-        case '>': editor.right(); break;
-        case 'B': editor.backspace(); break;
-        case 'D': editor.deleteForward(); break;
-        case 'H': editor.home(); break;
-        case 'E': editor.end(); break;
-        default: editor.insert(static_cast<char32_t>(*key));
+        case '<':
+          editor.left();
+          break;
+        case '>':
+          editor.right();
+          break;
+        case 'B':
+          editor.backspace();
+          break;
+        case 'D':
+          editor.deleteForward();
+          break;
+        case 'H':
+          editor.home();
+          break;
+        case 'E':
+          editor.end();
+          break;
+        default:
+          editor.insert(static_cast<char32_t>(*key));
       }
     }
     EXPECT_EQ(fresh.rowText(1), c.text) << c.keys;

@@ -191,7 +191,8 @@ TEST_F(PosixFileSystemTest, TextReaderTakesEitherLineEnd) {
 
 TEST_F(PosixFileSystemTest, LongTextFilesRoundTrip) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 20000; ++i) lines.push_back(std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'x'));
+  for (int i = 0; i < 20000; ++i)
+    lines.push_back(std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'x'));
   std::unique_ptr<TextWriter> writer;
   ASSERT_TRUE(files->createTextFile("long.txt", &writer).ok());
   for (const auto& line : lines) ASSERT_TRUE(writer->writeLine(line).ok());
@@ -208,12 +209,8 @@ TEST_F(PosixFileSystemTest, FindInFolderMatchesLetterCaseAndPrefersTheExactName)
     const char* name;
     const char* found;
   } cases[] = {
-      {"indiv2.dat", "data/INDIV2.DAT"},
-      {"marr2.dat", "data/Marr2.dat"},
-      {"name2.dat", "data/name2.dat"},
-      {"NAME2.DAT", "data/NAME2.DAT"},
-      {"Name2.Dat", "data/NAME2.DAT"},
-      {"missing.dat", "data/missing.dat"},
+      {"indiv2.dat", "data/INDIV2.DAT"}, {"marr2.dat", "data/Marr2.dat"}, {"name2.dat", "data/name2.dat"},
+      {"NAME2.DAT", "data/NAME2.DAT"},   {"Name2.Dat", "data/NAME2.DAT"}, {"missing.dat", "data/missing.dat"},
   };
   for (const auto& c : cases) EXPECT_EQ(files->findInFolder("data/", c.name), c.found) << c.name;
 }

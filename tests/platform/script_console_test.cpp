@@ -9,24 +9,49 @@
 namespace gorven {
 namespace {
 
+// A script console reading `input` and writing its transcript into memory.
+class ScriptRun {
+ public:
+  explicit ScriptRun(const std::string& input) : in_(std::tmpfile()), out_(open_memstream(&bytes_, &size_)) {
+    std::fwrite(input.data(), 1, input.size(), in_);
+    std::fflush(in_);
+    lseek(fileno(in_), 0, SEEK_SET);
+    console_ = makeScriptConsole(fileno(in_), out_);
+  }
+  ~ScriptRun() {
+    console_.reset();
+    std::fclose(out_);
+    std::fclose(in_);
+    std::free(bytes_);
+  }
+  ScriptRun(const ScriptRun&) = delete;
+  ScriptRun& operator=(const ScriptRun&) = delete;
+
+  Console& console() { return *console_; }
+  // The transcript as far as the console has written it out.
+  std::string written() {
+    std::fflush(out_);
+    return std::string(bytes_, size_);
+  }
+  // Ends the console, which ends its last line, and returns the whole transcript.
+  std::string transcript() {
+    console_.reset();
+    return written();
+  }
+
+ private:
+  std::FILE* in_;
+  char* bytes_ = nullptr;
+  size_t size_ = 0;
+  std::FILE* out_;
+  std::unique_ptr<Console> console_;
+};
+
 // Runs `dialogue` on a script console with `input` as its standard input; returns the transcript.
 std::string transcriptOf(const std::string& input, const std::function<void(Console&)>& dialogue) {
-  std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::fflush(in);
-  lseek(fileno(in), 0, SEEK_SET);
-  char* bytes = nullptr;
-  size_t size = 0;
-  std::FILE* out = open_memstream(&bytes, &size);
-  {
-    auto console = makeScriptConsole(fileno(in), out);
-    dialogue(*console);
-  }
-  std::fclose(out);
-  std::fclose(in);
-  std::string transcript(bytes, size);
-  std::free(bytes);
-  return transcript;
+  ScriptRun run(input);
+  dialogue(run.console());
+  return run.transcript();
 }
 
 std::string transcriptOf(const std::function<void(Console&)>& dialogue) { return transcriptOf("", dialogue); }
@@ -61,7 +86,8 @@ TEST(ScriptConsoleTest, PrintingPastColumnEightyGoesOnInANewLine) {
     console.endLine();
     console.print("z");
   });
-  EXPECT_EQ(transcript, std::string(80, 'x') + "\n" + std::string(5, 'x') + "\n" + std::string(80, 'y') + "\nz\n");
+  EXPECT_EQ(transcript,
+            std::string(80, 'x') + "\n" + std::string(5, 'x') + "\n" + std::string(80, 'y') + "\nz\n");
 }
 
 TEST(ScriptConsoleTest, MovingToAnotherRowOrBackOnTheRowStartsANewLine) {
@@ -103,7 +129,8 @@ TEST(ScriptConsoleTest, LineInputTakesTheNextLineAndEchoesIt) {
   });
   EXPECT_EQ(lines, (std::vector<std::string>{"sample", "", "M\xC3\xBCller", "last"}));
   std::string indent(14, ' ');
-  EXPECT_EQ(transcript, indent + "?  sample\n" + indent + "?  \n" + indent + "?  M\xC3\xBCller\n" + indent + "?  last\n");
+  EXPECT_EQ(transcript,
+            indent + "?  sample\n" + indent + "?  \n" + indent + "?  M\xC3\xBCller\n" + indent + "?  last\n");
 }
 
 TEST(ScriptConsoleTest, KeyWaitTakesTheFirstCharacterOfTheSetFromTheFirstLineHoldingOne) {
@@ -112,11 +139,8 @@ TEST(ScriptConsoleTest, KeyWaitTakesTheFirstCharacterOfTheSetFromTheFirstLineHol
     const char* keySet;
     char key;
   } cases[] = {
-      {"q\n", "RrQq", 'q'},
-      {"x\n12\n\nzRq\n", "RrQq", 'R'},
-      {"yes\n", "NnYy", 'y'},
-      {"\xC3\xBC Y\n", "NnYy", 'Y'},
-      {"Quit, then Abort\n", "AaRr", 'A'},
+      {"q\n", "RrQq", 'q'},          {"x\n12\n\nzRq\n", "RrQq", 'R'},     {"yes\n", "NnYy", 'y'},
+      {"\xC3\xBC Y\n", "NnYy", 'Y'}, {"Quit, then Abort\n", "AaRr", 'A'},
   };
   for (const auto& c : cases) {
     char key = 0;
@@ -155,25 +179,15 @@ TEST(ScriptConsoleTest, EveryReadThrowsWhenTheInputHasEnded) {
       EXPECT_THROW(read(console), InputEnded);
     });
   }
-  transcriptOf("no key of the set\n", [](Console& console) { EXPECT_THROW(console.waitForKey("RrQq"), InputEnded); });
+  transcriptOf("no key of the set\n",
+               [](Console& console) { EXPECT_THROW(console.waitForKey("RrQq"), InputEnded); });
 }
 
 TEST(ScriptConsoleTest, TheQuestionBeforeAReadIsInTheTranscriptAlready) {
-  std::FILE* in = std::tmpfile();
-  std::fputs("q\n", in);
-  std::fflush(in);
-  lseek(fileno(in), 0, SEEK_SET);
-  char* bytes = nullptr;
-  size_t size = 0;
-  std::FILE* out = open_memstream(&bytes, &size);
-  auto console = makeScriptConsole(fileno(in), out);
-  console->print("Press <Q>uit  ");
-  console->waitForKey("Qq");
-  EXPECT_EQ(std::string(bytes, size), "Press <Q>uit  ");
-  console.reset();
-  std::fclose(out);
-  std::fclose(in);
-  std::free(bytes);
+  ScriptRun run("q\n");
+  run.console().print("Press <Q>uit  ");
+  run.console().waitForKey("Qq");
+  EXPECT_EQ(run.written(), "Press <Q>uit  ");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace gorven {
 namespace {
 
-using testing::SelectionScenario;
 using testing::searchFamily;
+using testing::SelectionScenario;
 
 TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
   static const struct {
@@ -17,9 +17,9 @@ TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
     const char* birth;
   } cases[] = {
       {2, "ASHDOWN, Tobias Lee", " 2 Mar 1848"},
-      {6, "ASHDOWN,  ", ""},      // no given names: the comma and two blanks
-      {7, ", John ", ""},         // no surname
-      {9, "VAN DORN, Otto ", ""},  // a surname in small letters in capitals, given names as stored
+      {6, "ASHDOWN,  ", ""},        // no given names: the comma and two blanks
+      {7, ", John ", ""},           // no surname
+      {9, "VAN DORN, Otto ", ""},   // a surname in small letters in capitals, given names as stored
       {10, "3RD DRAY, Paul ", ""},  // a surname beginning with a digit is shown
       {5, "M\x9aLLER, J\x94rg ", " Abt  1901"},
       {3, "KELL, Ines Smith", " Jul 1852"},

@@ -11,9 +11,11 @@
 namespace gorven {
 namespace {
 
-using testing::SelectionScenario;
+using testing::blanks;
 using testing::claimHighestRin;
+using testing::exitStatusOf;
 using testing::searchFamily;
+using testing::SelectionScenario;
 
 // Passes every call on to the real file system and keeps the highest record number read from a file of
 // individual records.
@@ -46,13 +48,16 @@ class ReadWatchingFileSystem : public FileSystem {
  private:
   class WatchedFile : public RecordFile {
    public:
-    WatchedFile(std::unique_ptr<RecordFile> file, uint64_t& highest) : file_(std::move(file)), highest_(highest) {}
+    WatchedFile(std::unique_ptr<RecordFile> file, uint64_t& highest)
+        : file_(std::move(file)), highest_(highest) {}
     size_t recordLength() const override { return file_->recordLength(); }
     Status read(uint64_t number, std::span<uint8_t> record) override {
       highest_ = std::max(highest_, number);
       return file_->read(number, record);
     }
-    Status write(uint64_t number, std::span<const uint8_t> record) override { return file_->write(number, record); }
+    Status write(uint64_t number, std::span<const uint8_t> record) override {
+      return file_->write(number, record);
+    }
     Status flush() override { return file_->flush(); }
     Status length(uint64_t* bytes) override { return file_->length(bytes); }
 
@@ -64,8 +69,6 @@ class ReadWatchingFileSystem : public FileSystem {
   FileSystem& real_;
   uint64_t highest_ = 0;
 };
-
-std::string blanks(size_t count) { return std::string(count, ' '); }
 
 void typeName(SelectionScenario& s, const std::string& surname, const std::string& givenName) {
   s.console.type("");
@@ -86,17 +89,9 @@ std::vector<std::string> offeredRows(const SelectionScenario& s) {
 
 bool printedSearching(const SelectionScenario& s) {
   return std::any_of(s.console.prints().begin(), s.console.prints().end(), [](const auto& print) {
-    return print.text == "** SEARCHING **" && print.row == 10 && print.column == 30 && print.colour == kBright;
+    return print.text == "** SEARCHING **" && print.row == 10 && print.column == 30 &&
+           print.colour == kBright;
   });
-}
-
-int exitStatusOf(SelectionScenario& s) {
-  try {
-    selectIndividual(s.session, "Ancestor");
-  } catch (const ProgramEnd& end) {
-    return end.exitStatus;
-  }
-  return -1;
 }
 
 TEST(NameSearchTest, SurnameAloneOffersEveryBearerInAscendingRinOrder) {
@@ -138,7 +133,8 @@ TEST(NameSearchTest, NoAfterANameAsksContinueOrQuitOnTheQuestionRow) {
   EXPECT_NE(question.find("\n" + blanks(23) + "<C>ontinue or <Q>uit ?\n"), std::string::npos) << question;
   EXPECT_EQ(question.find("Is this"), std::string::npos);
   const std::string colours = s.console.coloursAtWaits()[4];
-  EXPECT_NE(colours.find("\n" + std::string(24, '7') + "F" + std::string(13, '7') + "F" + std::string(6, '7') + "\n"),
+  EXPECT_NE(colours.find("\n" + std::string(24, '7') + "F" + std::string(13, '7') + "F" +
+                         std::string(6, '7') + "\n"),
             std::string::npos);
   // C blanks the row and shows the search going on.
   auto searching = std::count_if(s.console.prints().begin(), s.console.prints().end(),
@@ -179,10 +175,8 @@ TEST(NameSearchTest, TypedNamesAreShownInCapitalsAndWithACapitalFirstLetter) {
     const char* shown;
   } cases[] = {
       {"smith", "john", true, "SMITH, John not found."},  // both in the tree, nobody bears both
-      {"ashdown", "zed", false, "ASHDOWN, Zed not found."},
-      {"Nobody", "", false, "NOBODY,  not found."},
-      {"müller", "über", false, "MÜLLER, Über not found."},
-      {"o_neil", "_x", false, "O?NEIL, ?x not found."},
+      {"ashdown", "zed", false, "ASHDOWN, Zed not found."}, {"Nobody", "", false, "NOBODY,  not found."},
+      {"müller", "über", false, "MÜLLER, Über not found."}, {"o_neil", "_x", false, "O?NEIL, ?x not found."},
       {"ASHDOWN ", "", false, "ASHDOWN ,  not found."},  // a trailing blank is part of the key
   };
   for (const auto& c : cases) {

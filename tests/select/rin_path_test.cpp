@@ -8,21 +8,11 @@
 namespace gorven {
 namespace {
 
-using testing::SelectionScenario;
+using testing::blanks;
 using testing::claimHighestRin;
+using testing::exitStatusOf;
 using testing::searchFamily;
-
-std::string blanks(size_t count) { return std::string(count, ' '); }
-
-// Runs the selection and returns the exit status it ended the program with, or -1 when it returned.
-int exitStatusOf(SelectionScenario& s) {
-  try {
-    selectIndividual(s.session, "Ancestor");
-  } catch (const ProgramEnd& end) {
-    return end.exitStatus;
-  }
-  return -1;
-}
+using testing::SelectionScenario;
 
 TEST(RinPathTest, TypedRinIsOfferedAndYAcceptsIt) {
   SelectionScenario s(searchFamily());
@@ -30,8 +20,8 @@ TEST(RinPathTest, TypedRinIsOfferedAndYAcceptsIt) {
   s.console.press("xY");  // x is ignored
   EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 2);
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  2 " + blanks(8) + "ASHDOWN, Tobias Lee");
-  EXPECT_EQ(s.console.rowColours(4), std::string(9, '7') + std::string(7, 'F') + std::string(8, '7') +
-                                         std::string(19, 'F'));
+  EXPECT_EQ(s.console.rowColours(4),
+            std::string(9, '7') + std::string(7, 'F') + std::string(8, '7') + std::string(19, 'F'));
   EXPECT_EQ(s.console.rowText(5), blanks(24) + " 2 Mar 1848");
   EXPECT_EQ(s.console.rowColours(5), std::string(35, '7'));
   EXPECT_EQ(s.console.rowText(10), blanks(15) + "Is this the individual you want [Y/N] ?");
@@ -60,8 +50,9 @@ TEST(RinPathTest, SearchAgainStartsAFreshScreenWithTheSameHeading) {
   s.console.press("y");
   EXPECT_EQ(selectIndividual(s.session, "Descendant"), 7);
   const std::string& second = s.console.screensAtInput()[3];
-  EXPECT_EQ(second, blanks(29) + "Descendant\n\n" + blanks(9) + "1> RIN if known, else [ENTER]  :\n" + blanks(9) +
-                        "2> Last NAME if RIN unknown    :\n" + blanks(9) + "3> First NAME                  :\n");
+  EXPECT_EQ(second, blanks(29) + "Descendant\n\n" + blanks(9) + "1> RIN if known, else [ENTER]  :\n" +
+                        blanks(9) + "2> Last NAME if RIN unknown    :\n" + blanks(9) +
+                        "3> First NAME                  :\n");
   // Nothing of the candidate before: no surname, so the line starts with the comma.
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  7 " + blanks(8) + ", John");
 }
@@ -74,22 +65,14 @@ TEST(RinPathTest, HighestRinIsOfferedAndOneAboveGivesTheRangeNotice) {
   s.console.press("Y");
   EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 12);
   const std::string& notice = s.console.screensAtInput()[1];
-  EXPECT_EQ(notice, "\n\n\n" + blanks(14) + "***  RIN out of range, Press any key to continue  ***\n" + blanks(23) +
-                        " RIN must be between 1 and  12\n");
+  EXPECT_EQ(notice, "\n\n\n" + blanks(14) + "***  RIN out of range, Press any key to continue  ***\n" +
+                        blanks(23) + " RIN must be between 1 and  12\n");
+  // The highest RIN stands between blanks, in bright white like the "1 ".
+  EXPECT_EQ(s.console.coloursAtWaits()[1], "\n\n\n" + std::string(14 + 53, '7') + "\n" +
+                                               std::string(23 + 21, '7') + "FF7777FFFF\n" +
+                                               std::string(20, '\n'));
   EXPECT_EQ(s.console.screensAtInput()[2].rfind(blanks(29) + "Ancestor\n\n", 0), 0u);
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  12 " + blanks(7) + "KELL, Sven");
-}
-
-TEST(RinPathTest, RangeNoticeShowsTheHighestRinBetweenBlanksInBrightWhite) {
-  SelectionScenario s(searchFamily());
-  s.console.type("99");
-  s.console.press("k");
-  s.console.type("1");
-  s.console.press("Y");
-  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 1);
-  const std::string& colours = s.console.coloursAtWaits()[1];
-  EXPECT_EQ(colours, "\n\n\n" + std::string(14 + 53, '7') + "\n" + std::string(23 + 21, '7') + "FF7777FFFF\n" +
-                         std::string(20, '\n'));
 }
 
 TEST(RinPathTest, RinLinesWithoutANumberAskForNoNamesAndEndNotFound) {
@@ -121,13 +104,25 @@ TEST(RinPathTest, RinLineIsReadByItsLeadingNumberWithBlanksSkipped) {
     double rin;
     const char* shown;
   } cases[] = {
-      {"1 2", 12, "RIN  12 " "       KELL, Sven"},
-      {"3x", 3, "RIN  3 " "        KELL, Ines Smith"},
-      {" 4 ", 4, "RIN  4 " "        ASHDOWN, Lee"},
-      {"+1", 1, "RIN  1 " "        ASHDOWN, Mara"},
+      {"1 2", 12,
+       "RIN  12 "
+       "       KELL, Sven"},
+      {"3x", 3,
+       "RIN  3 "
+       "        KELL, Ines Smith"},
+      {" 4 ", 4,
+       "RIN  4 "
+       "        ASHDOWN, Lee"},
+      {"+1", 1,
+       "RIN  1 "
+       "        ASHDOWN, Mara"},
       // A fraction is shown as typed; the record read is the nearest whole one, halves to the even one.
-      {"2.5", 2.5, "RIN  2.5 " "      KELL, Ines Smith"},
-      {"1.4", 1.4f, "RIN  1.4 " "      ASHDOWN, Mara"},
+      {"2.5", 2.5,
+       "RIN  2.5 "
+       "      KELL, Ines Smith"},
+      {"1.4", 1.4f,
+       "RIN  1.4 "
+       "      ASHDOWN, Mara"},
   };
   for (const auto& c : cases) {
     SelectionScenario s(searchFamily());

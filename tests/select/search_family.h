@@ -10,7 +10,7 @@ namespace gorven::testing {
 inline writer::Family searchFamily() {
   writer::Family family;
   family.people = {
-      person("Ashdown", "Mara", "", 'F', {1850, 1, 5}),      // 1
+      person("Ashdown", "Mara", "", 'F', {1850, 1, 5}),       // 1
       person("Ashdown", "Tobias", "Lee", 'M', {1848, 3, 2}),  // 2
       person("Kell", "Ines", "Smith", 'F', {1852, 7, 0}),     // 3
       person("Ashdown", "Lee", "", 'M'),                      // 4

@@ -9,9 +9,10 @@
 #include "app/recovery.h"
 #include "app/session.h"
 #include "platform/posix_file_system.h"
+#include "select/select_individual.h"
+#include "tests/select/recording_console.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/temp_folder.h"
-#include "tests/select/transcript_console.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::testing {
@@ -20,7 +21,7 @@ namespace gorven::testing {
 // working folder.
 struct SelectionScenario {
   TempFolder work;
-  TranscriptConsole console;
+  RecordingConsole console;
   FakePrinter printer;
   std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
   Recovery recovery{console};
@@ -36,11 +37,24 @@ struct SelectionScenario {
   std::vector<std::string> candidateScreens() const {
     std::vector<std::string> screens;
     for (const std::string& screen : console.screensAtInput()) {
-      if (screen.find("Is this the individual you want [Y/N] ?\n") != std::string::npos) screens.push_back(screen);
+      if (screen.find("Is this the individual you want [Y/N] ?\n") != std::string::npos)
+        screens.push_back(screen);
     }
     return screens;
   }
 };
+
+inline std::string blanks(size_t count) { return std::string(count, ' '); }
+
+// Runs the selection and returns the exit status it ended the program with, or -1 when it returned.
+inline int exitStatusOf(SelectionScenario& s) {
+  try {
+    selectIndividual(s.session, "Ancestor");
+  } catch (const ProgramEnd& end) {
+    return end.exitStatus;
+  }
+  return -1;
+}
 
 inline writer::FamilyPerson person(std::string surname, std::string given1, std::string given2, char sex,
                                    writer::FamilyDate birth = {}) {

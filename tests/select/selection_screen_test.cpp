@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "tests/select/transcript_console.h"
+#include "tests/select/recording_console.h"
 
 namespace gorven {
 namespace {
 
-using testing::TranscriptConsole;
+using testing::RecordingConsole;
 
 TEST(SelectionScreenTest, ShowsTheHeadingAndThreeFieldsAndReadsTheRinInBrightWhite) {
-  TranscriptConsole console;
+  RecordingConsole console;
   console.type("12");
   const SelectionLines lines = askSelectionLines(console, "Ancestor");
   EXPECT_EQ(lines.rin, "12");
@@ -30,7 +30,7 @@ TEST(SelectionScreenTest, ShowsTheHeadingAndThreeFieldsAndReadsTheRinInBrightWhi
 }
 
 TEST(SelectionScreenTest, EmptyRinLineAsksForSurnameAndGivenNameInTheirFields) {
-  TranscriptConsole console;
+  RecordingConsole console;
   console.type("");
   console.type("müller");
   console.type("Jörg");

@@ -64,8 +64,8 @@ Family manyIndividuals(int count) {
         isFather ? family.people[static_cast<size_t>(rin / 2) - 1].surname : inventedSurname(rin / 2);
     person.given1 = person.sex == 'M' ? kMenNames[static_cast<size_t>(rin) % 8]
                                       : kWomenNames[static_cast<size_t>(rin) % 8];
-    if (2 * rin + 1 <= count) {
-      family.couples.push_back(coupleOf(2 * rin, 2 * rin + 1));
+    if (2 * rin <= count) {
+      family.couples.push_back(coupleOf(2 * rin, 2 * rin + 1 <= count ? 2 * rin + 1 : 0));
       person.parents = rin;
     }
   }

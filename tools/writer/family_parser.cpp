@@ -161,10 +161,12 @@ Status readCouple(const Line& line, Family* family) {
 struct ChildLink {
   int rin = 0;
   int couple = 0;
+  int lineNumber = 0;
 };
 
-Status readChild(const Line& line, std::vector<ChildLink>* children) {
+Status readChild(const Line& line, int lineNumber, std::vector<ChildLink>* children) {
   ChildLink child;
+  child.lineNumber = lineNumber;
   if (line.words.size() != 4 || line.words[2] != "of" || !line.settings.empty() ||
       !readNumber(line.words[1], &child.rin) || !readNumber(line.words[3], &child.couple)) {
     return Status::IoError("child <rin> of <couple>");
@@ -173,7 +175,7 @@ Status readChild(const Line& line, std::vector<ChildLink>* children) {
   return Status::OK();
 }
 
-Status readLine(std::string_view text, Family* family, std::vector<ChildLink>* children) {
+Status readLine(std::string_view text, int lineNumber, Family* family, std::vector<ChildLink>* children) {
   const size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos || text[first] == '#') return Status::OK();
   Line line;
@@ -182,7 +184,7 @@ Status readLine(std::string_view text, Family* family, std::vector<ChildLink>* c
   if (line.words.empty()) return Status::IoError("a line starts with its kind");
   if (line.words[0] == "person") return readPerson(line, family);
   if (line.words[0] == "couple") return readCouple(line, family);
-  if (line.words[0] == "child") return readChild(line, children);
+  if (line.words[0] == "child") return readChild(line, lineNumber, children);
   return Status::IoError("unknown line kind " + line.words[0]);
 }
 
@@ -191,8 +193,7 @@ Status linkChildren(const std::vector<ChildLink>& children, Family* family) {
   for (const ChildLink& child : children) {
     if (child.rin < 1 || static_cast<size_t>(child.rin) > family->people.size() || child.couple < 1 ||
         static_cast<size_t>(child.couple) > family->couples.size()) {
-      return Status::IoError("child " + std::to_string(child.rin) + " of " + std::to_string(child.couple) +
-                             ": no such person or couple");
+      return Status::IoError("line " + std::to_string(child.lineNumber) + ": no such person or couple");
     }
     family->people[static_cast<size_t>(child.rin) - 1].parents = child.couple;
   }
@@ -208,7 +209,7 @@ Status parseFamily(std::string_view description, Family* family) {
   for (size_t start = 0; start < description.size();) {
     size_t end = std::min(description.find('\n', start), description.size());
     ++lineNumber;
-    Status status = readLine(description.substr(start, end - start), family, &children);
+    Status status = readLine(description.substr(start, end - start), lineNumber, family, &children);
     if (!status.ok()) return Status::IoError("line " + std::to_string(lineNumber) + ": " + status.message());
     start = end + 1;
   }

@@ -58,15 +58,23 @@ Status collectTexts(const Family& family, std::set<std::string>* texts) {
 // packings cannot fail.
 class RecordLayout {
  public:
-  RecordLayout(const Family& family, const NameFile& names) : family_(family), names_(names) {}
+  RecordLayout(const Family& family, const NameFile& names)
+      : family_(family), names_(names), firstCouple_(family.people.size() + 1, 0) {
+    // The first couple naming a person, found once for all people.
+    for (size_t i = family.couples.size(); i-- > 0;) {
+      firstCouple_[static_cast<size_t>(family.couples[i].husband)] = static_cast<int>(i + 1);
+      firstCouple_[static_cast<size_t>(family.couples[i].wife)] = static_cast<int>(i + 1);
+    }
+  }
 
   Records<kIndividualRecordLength> individuals() const {
     Records<kIndividualRecordLength> records(family_.people.size() + 1);
     std::string highest = " " + std::to_string(family_.people.size());
     highest.resize(10, ' ');
     putText(records[0], 1, highest);
-    for (size_t i = 0; i < family_.people.size(); ++i)
+    for (size_t i = 0; i < family_.people.size(); ++i) {
       layOutPerson(family_.people[i], static_cast<int>(i + 1), records[i + 1]);
+    }
     return records;
   }
 
@@ -93,7 +101,7 @@ class RecordLayout {
     putPlace(record, 15, person.birthPlace);
     putDate(record, 35, packed(person.death));
     putPlace(record, 39, person.deathPlace);
-    putInt16(record, 76, person.marriage != 0 ? person.marriage : firstCoupleNaming(rin));
+    putInt16(record, 76, person.marriage != 0 ? person.marriage : firstCouple_[static_cast<size_t>(rin)]);
     putInt16(record, 78, person.parents);
   }
 
@@ -113,15 +121,9 @@ class RecordLayout {
     return bytes;
   }
 
-  int firstCoupleNaming(int rin) const {
-    for (size_t i = 0; i < family_.couples.size(); ++i) {
-      if (family_.couples[i].husband == rin || family_.couples[i].wife == rin) return static_cast<int>(i + 1);
-    }
-    return 0;
-  }
-
   const Family& family_;
   const NameFile& names_;
+  std::vector<int> firstCouple_;  // by RIN; index 0 collects the couples' missing partners
 };
 
 Status checkDates(const Family& family) {
@@ -147,22 +149,20 @@ Status writeFile(const std::string& path, const Records<kLength>& records) {
 }  // namespace
 
 Status writeDatabase(const Family& family, const std::string& folder) {
+  Status status = checkReferences(family);
+  if (status.ok()) status = checkDates(family);
   std::set<std::string> texts;
+  if (status.ok()) status = collectTexts(family, &texts);
   NameFile names;
-  for (Status status : {checkReferences(family), checkDates(family), collectTexts(family, &texts)}) {
-    if (!status.ok()) return status;
-  }
-  Status status = buildNameFile(texts, &names);
+  if (status.ok()) status = buildNameFile(texts, &names);
   if (!status.ok()) return status;
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const RecordLayout layout(family, names);
-  for (Status written : {writeFile(folder + "indiv2.dat", layout.individuals()),
-                         writeFile(folder + "marr2.dat", layout.marriages()),
-                         writeFile(folder + "name2.dat", names.records)}) {
-    if (!written.ok()) return written;
-  }
-  return Status::OK();
+  status = writeFile(folder + "indiv2.dat", layout.individuals());
+  if (status.ok()) status = writeFile(folder + "marr2.dat", layout.marriages());
+  if (status.ok()) status = writeFile(folder + "name2.dat", names.records);
+  return status;
 }
 
 }  // namespace gorven::writer

@@ -12,7 +12,7 @@ namespace gorven::testing {
 // The in-memory console that also keeps what scrolled off the top since the screen was last cleared, and
 // a log of every text printed with the place and colour it was printed in. The echo of typed lines is
 // not logged, and a line whose echo scrolls the screen loses the row that scrolled off.
-class TranscriptConsole : public MemoryConsole {
+class RecordingConsole : public MemoryConsole {
  public:
   struct Print {
     int row;
