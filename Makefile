@@ -6,6 +6,7 @@ JOBS ?= $(shell nproc)
 .PHONY: run test build bench clean
 
 build:
+	.ci/install-packages
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS)
 
@@ -16,6 +17,7 @@ run: build
 	cd run && ../build/gorven
 
 test:
+	.ci/install-packages
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGORVEN_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)

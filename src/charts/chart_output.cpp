@@ -43,7 +43,7 @@ void ChartOutput::writeConsoleLine(const ConsoleLine& line) {
 }
 
 void ChartOutput::writeFileLine(std::string_view line) {
-  if (!target_.disk || file_ == nullptr) return;
+  if (file_ == nullptr) return;
   const std::string text = cp437ToUtf8(line);
   session_.recovery.perform([&] { return file_->writeLine(text); });
 }

@@ -1,6 +1,7 @@
 #include "charts/person_block.h"
 
 #include <cmath>
+#include <optional>
 
 #include "select/console_number.h"
 
@@ -13,21 +14,29 @@ constexpr int kDescentPageLines = 52;
 constexpr int kPlaceColumn = 38;
 constexpr size_t kPrintedFieldWidth = 38;
 
-// The spouse of a marriage is the wife of a man and the husband of anyone else.
-int spouseRinOf(const IndividualRecord& person, const MarriageRecord& marriage) {
-  return person.sex == 'M' ? marriage.wifeRin : marriage.husbandRin;
+struct Spouse {
+  int rin;
+  MarriageRecord marriage;
+};
+
+// The spouse is the wife of a man and the husband of anyone else. A marriage link or a spouse's RIN that is
+// not above 0 means no spouse; such a link is never read.
+std::optional<Spouse> spouseOf(const Database& db, const IndividualRecord& person) {
+  if (person.marriageLink <= 0) return std::nullopt;
+  const MarriageRecord marriage = readMarriage(db, person.marriageLink);
+  const int rin = person.sex == 'M' ? marriage.wifeRin : marriage.husbandRin;
+  if (rin <= 0) return std::nullopt;
+  return Spouse{rin, marriage};
 }
 
 std::string rinInParentheses(const PersonTexts& person, std::string_view opening) {
   return std::string(opening) + person.rin + ")";
 }
 
-std::string ahnentafelDeathLine(const PersonTexts& person) {
-  return std::string(21, ' ') + "d:" + person.death + " " + person.deathPlace;
-}
-
+// The death line, only when there is a death date or a death place.
 void addAhnentafelDeathLine(const PersonTexts& person, std::vector<std::string>& lines) {
-  if (!person.death.empty() || !person.deathPlace.empty()) lines.push_back(ahnentafelDeathLine(person));
+  if (person.death.empty() && person.deathPlace.empty()) return;
+  lines.push_back(std::string(21, ' ') + "d:" + person.death + " " + person.deathPlace);
 }
 
 // A dated line of the descendant layout ("Born:", "Died:", "Marr:") in both forms. A date too long for
@@ -63,21 +72,21 @@ void writeDescentLines(ChartOutput& output, const DescentLines& lines) {
   for (const std::string& line : lines.printed) output.writeFileAndPrinterLine(line);
 }
 
+PersonTexts readSpouseTexts(const Database& db, const Spouse& spouse) {
+  return readPersonTexts(db, readIndividual(db, spouse.rin), spouse.rin);
+}
+
 void printAhnentafelSpouse(const Database& db, ChartOutput& output, const IndividualRecord& person) {
-  const int spouseRin = spouseRinOf(person, readMarriage(db, person.marriageLink));
-  if (spouseRin <= 0) return;
-  const IndividualRecord spouse = readIndividual(db, spouseRin);
-  writeLines(output, ahnentafelSpouseLines(readPersonTexts(db, spouse, spouseRin)));
+  const std::optional<Spouse> spouse = spouseOf(db, person);
+  if (spouse) writeLines(output, ahnentafelSpouseLines(readSpouseTexts(db, *spouse)));
 }
 
 void printDescentSpouse(const Database& db, ChartOutput& output, const ChartState& state,
                         const IndividualRecord& person) {
-  if (person.marriageLink <= 0) return;
-  const MarriageRecord marriage = readMarriage(db, person.marriageLink);
-  const int spouseRin = spouseRinOf(person, marriage);
-  if (spouseRin <= 0) return;
-  const PersonTexts spouse = readPersonTexts(db, readIndividual(db, spouseRin), spouseRin);
-  writeDescentLines(output, descentSpouseLines(spouse, readMarriageTexts(db, marriage), state.indentColumn));
+  const std::optional<Spouse> spouse = spouseOf(db, person);
+  if (!spouse) return;
+  writeDescentLines(output, descentSpouseLines(readSpouseTexts(db, *spouse),
+                                               readMarriageTexts(db, spouse->marriage), state.indentColumn));
 }
 
 DescentStep endDescentEntry(ChartOutput& output, ChartState& state, double rin) {
@@ -117,13 +126,12 @@ std::vector<std::string> ahnentafelPageHeader(int pageNumber) {
 }
 
 DescentLines descentPersonLines(const PersonTexts& person, int generation, int indentColumn) {
-  const std::string counter = std::to_string(generation);
   const std::string nameAndRin = descentName(person) + rinInParentheses(person, "  (");
   DescentLines lines;
   lines.console.push_back({});
   lines.console.push_back(
       {ConsolePiece{0, kNormal, plainNumber(generation) + "> "}, ConsolePiece{0, kBright, nameAndRin}});
-  lines.printed.push_back("     " + counter + "> " + nameAndRin);
+  lines.printed.push_back("     " + std::to_string(generation) + "> " + nameAndRin);
   addBirthAndDeathLines(lines, person, indentColumn);
   lines.printed.emplace_back();
   return lines;
@@ -151,7 +159,7 @@ void printAhnentafelBlock(const Database& db, ChartOutput& output, ChartState& s
                           const IndexEntry& entry) {
   const IndividualRecord person = readIndividual(db, entry.rin);
   writeLines(output, ahnentafelEntryLines(entry.number, readPersonTexts(db, person, entry.rin)));
-  if (entry.number == 1 && person.marriageLink > 0) printAhnentafelSpouse(db, output, person);
+  if (entry.number == 1) printAhnentafelSpouse(db, output, person);
   if (output.target().printer && state.printerLineCount > kAhnentafelPageLines) {
     writePrinterLines(output, ahnentafelPageHeader(state.pageNumber));
     state.printerLineCount = 3;

@@ -1,7 +1,9 @@
 #include "index/index_lines.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace gorven {
 
@@ -13,25 +15,20 @@ constexpr uint32_t kEightDigits = 100'000'000;
 // How many bytes of lines wait before they go to the file.
 constexpr size_t kWaitingBytes = 64 * 1024;
 
-// "00" to "99", the two digits of every number below 100.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
-// Writes the eight digits of `value` (below 10^8), leading zeros included, two at a time: this runs twice
-// for every line.
+// Writes the eight digits of `value` (below 10^8), leading zeros included. It runs three times for every
+// line, so the digits are worked out side by side in one 64-bit word: first the two halves of four digits
+// in 32-bit lanes, then their pairs in 16-bit lanes, then single digits in bytes, first digit lowest.
 void writeEightDigits(uint32_t value, char* out) {
-  for (int i = 6; i >= 0; i -= 2) {
-    const uint32_t pair = value % 100;
-    value /= 100;
-    out[i] = kDigitPairs[2 * pair];
-    out[i + 1] = kDigitPairs[2 * pair + 1];
-  }
+  uint64_t lanes = (value / 10000) | (uint64_t{value % 10000} << 32);
+  // x * 10486 >> 20 is x / 100 for every x below 10^4, and x * 103 >> 10 is x / 10 below 100.
+  uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Full;
+  lanes = hundreds | ((lanes - hundreds * 100) << 16);
+  uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Full;
+  lanes = tens | ((lanes - tens * 10) << 8);
+  lanes += 0x3030303030303030ull;  // "0" in every byte
+  // The lowest byte is the first in memory.
+  static_assert(std::endian::native == std::endian::little);
+  std::memcpy(out, &lanes, sizeof lanes);
 }
 
 // True for a whole number from 0 (not -0) to below `limit`.

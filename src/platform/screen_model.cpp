@@ -8,7 +8,8 @@
 namespace gorven {
 
 void ScreenModel::clear() {
-  for (auto& line : cells_) line.fill(Cell{' ', kNormal});
+  for (Line& each : lines_) each.fill(Cell{' ', kNormal});
+  top_ = 0;
   row_ = 1;
   column_ = 1;
 }
@@ -23,7 +24,7 @@ void ScreenModel::moveTo(int row, int column) {
 void ScreenModel::print(std::string_view text) {
   for (char c : text) {
     if (column_ > Console::kColumns) endLine();
-    cells_[row_ - 1][column_ - 1] = Cell{static_cast<uint8_t>(c), colour_};
+    line(row_)[column_ - 1] = Cell{static_cast<uint8_t>(c), colour_};
     ++column_;
   }
 }
@@ -38,26 +39,26 @@ void ScreenModel::endLine() {
 }
 
 void ScreenModel::scrollUp() {
-  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
-  cells_.back().fill(Cell{' ', kNormal});
+  lines_[top_].fill(Cell{' ', kNormal});
+  top_ = (top_ + 1) % Console::kRows;
   ++scrolls_;
 }
 
 std::string ScreenModel::rowText(int row) const {
-  const auto& line = cells_[row - 1];
+  const Line& cells = line(row);
   int end = Console::kColumns;
-  while (end > 0 && line[end - 1].character == ' ') --end;
+  while (end > 0 && cells[end - 1].character == ' ') --end;
   std::string text;
-  for (int c = 0; c < end; ++c) appendUtf8(text, cp437ToUnicode(line[c].character));
+  for (int c = 0; c < end; ++c) appendUtf8(text, cp437ToUnicode(cells[c].character));
   return text;
 }
 
 std::string ScreenModel::rowColours(int row) const {
+  const Line& cells = line(row);
   std::string colours;
-  for (const Cell& cell : cells_[row - 1]) colours += cell.colour == kBright ? 'F' : '7';
-  const auto& line = cells_[row - 1];
+  for (const Cell& each : cells) colours += each.colour == kBright ? 'F' : '7';
   size_t end = colours.size();
-  while (end > 0 && colours[end - 1] == '7' && line[end - 1].character == ' ') --end;
+  while (end > 0 && colours[end - 1] == '7' && cells[end - 1].character == ' ') --end;
   colours.resize(end);
   return colours;
 }

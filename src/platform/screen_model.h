@@ -29,7 +29,7 @@ class ScreenModel {
   void print(std::string_view text);
   void endLine();
 
-  const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  const Cell& cell(int row, int column) const { return line(row)[column - 1]; }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string rowText(int row) const;
   // The row's colours as one character per column: '7' normal, 'F' bright; trailing blanks of colour 7
@@ -41,9 +41,15 @@ class ScreenModel {
   uint64_t scrolls() const { return scrolls_; }
 
  private:
-  void scrollUp();
+  using Line = std::array<Cell, Console::kColumns>;
 
-  std::array<std::array<Cell, Console::kColumns>, Console::kRows> cells_;
+  void scrollUp();
+  // Screen row `row` (from 1). The rows are kept as a ring, so that scrolling moves no cells.
+  Line& line(int row) { return lines_[(top_ + row - 1) % Console::kRows]; }
+  const Line& line(int row) const { return lines_[(top_ + row - 1) % Console::kRows]; }
+
+  std::array<Line, Console::kRows> lines_;
+  int top_ = 0;
   int row_ = 1;
   int column_ = 1;
   Colour colour_ = kNormal;

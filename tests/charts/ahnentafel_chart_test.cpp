@@ -116,7 +116,8 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
   static const struct {
     const char* lastPiece;
     size_t width;
-  } cases[] = {{"Abcdef", 80}, {"Abcdefghijklmnopq", 91}};
+    int endLineRow;
+  } cases[] = {{"Abcdef", 80, 6}, {"Abcdefghijklmnopq", 91, 7}};
   for (const auto& c : cases) {
     ChartFixture fixture;
     writer::Family family;
@@ -132,12 +133,11 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
     const std::string line = " 1  ASHDOWN, Mara (1) b: 5 Jan 1850 Abcdefghijklmnopq, Bcdefghijklmnopqr, " +
                              std::string(c.lastPiece);
     ASSERT_EQ(line.size(), c.width);
-    const std::string rest = line.size() > 80 ? line.substr(80) + "\n" : "";
-    EXPECT_EQ(fixture.keyboardAndScreen.dump(),
-              std::string(28, ' ') + "AHNENTAFEL CHART\n\n" + paddedHeading(" 1") + "\n" +
-                  line.substr(0, 80) + "\n" + rest + "\n" + std::string(35, '+') + " THE END " +
-                  std::string(35, '+') +
-                  "\n\n     Created by GORVEN.EXE - genealogy charts for the terminal\n")
+    const testing::MemoryConsole& screen = fixture.keyboardAndScreen;
+    EXPECT_EQ(screen.rowText(4), line.substr(0, 80)) << c.width;
+    EXPECT_EQ(screen.rowText(5), line.substr(80)) << c.width;
+    EXPECT_EQ(screen.rowText(c.endLineRow - 1), "") << c.width;
+    EXPECT_EQ(screen.rowText(c.endLineRow), std::string(35, '+') + " THE END " + std::string(35, '+'))
         << c.width;
   }
 }

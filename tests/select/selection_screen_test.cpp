@@ -39,7 +39,8 @@ TEST(SelectionScreenTest, EmptyRinLineAsksForSurnameAndGivenNameInTheirFields) {
   EXPECT_EQ(lines.surname, "m\x81ller");  // code page 437
   EXPECT_EQ(lines.givenName, "J\x94rg");
   EXPECT_EQ(console.rowText(1), std::string(29, ' ') + "Descendant");
-  EXPECT_EQ(console.rowColours(5).substr(42), "FFFFF");
+  EXPECT_EQ(console.rowText(5), std::string(9, ' ') + "3> First NAME                  : Jörg");
+  EXPECT_EQ(console.rowColours(5).substr(42), "FFFF");
   EXPECT_EQ(console.screen().colour(), kNormal);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/memory_console.h"
 
+#include "platform/cp437.h"
+
 namespace gorven::testing {
 
 void MemoryConsole::press(std::string_view keys) {
@@ -34,7 +36,7 @@ std::string MemoryConsole::readKey() { return next(false).text; }
 std::string MemoryConsole::readLine() {
   std::string line = next(true).text;
   // The echo of a typed line, as the terminal shows it.
-  screen_.print(line);
+  screen_.print(utf8ToCp437(line));
   screen_.endLine();
   return line;
 }

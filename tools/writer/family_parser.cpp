@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/writer/date_text.h"
+#include "tools/writer/description_values.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::writer {
@@ -57,23 +57,6 @@ Status splitLine(std::string_view text, Line* line) {
   return Status::OK();
 }
 
-bool readNumber(const std::string& text, int* value) {
-  auto result = std::from_chars(text.data(), text.data() + text.size(), *value);
-  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-// "Ulm|Württemberg|Germany": up to three pieces, any of them empty.
-Status readPlace(const std::string& text, std::array<std::string, 3>* place) {
-  size_t start = 0;
-  for (size_t piece = 0; piece < place->size(); ++piece) {
-    size_t bar = text.find('|', start);
-    (*place)[piece] = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-    if (bar == std::string::npos) return Status::OK();
-    start = bar + 1;
-  }
-  return Status::IoError("a place has more than three pieces");
-}
-
 // Applies the settings of a line to the fields they name; a setting no field takes is an error.
 class SettingReader {
  public:
@@ -87,14 +70,14 @@ class SettingReader {
   }
   void number(const char* key, int* field) {
     take(key, [&](const std::string& v) {
-      return readNumber(v, field) ? Status::OK() : Status::IoError("bad number");
+      return parseWholeNumber(v, field) ? Status::OK() : Status::IoError("bad number");
     });
   }
   void date(const char* key, FamilyDate* field) {
     take(key, [&](const std::string& v) { return parseDate(v, field); });
   }
   void place(const char* key, std::array<std::string, 3>* field) {
-    take(key, [&](const std::string& v) { return readPlace(v, field); });
+    take(key, [&](const std::string& v) { return parsePlace(v, field); });
   }
 
   Status finish() const {
@@ -119,7 +102,8 @@ class SettingReader {
 // The number that a person or couple line gives its record must be the next one.
 Status checkNumber(const Line& line, size_t expected) {
   int number = 0;
-  if (line.words.size() < 2 || !readNumber(line.words[1], &number) || number != static_cast<int>(expected)) {
+  if (line.words.size() < 2 || !parseWholeNumber(line.words[1], &number) ||
+      number != static_cast<int>(expected)) {
     return Status::IoError("expected number " + std::to_string(expected));
   }
   return Status::OK();
@@ -168,7 +152,7 @@ Status readChild(const Line& line, int lineNumber, std::vector<ChildLink>* child
   ChildLink child;
   child.lineNumber = lineNumber;
   if (line.words.size() != 4 || line.words[2] != "of" || !line.settings.empty() ||
-      !readNumber(line.words[1], &child.rin) || !readNumber(line.words[3], &child.couple)) {
+      !parseWholeNumber(line.words[1], &child.rin) || !parseWholeNumber(line.words[3], &child.couple)) {
     return Status::IoError("child <rin> of <couple>");
   }
   children->push_back(child);

@@ -1,4 +1,4 @@
-#include "tools/writer/date_text.h"
+#include "tools/writer/description_values.h"
 
 #include <array>
 #include <charconv>
@@ -22,17 +22,13 @@ int placeIn(const std::array<std::string_view, kCount>& words, std::string_view 
   return 0;
 }
 
-bool wholeNumber(std::string_view text, int* value) {
-  auto result = std::from_chars(text.data(), text.data() + text.size(), *value);
-  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
 Status readYear(std::string_view text, FamilyDate* date) {
   size_t slash = text.find('/');
   int secondYear = 0;
-  if (!wholeNumber(text.substr(0, slash), &date->year) || date->year < 1) return Status::IoError("bad year");
+  if (!parseWholeNumber(text.substr(0, slash), &date->year) || date->year < 1)
+    return Status::IoError("bad year");
   if (slash == std::string_view::npos) return Status::OK();
-  if (!wholeNumber(text.substr(slash + 1), &secondYear) || secondYear <= date->year) {
+  if (!parseWholeNumber(text.substr(slash + 1), &secondYear) || secondYear <= date->year) {
     return Status::IoError("bad second year");
   }
   date->dualOffset = secondYear - date->year;
@@ -48,6 +44,23 @@ std::vector<std::string> wordsOf(std::string_view text) {
 
 }  // namespace
 
+bool parseWholeNumber(std::string_view text, int* value) {
+  auto result = std::from_chars(text.data(), text.data() + text.size(), *value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+Status parsePlace(std::string_view text, std::array<std::string, 3>* place) {
+  size_t start = 0;
+  for (std::string& piece : *place) {
+    const size_t bar = text.find('|', start);
+    piece =
+        std::string(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) return Status::OK();
+    start = bar + 1;
+  }
+  return Status::IoError("a place has more than three pieces");
+}
+
 Status parseDate(std::string_view text, FamilyDate* date) {
   *date = FamilyDate{};
   std::vector<std::string> words = wordsOf(text);
@@ -58,7 +71,7 @@ Status parseDate(std::string_view text, FamilyDate* date) {
     ++next;
   }
   if (next + 1 < words.size() && placeIn(kMonths, words[next]) == 0) {
-    if (!wholeNumber(words[next], &date->day) || date->day < 1 || date->day > 31)
+    if (!parseWholeNumber(words[next], &date->day) || date->day < 1 || date->day > 31)
       return Status::IoError("bad day");
     ++next;
   }

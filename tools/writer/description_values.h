@@ -1,11 +1,21 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/status.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::writer {
+
+// The values of a family description's settings.
+
+// A whole decimal number and nothing else.
+bool parseWholeNumber(std::string_view text, int* value);
+
+// "Ulm|Württemberg|Germany": up to three pieces, any of them empty.
+Status parsePlace(std::string_view text, std::array<std::string, 3>* place);
 
 // Reads a date as a description writes it: an optional qualifier (Bef, Abt, Aft), an optional day, an
 // optional month (Jan to Dec) and a year, which may be a dual year written in full ("1750/1751"). For
