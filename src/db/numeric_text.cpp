@@ -25,8 +25,9 @@ int digitValue(char c, int base) {
 // Reads the digits of `base` from `pos` on; a run too long for a double gives infinity, never a failure.
 double wholeNumber(const std::string& text, size_t pos, int base) {
   double value = 0;
-  for (; pos < text.size() && digitValue(text[pos], base) >= 0; ++pos)
+  for (; pos < text.size() && digitValue(text[pos], base) >= 0; ++pos) {
     value = value * base + digitValue(text[pos], base);
+  }
   return value;
 }
 
@@ -45,15 +46,16 @@ struct DecimalParts {
   long exponent = 0;       // saturated, so that a huge exponent cannot overflow
 };
 
-// The exponent digits are summed up to a bound far beyond any double, so that a text of any length
-// neither overflows nor changes the outcome.
+// The exponent digits are summed up to a bound far beyond the range of a double, so that no text can
+// overflow the sum.
 long readExponent(const std::string& text, size_t* pos) {
   constexpr long kBound = 1000000;
   bool negative = false;
   if (*pos < text.size() && (text[*pos] == '+' || text[*pos] == '-')) negative = text[(*pos)++] == '-';
   long value = 0;
-  for (; *pos < text.size() && isDigit(text[*pos]); ++*pos)
+  for (; *pos < text.size() && isDigit(text[*pos]); ++*pos) {
     value = std::min(kBound, value * 10 + (text[*pos] - '0'));
+  }
   return negative ? -value : value;
 }
 

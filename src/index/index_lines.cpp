@@ -52,7 +52,7 @@ std::string_view longRinText(float rin, std::array<char, 32>& buffer) {
 IndexLine::IndexLine(const IndexEntry& entry) {
   const auto number = static_cast<uint64_t>(entry.number);
   writeEightDigits(static_cast<uint32_t>(number / kEightDigits), characters_.data());
-  writeEightDigits(static_cast<uint32_t>(number % kEightDigits), characters_.data() + 8);
+  writeEightDigits(static_cast<uint32_t>(number % kEightDigits), characters_.data() + kNumberWidth / 2);
   length_ = kNumberWidth;
   if (isWholeNumberBelow(entry.rin, static_cast<float>(kEightDigits))) {
     writeEightDigits(static_cast<uint32_t>(entry.rin), characters_.data() + length_);

@@ -253,8 +253,6 @@ TEST(SampleFamilyTest, TheBaseIndividualHasARichAncestryWithACousinMarriage) {
 }
 
 TEST_F(FamilyWriterTest, TheSampleDatabaseIsWrittenAtBuildTime) {
-  TempFolder unused;
-  files = makePosixFileSystem();
   Database db = openDatabase(*files, recovery, std::string(GORVEN_SAMPLE_DIR) + "/");
   EXPECT_EQ(highestRin(db), 49);
   const IndividualRecord base = readIndividual(db, 1);

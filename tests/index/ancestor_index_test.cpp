@@ -22,10 +22,11 @@ namespace {
 // The base's parents are cousins: 8 and 9 are grandparents of both.
 writer::Family cousinMarriage() { return familyOf({{1, 2, 3}, {2, 4, 5}, {3, 6, 7}, {4, 8, 9}, {6, 8, 9}}); }
 
-const std::vector<Path> kCousinsSorted = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5},  {6, 6},
+const std::vector<Path> kCousinsSorted = {{1, 1}, {2, 2}, {3, 3}, {4, 4},  {5, 5}, {6, 6},
                                           {7, 7}, {8, 8}, {9, 9}, {12, 8}, {13, 9}};
 
-const std::vector<std::string> kDatabaseFiles = {"data", "data/indiv2.dat", "data/marr2.dat", "data/name2.dat"};
+const std::vector<std::string> kDatabaseFiles = {"data", "data/indiv2.dat", "data/marr2.dat",
+                                                 "data/name2.dat"};
 
 std::vector<std::string> withDatabase(std::vector<std::string> names) {
   names.insert(names.begin(), kDatabaseFiles.begin(), kDatabaseFiles.end());
@@ -73,10 +74,8 @@ TEST(AncestorIndexTest, WalkWritesTheVisitingOrderAndSortWritesTheOrderedLines) 
 }
 
 TEST(AncestorIndexTest, LargestNumberEndsTheSortedIndexWithSixteenDigits) {
-  std::vector<Child> line;
-  for (int g = 0; g < 60; ++g) line.push_back({2 * g + 1, 2 * g + 3, 2 * g + 2});
   IndexFixture fixture;
-  fixture.writeData(familyOf(line));
+  fixture.writeData(familyOf(fathersLine(60)));
   fixture.console.type("");
   EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
   sortAncestorIndex(fixture.session, entries);
@@ -120,9 +119,10 @@ TEST(AncestorIndexTest, BuildScreensShowTheProgressThenBothStandbyBanners) {
 
   EXPECT_EQ(fixture.console.screensAtInput().front(), "\n\n              Enter base RIN  <ENTER> IF 1 :\n");
   const std::string indent(28, ' ');
-  EXPECT_EQ(fixture.console.dump(), indent + " ***** STANDBY *****\n\n" + indent + " Creating Index File\n\n\n" +
-                                        indent + " ***** STANDBY *****\n" + indent + " Sorting Index File\n\n" +
-                                        std::string(32, ' ') + "Sort Complete\n");
+  EXPECT_EQ(fixture.console.dump(), indent + " ***** STANDBY *****\n\n" + indent +
+                                        " Creating Index File\n\n\n" + indent + " ***** STANDBY *****\n" +
+                                        indent + " Sorting Index File\n\n" + std::string(32, ' ') +
+                                        "Sort Complete\n");
 }
 
 TEST(AncestorIndexTest, WalkShowsOneProgressCharacterPerEntry) {

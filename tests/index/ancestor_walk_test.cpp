@@ -10,14 +10,6 @@
 namespace gorven::testing {
 namespace {
 
-// The base (RIN 1) and its line of fathers, `generations` deep. The father of generation g has RIN 2g + 1;
-// each has both parents, his mother (RIN 2g + 2, no parents recorded) beside the next father.
-std::vector<Child> fathersLine(int generations) {
-  std::vector<Child> line;
-  for (int g = 0; g < generations; ++g) line.push_back({2 * g + 1, 2 * g + 3, 2 * g + 2});
-  return line;
-}
-
 // The walk of fathersLine(60): the fathers up to number 2^52, then, coming back, the mothers of every
 // generation whose number stays within 2^52: 2^51 + 1 first, 3 last.
 std::vector<Path> fathersLinePaths() {
@@ -60,8 +52,13 @@ std::vector<WalkCase> walkCases() {
        {{1, 1}, {2, 2}, {4, 4}, {8, 8}, {9, 9}, {5, 5}, {3, 3}, {6, 6}, {12, 8}, {13, 9}, {7, 7}}},
       {"base RIN beyond the file", familyOf({{1, 2, 3}}), 50, {{1, 50}}},
       {"base RIN far beyond any file", familyOf({{1, 2, 3}}), 1e30f, {{1, 1e30f}}},
-      {"base RIN 0 reads the header", familyOf({{1, 2, 3}}), 0, {{1, 0}, {2, 2}, {3, 3}}, false,
-       kIndexEntryBound, 1},
+      {"base RIN 0 reads the header",
+       familyOf({{1, 2, 3}}),
+       0,
+       {{1, 0}, {2, 2}, {3, 3}},
+       false,
+       kIndexEntryBound,
+       1},
       {"a line of fathers stops at 2^52", familyOf(fathersLine(60)), 1, fathersLinePaths()},
       {"an individual who is his own father climbs to 2^52", familyOf({{1, 1, 0}}), 1, ownFathers(53, 1)},
       {"a loop through both parents stops at the bound", familyOf({{1, 1, 1}}), 1, ownFathers(10, 1), true,
@@ -84,8 +81,8 @@ TEST(AncestorWalkTest, VisitsEveryAncestorPathInPreOrder) {
     const Database db = fixture.openData();
 
     std::vector<Path> paths;
-    const WalkOutcome outcome =
-        walkAncestors(db, c.baseRin, c.bound, [&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
+    const WalkOutcome outcome = walkAncestors(
+        db, c.baseRin, c.bound, [&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
 
     EXPECT_EQ(paths, c.paths);
     EXPECT_EQ(outcome.entries, c.paths.size());

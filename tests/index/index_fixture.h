@@ -46,6 +46,14 @@ inline writer::Family familyOf(const std::vector<Child>& children, int people = 
   return family;
 }
 
+// The base (RIN 1) and its line of fathers, `generations` deep. The father of generation g has RIN 2g + 1;
+// each has both parents, his mother (RIN 2g + 2, no parents recorded) beside the next father.
+inline std::vector<Child> fathersLine(int generations) {
+  std::vector<Child> line;
+  for (int g = 0; g < generations; ++g) line.push_back({2 * g + 1, 2 * g + 3, 2 * g + 2});
+  return line;
+}
+
 // An ancestor path as the tests write it: Ahnentafel number and RIN.
 using Path = std::pair<uint64_t, float>;
 

@@ -24,7 +24,8 @@ TEST(EntriesByNumberTest, WalkOrderComesBackInAscendingOrderOfNumber) {
   for (int k = 6; k <= 52; ++k) walkOrder.push_back(uint64_t{1} << k);
 
   EntriesByNumber entries;
-  for (uint64_t number : walkOrder) entries.add(IndexEntry{static_cast<double>(number), static_cast<float>(number % 97)});
+  for (uint64_t number : walkOrder)
+    entries.add(IndexEntry{static_cast<double>(number), static_cast<float>(number % 97)});
 
   std::vector<uint64_t> numbers;
   entries.forEach([&](const IndexEntry& entry) {

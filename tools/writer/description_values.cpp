@@ -25,8 +25,9 @@ int placeIn(const std::array<std::string_view, kCount>& words, std::string_view 
 Status readYear(std::string_view text, FamilyDate* date) {
   size_t slash = text.find('/');
   int secondYear = 0;
-  if (!parseWholeNumber(text.substr(0, slash), &date->year) || date->year < 1)
+  if (!parseWholeNumber(text.substr(0, slash), &date->year) || date->year < 1) {
     return Status::IoError("bad year");
+  }
   if (slash == std::string_view::npos) return Status::OK();
   if (!parseWholeNumber(text.substr(slash + 1), &secondYear) || secondYear <= date->year) {
     return Status::IoError("bad second year");

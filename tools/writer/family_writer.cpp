@@ -43,8 +43,9 @@ Status collectTexts(const Family& family, std::set<std::string>* texts) {
     all.insert(all.end(), person.birthPlace.begin(), person.birthPlace.end());
     all.insert(all.end(), person.deathPlace.begin(), person.deathPlace.end());
   }
-  for (const FamilyCouple& couple : family.couples)
+  for (const FamilyCouple& couple : family.couples) {
     all.insert(all.end(), couple.place.begin(), couple.place.end());
+  }
   for (std::string_view text : all) {
     std::string stored;
     Status status = storedName(text, &stored);
