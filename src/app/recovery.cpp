@@ -5,21 +5,19 @@
 
 namespace gorven {
 
-void Recovery::perform(const std::function<Status()>& operation) {
-  Status status = operation();
-  while (!status.ok()) {
-    if (status.isDeviceFault()) {
-      console_.print("Device I/O error.  Printer not on line or out of paper.");
-      console_.endLine();
-      askRetry();
-      status = operation();
-    } else {
-      // A general failure is dropped once reported: a retry has nothing to carry out again, so it fails
-      // at once and only abort leads on.
-      console_.print("Unknown Error Encountered.  Program Terminating.");
-      console_.endLine();
-      askRetry();
-    }
+void Recovery::report(const Status& failure) {
+  if (failure.isDeviceFault()) {
+    console_.print("Device I/O error.  Printer not on line or out of paper.");
+    console_.endLine();
+    askRetry();
+    return;
+  }
+  // A general failure is dropped once reported: a retry has nothing to carry out again, so it fails at
+  // once and only abort leads on.
+  for (;;) {
+    console_.print("Unknown Error Encountered.  Program Terminating.");
+    console_.endLine();
+    askRetry();
   }
 }
 
