@@ -6,7 +6,7 @@ namespace gorven {
 
 std::string relationshipWords(int k, char ancestorSex) {
   if (ancestorSex != 'M' && ancestorSex != 'F') return "";
-  const std::string parent = ancestorSex == 'M' ? "father of " : "mother of ";
+  std::string parent = ancestorSex == 'M' ? "father of " : "mother of ";
   switch (k) {
     case 2:
       return parent;

@@ -37,7 +37,8 @@ bool cursesActive = false;
 // The terminal's string for capability `name`, null when it has none.
 const char* capability(const char* name) {
   const char* value = tigetstr(name);
-  return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+  // tigetstr marks a name that is no string capability with the pointer value -1.
+  return value == reinterpret_cast<const char*>(-1) ? nullptr : value;  // NOLINT(performance-no-int-to-ptr)
 }
 
 void appendCapability(const char* name) {

@@ -8,7 +8,7 @@
 namespace gorven {
 namespace {
 
-constexpr size_t kBufferBytes = 64 * 1024;
+constexpr size_t kBufferBytes = size_t{64} * 1024;
 
 class PosixTextWriter : public TextWriter {
  public:
