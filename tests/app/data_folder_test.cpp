@@ -88,7 +88,7 @@ TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
   s.writeData(testing::smallFamily());
   auto before = s.work.listing();
   s.console.type("data");
-  s.console.type("");   // base RIN 1
+  s.console.type("");    // base RIN 1
   s.console.press("A");  // Ahnentafel chart
   s.console.press("N");  // screen only
   s.console.press("Q");
@@ -101,7 +101,7 @@ TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
 
 TEST(DataFolderTest, FileNamesMatchWithoutRegardToCase) {
   ProgramScenario s;
-  s.writeData(testing::smallFamily(), "dos");
+  s.writeData(testing::smallFamily(), "dos/");
   for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -131,11 +131,9 @@ TEST(DataFolderTest, FurtherRunPromptsOnRowFour) {
 TEST(DataFolderTest, QuitBeforeAnyIndexQuestionMakesEraseAGeneralFailure) {
   ProgramScenario s;
   s.console.type("missing");
-  s.console.press("Q");
-  s.console.press("Q");
+  s.console.press("QQ");  // no re-entry, no further run
   s.console.press("E");
-  s.console.press("R");
-  s.console.press("A");
+  s.console.press("RA");  // the retry fails at once
   EXPECT_EQ(s.run(), kExitAborted);
   std::string screen = s.console.dump();
   size_t first = screen.find("Unknown Error Encountered.  Program Terminating.");

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/exit_status.h"
 #include "tests/support/memory_console.h"
 
 namespace gorven {
 namespace {
 
+using testing::exitStatusOf;
 using testing::MemoryConsole;
 
 constexpr const char* kDeviceMessage = "Device I/O error.  Printer not on line or out of paper.";
@@ -20,15 +22,6 @@ struct FlakyOperation {
   int calls = 0;
   Status operator()() { return ++calls <= failures ? failure : Status::OK(); }
 };
-
-int exitStatusOf(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const ProgramEnd& end) {
-    return end.exitStatus;
-  }
-  return -1;
-}
 
 TEST(RecoveryTest, SucceedingOperationShowsNothing) {
   MemoryConsole console;
@@ -49,7 +42,8 @@ TEST(RecoveryTest, DeviceFaultRetriedCarriesTheOperationOutAgain) {
   EXPECT_EQ(console.rowText(1), kDeviceMessage);
   EXPECT_EQ(console.rowText(2), "");
   EXPECT_EQ(console.rowText(3), kPrompt);
-  EXPECT_EQ(console.rowColours(3), std::string(7, '7') + "F" + std::string(11, '7') + "F" + std::string(5, '7'));
+  EXPECT_EQ(console.rowColours(3),
+            std::string(7, '7') + "F" + std::string(11, '7') + "F" + std::string(5, '7'));
   EXPECT_EQ(console.row(), 4);
 }
 

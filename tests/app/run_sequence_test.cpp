@@ -6,17 +6,13 @@
 #include <string>
 
 #include "tests/app/program_scenario.h"
+#include "tests/support/texts.h"
 
 namespace gorven {
 namespace {
 
+using testing::occurrences;
 using testing::ProgramScenario;
-
-int count(const std::string& text, const std::string& piece) {
-  int n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
 
 // Every screen the user saw before an input, joined: what a whole dialogue showed.
 std::string everything(const ProgramScenario& s) {
@@ -25,6 +21,14 @@ std::string everything(const ProgramScenario& s) {
   return all + s.console.dump();
 }
 
+// Every run starts on the small family's database in the data folder.
+class RunSequenceTest : public ::testing::Test {
+ protected:
+  RunSequenceTest() { s.writeData(testing::smallFamily()); }
+
+  ProgramScenario s;
+};
+
 // Types the data folder, builds the index of `baseRin`, shows an Ahnentafel chart on the screen only.
 void buildAndChart(ProgramScenario& s, const std::string& baseRin) {
   s.console.type("data");
@@ -32,9 +36,7 @@ void buildAndChart(ProgramScenario& s, const std::string& baseRin) {
   s.console.press("AN");
 }
 
-TEST(RunSequenceTest, IndexIsReusedInAFurtherRun) {
-  ProgramScenario s;
-  s.writeData(testing::smallFamily());
+TEST_F(RunSequenceTest, IndexIsReusedInAFurtherRun) {
   buildAndChart(s, "");
   s.console.press("A");  // another run
   s.console.type("data");
@@ -43,7 +45,7 @@ TEST(RunSequenceTest, IndexIsReusedInAFurtherRun) {
   s.console.press("QK");
   EXPECT_EQ(s.run(), kExitNormal);
   std::string all = everything(s);
-  EXPECT_EQ(count(all, "Enter base RIN"), 1);
+  EXPECT_EQ(occurrences(all, "Enter base RIN"), 1u);
   const auto& screens = s.console.screensAtInput();
   auto question = std::find_if(screens.begin(), screens.end(), [](const std::string& screen) {
     return screen.find("Use <E>xisting") != std::string::npos;
@@ -58,24 +60,20 @@ TEST(RunSequenceTest, IndexIsReusedInAFurtherRun) {
   EXPECT_TRUE(s.files->fileExists("gorven.idx"));
 }
 
-TEST(RunSequenceTest, IndexQuestionRowsAndColours) {
-  ProgramScenario s;
-  s.writeData(testing::smallFamily());
+TEST_F(RunSequenceTest, IndexQuestionRowsAndColours) {
   s.work.write("gorven.idx", std::string(12, '\0'));
   s.console.type("data");
   EXPECT_THROW(s.run(), InputEnded);  // stops at the question
   EXPECT_EQ(s.console.rowText(9), "              There is an existing index file for data");
   EXPECT_EQ(s.console.rowColours(9), std::string(50, '7') + "FFFF");
   EXPECT_EQ(s.console.rowText(11), "              Use <E>xisting Index file or <C>reate new one ?");
-  EXPECT_EQ(s.console.rowColours(11), std::string(19, '7') + "F" + std::string(24, '7') + "F" +
-                                          std::string(16, '7'));
+  EXPECT_EQ(s.console.rowColours(11),
+            std::string(19, '7') + "F" + std::string(24, '7') + "F" + std::string(16, '7'));
   // The question does not end its line.
   EXPECT_EQ(s.console.row(), 11);
 }
 
-TEST(RunSequenceTest, IndexIsReusedAcrossExecutions) {
-  ProgramScenario s;
-  s.writeData(testing::smallFamily());
+TEST_F(RunSequenceTest, IndexIsReusedAcrossExecutions) {
   buildAndChart(s, "");
   s.console.press("QK");
   ASSERT_EQ(s.run(), kExitNormal);
@@ -89,12 +87,10 @@ TEST(RunSequenceTest, IndexIsReusedAcrossExecutions) {
   second.press("QK");
   EXPECT_EQ(runProgram(second, *s.files, s.printer), kExitNormal);
   EXPECT_EQ(s.work.read("gorven.idx"), built);
-  EXPECT_EQ(count(second.dump(), "Enter base RIN"), 0);
+  EXPECT_EQ(occurrences(second.dump(), "Enter base RIN"), 0u);
 }
 
-TEST(RunSequenceTest, CreateBuildsANewIndex) {
-  ProgramScenario s;
-  s.writeData(testing::smallFamily());
+TEST_F(RunSequenceTest, CreateBuildsANewIndex) {
   buildAndChart(s, "");
   s.console.press("A");
   s.console.type("data");
@@ -112,21 +108,17 @@ TEST(RunSequenceTest, CreateBuildsANewIndex) {
       << all;
 }
 
-TEST(RunSequenceTest, EmptyIndexIsRebuiltWithoutAsking) {
-  ProgramScenario s;
-  s.writeData(testing::smallFamily());
+TEST_F(RunSequenceTest, EmptyIndexIsRebuiltWithoutAsking) {
   s.work.write("gorven.idx", "");
   buildAndChart(s, "");
   s.console.press("QK");
   EXPECT_EQ(s.run(), kExitNormal);
   std::string all = everything(s);
-  EXPECT_EQ(count(all, "Use <E>xisting"), 0);
+  EXPECT_EQ(occurrences(all, "Use <E>xisting"), 0u);
   EXPECT_EQ(s.work.read("gorven.idx").size(), 36u);
 }
 
-TEST(RunSequenceTest, EraseAtTheEndDeletesTheIndex) {
-  ProgramScenario s;
-  s.writeData(testing::smallFamily());
+TEST_F(RunSequenceTest, EraseAtTheEndDeletesTheIndex) {
   buildAndChart(s, "");
   s.console.press("Qe");
   EXPECT_EQ(s.run(), kExitNormal);
@@ -135,9 +127,7 @@ TEST(RunSequenceTest, EraseAtTheEndDeletesTheIndex) {
             std::string::npos);
 }
 
-TEST(RunSequenceTest, QuitAtTheSearchEndsWithoutTheIndexQuestion) {
-  ProgramScenario s;
-  s.writeData(testing::smallFamily());
+TEST_F(RunSequenceTest, QuitAtTheSearchEndsWithoutTheIndexQuestion) {
   s.console.type("data");
   s.console.type("");
   s.console.press("D");
@@ -147,7 +137,7 @@ TEST(RunSequenceTest, QuitAtTheSearchEndsWithoutTheIndexQuestion) {
   s.console.press("Q");  // at the search-again question
   EXPECT_EQ(s.run(), kExitNormal);
   EXPECT_TRUE(s.console.scriptDone());
-  EXPECT_EQ(count(s.console.dump(), "Index file ?"), 0);
+  EXPECT_EQ(occurrences(s.console.dump(), "Index file ?"), 0u);
   EXPECT_TRUE(s.files->fileExists("gorven.idx"));
 }
 

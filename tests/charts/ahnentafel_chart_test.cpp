@@ -5,6 +5,7 @@
 #include "charts/charts.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
+#include "tests/support/families.h"
 
 namespace gorven {
 namespace {
@@ -16,9 +17,9 @@ using testing::readGolden;
 void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>& entries) {
   fixture.writeData(testing::pedigreeFamily(6));
   fixture.writeIndex(entries);
-  fixture.keyboardAndScreen.press("B");
+  fixture.console.press("B");
   runAhnentafelChart(fixture.session);
-  ASSERT_TRUE(fixture.keyboardAndScreen.scriptDone());
+  ASSERT_TRUE(fixture.console.scriptDone());
   ASSERT_EQ(fixture.printer.jobs().size(), 1u);
   EXPECT_EQ(fixture.printer.currentJob(), "");
 }
@@ -26,7 +27,7 @@ void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>&
 void expectGoldens(const ChartFixture& fixture, const std::string& name) {
   EXPECT_EQ(fixture.console.transcript(), readGolden(name + ".screen.txt"));
   EXPECT_EQ(fixture.chartFile(), testing::withCrLf(readGolden(name + ".file.txt")));
-  EXPECT_EQ(testing::visibleBytes(fixture.printed()), readGolden(name + ".printer.txt"));
+  EXPECT_EQ(testing::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
 }
 
 TEST(AhnentafelChartTest, ChartOfThreePrinterPagesMatchesItsGoldenFiles) {
@@ -52,14 +53,9 @@ std::vector<std::string> chartFileLines(const std::vector<IndexEntry>& entries) 
   ChartFixture fixture;
   fixture.writeData(testing::pedigreeFamily(2));
   fixture.writeIndex(entries);
-  fixture.keyboardAndScreen.press("D");
+  fixture.console.press("D");
   runAhnentafelChart(fixture.session);
-  std::vector<std::string> lines;
-  const std::string bytes = fixture.chartFile();
-  for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  return lines;
+  return testing::crLfLines(fixture.chartFile());
 }
 
 std::string paddedHeading(const char* generationText) {
@@ -121,19 +117,16 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
   for (const auto& c : cases) {
     ChartFixture fixture;
     writer::Family family;
-    family.people.resize(1);
-    family.people[0].surname = "Ashdown";
-    family.people[0].given1 = "Mara";
-    family.people[0].birth = writer::FamilyDate{1850, 1, 5};
+    family.people = {testing::person("Ashdown", "Mara", "", 'M', {1850, 1, 5})};
     family.people[0].birthPlace = {"Abcdefghijklmnopq", "Bcdefghijklmnopqr", c.lastPiece};
     fixture.writeData(family);
     fixture.writeIndex({IndexEntry{1, 1}});
-    fixture.keyboardAndScreen.press("N");
+    fixture.console.press("N");
     runAhnentafelChart(fixture.session);
     const std::string line = " 1  ASHDOWN, Mara (1) b: 5 Jan 1850 Abcdefghijklmnopq, Bcdefghijklmnopqr, " +
                              std::string(c.lastPiece);
     ASSERT_EQ(line.size(), c.width);
-    const testing::MemoryConsole& screen = fixture.keyboardAndScreen;
+    const testing::MemoryConsole& screen = fixture.console;
     EXPECT_EQ(screen.rowText(4), line.substr(0, 80)) << c.width;
     EXPECT_EQ(screen.rowText(5), line.substr(80)) << c.width;
     EXPECT_EQ(screen.rowText(c.endLineRow - 1), "") << c.width;

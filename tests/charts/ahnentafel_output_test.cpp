@@ -5,11 +5,15 @@
 #include "charts/charts.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
+#include "tests/support/exit_status.h"
+#include "tests/support/texts.h"
 
 namespace gorven {
 namespace {
 
 using testing::ChartFixture;
+using testing::exitStatusOf;
+using testing::occurrences;
 
 constexpr const char* kDeviceFault = "Device I/O error.  Printer not on line or out of paper.";
 constexpr const char* kRetryPrompt = "Enter <A>bort, or <R>etry";
@@ -23,11 +27,6 @@ class AhnentafelOutputTest : public ::testing::Test {
 
   // The chart's printer bytes when nothing fails.
   std::string faultFreePrinterBytes() { return testing::readGolden("ahnentafel_three_pages.printer.txt"); }
-  size_t occurrences(const std::string& text, const std::string& piece) {
-    size_t count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-  }
 
   ChartFixture fixture;
 };
@@ -53,9 +52,9 @@ TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
   for (const auto& c : cases) {
     std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
     const size_t jobsBefore = fixture.printer.jobs().size();
-    fixture.keyboardAndScreen.pressKey(c.key);
+    fixture.console.pressKey(c.key);
     runAhnentafelChart(fixture.session);
-    EXPECT_TRUE(fixture.keyboardAndScreen.scriptDone()) << c.key;
+    EXPECT_TRUE(fixture.console.scriptDone()) << c.key;
     EXPECT_EQ(fixture.printer.jobs().size() - jobsBefore, c.printer ? 1u : 0u) << c.key;
     EXPECT_EQ(fixture.chartFileExists(), c.disk) << c.key;
   }
@@ -63,16 +62,16 @@ TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
 
 TEST_F(AhnentafelOutputTest, AnExistingChartFileIsReplaced) {
   fixture.work.write("data/AHNENTAF.TXT", std::string(20000, 'x'));
-  fixture.keyboardAndScreen.press("D");
+  fixture.console.press("D");
   runAhnentafelChart(fixture.session);
   EXPECT_EQ(fixture.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")));
 }
 
 TEST_F(AhnentafelOutputTest, ASecondChartStartsWithBothSelectionsNo) {
-  fixture.keyboardAndScreen.press("B");
+  fixture.console.press("B");
   runAhnentafelChart(fixture.session);
   std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
-  fixture.keyboardAndScreen.press("P");
+  fixture.console.press("P");
   runAhnentafelChart(fixture.session);
   EXPECT_FALSE(fixture.chartFileExists());
   ASSERT_EQ(fixture.printer.jobs().size(), 2u);
@@ -89,10 +88,10 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
     run.writeData(testing::pedigreeFamily(6));
     run.writeIndex(testing::pedigreeIndex(6));
     run.printer.goOffLineAt(c.write, c.times);
-    run.keyboardAndScreen.press("B" + std::string(static_cast<size_t>(c.times), 'R'));
+    run.console.press("B" + std::string(static_cast<size_t>(c.times), 'R'));
     runAhnentafelChart(run.session);
-    EXPECT_TRUE(run.keyboardAndScreen.scriptDone()) << c.write;
-    EXPECT_EQ(testing::visibleBytes(run.printed()), faultFreePrinterBytes()) << c.write;
+    EXPECT_TRUE(run.console.scriptDone()) << c.write;
+    EXPECT_EQ(testing::visibleBytes(run.printer.printed()), faultFreePrinterBytes()) << c.write;
     EXPECT_EQ(run.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")))
         << c.write;
     const std::string transcript = run.console.transcript();
@@ -103,7 +102,7 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
 
 TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
   fixture.printer.notReady(2);
-  fixture.keyboardAndScreen.press("PRR");
+  fixture.console.press("PRR");
   runAhnentafelChart(fixture.session);
   EXPECT_EQ(occurrences(fixture.console.transcript(), kDeviceFault), 2u);
   ASSERT_EQ(fixture.printer.jobs().size(), 1u);
@@ -112,20 +111,15 @@ TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
 
 TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingTheJob) {
   fixture.printer.goOffLineAt(50, 1);
-  fixture.keyboardAndScreen.press("BA");
-  try {
-    runAhnentafelChart(fixture.session);
-    ADD_FAILURE() << "the chart went on after abort";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exitStatus, kExitAborted);
-  }
+  fixture.console.press("BA");
+  EXPECT_EQ(exitStatusOf([&] { runAhnentafelChart(fixture.session); }), kExitAborted);
   EXPECT_TRUE(fixture.printer.jobs().empty());
 }
 
 // Page 1: 6 heading lines, 48 entry lines and 4 generation headings make 58 counted lines; the count was
 // exactly 56 after entry 24, so only entry 25 ends the page.
 TEST_F(AhnentafelOutputTest, ThePrinterPageCountStartsAtSixAndEachGenerationHeadingAddsOne) {
-  fixture.keyboardAndScreen.press("P");
+  fixture.console.press("P");
   runAhnentafelChart(fixture.session);
   const std::string bytes = testing::visibleBytes(fixture.printer.jobs()[0]);
   const std::string firstPage = bytes.substr(0, bytes.find("<0C>"));

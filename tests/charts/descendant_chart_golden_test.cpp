@@ -31,7 +31,7 @@ void checkChart(const GoldenChart& c) {
   DescendantFixture fixture(c.family);
   EXPECT_EQ(fixture.runChart(c.ancestorRin, c.descendantRin, c.outputKeys, c.title),
             AfterDescendantChart::kAnotherRunOrQuit);
-  EXPECT_TRUE(fixture.keyboardAndScreen.scriptDone());
+  EXPECT_TRUE(fixture.console.scriptDone());
   const std::string name = c.name;
   EXPECT_EQ(fixture.console.transcript(), readGolden(name + ".screen.txt"));
   const char output = static_cast<char>(std::toupper(static_cast<unsigned char>(c.outputKeys.back())));
@@ -43,7 +43,7 @@ void checkChart(const GoldenChart& c) {
   }
   ASSERT_EQ(fixture.printer.jobs().size(), printer ? 1u : 0u);
   if (printer) {
-    EXPECT_EQ(testing::visibleBytes(fixture.printed()), readGolden(name + ".printer.txt"));
+    EXPECT_EQ(testing::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
   }
   EXPECT_EQ(fixture.printer.currentJob(), "");
 }

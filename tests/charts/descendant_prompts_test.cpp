@@ -3,15 +3,15 @@
 #include <string>
 
 #include "tests/charts/descendant_scenario.h"
+#include "tests/support/texts.h"
 
 namespace gorven {
 namespace {
 
+using testing::blanks;
 using testing::DescendantFixture;
 using testing::kCousinMarriage;
 using testing::kThirteenGenerations;
-
-std::string blanks(size_t count) { return std::string(count, ' '); }
 
 TEST(DescendantPromptsTest, PairsOffTheLineGetTheNotADescendantMessageAndTheClosingQuestion) {
   static const struct {
@@ -39,8 +39,8 @@ TEST(DescendantPromptsTest, PairsOffTheLineGetTheNotADescendantMessageAndTheClos
     DescendantFixture fixture(c.family);
     fixture.choose(c.ancestorRin, c.descendantRin, c.answer);
     EXPECT_EQ(runDescendantChart(fixture.session), c.next);
-    EXPECT_TRUE(fixture.keyboardAndScreen.scriptDone());
-    const auto& screen = fixture.keyboardAndScreen;
+    EXPECT_TRUE(fixture.console.scriptDone());
+    const auto& screen = fixture.console;
     EXPECT_EQ(screen.rowText(11), "");
     EXPECT_EQ(screen.rowText(12), blanks(14) + c.message);
     EXPECT_EQ(screen.rowColours(12), std::string(14 + 11, '7') + "FFF" + std::string(24, '7') + "FFF");
@@ -59,8 +59,8 @@ TEST(DescendantPromptsTest, LineThatTheIndexCannotCompleteEndsInTheClosingQuesti
   // The index lacks Tobias (RIN 3, number 2), the child of Mara (RIN 5, number 5) on the line.
   DescendantFixture fixture(kThirteenGenerations, std::vector<IndexEntry>{{1, 1}, {3, 4}, {4, 6}, {5, 5}});
   fixture.choose(5, 1, "D");
-  fixture.keyboardAndScreen.type("Orrin");
-  fixture.keyboardAndScreen.press("R");
+  fixture.console.type("Orrin");
+  fixture.console.press("R");
   EXPECT_EQ(runDescendantChart(fixture.session), AfterDescendantChart::kChartTypeMenu);
   const std::string transcript = fixture.console.transcript();
   EXPECT_NE(transcript.find(" 1 > Mara Lise ORRIN  (5)"), std::string::npos);
@@ -83,7 +83,7 @@ TEST(DescendantPromptsTest, ChartAfterAnotherStartsWithBothSelectionsNo) {
   EXPECT_FALSE(fixture.descendantFileExists());
   ASSERT_EQ(fixture.printer.jobs().size(), 2u);
   EXPECT_NE(fixture.printer.jobs()[1].find("Second"), std::string::npos);
-  EXPECT_TRUE(fixture.keyboardAndScreen.scriptDone());
+  EXPECT_TRUE(fixture.console.scriptDone());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "charts/charts.h"
 #include "tests/charts/chart_fixture.h"
+#include "tests/support/families.h"
 
 namespace gorven::testing {
 
@@ -106,15 +106,9 @@ inline writer::Family familyOf(std::string_view description) {
 // The ancestor index of `baseRin` in number order: the father of number n is 2n, the mother 2n + 1.
 inline std::vector<IndexEntry> ancestorEntries(const writer::Family& family, int baseRin) {
   std::vector<IndexEntry> entries;
-  std::function<void(int, double)> visit = [&](int rin, double number) {
-    entries.push_back(IndexEntry{number, static_cast<float>(rin)});
-    const int couple = family.people[static_cast<size_t>(rin) - 1].parents;
-    if (couple == 0) return;
-    const writer::FamilyCouple& parents = family.couples[static_cast<size_t>(couple) - 1];
-    if (parents.husband > 0) visit(parents.husband, 2 * number);
-    if (parents.wife > 0) visit(parents.wife, 2 * number + 1);
-  };
-  visit(baseRin, 1);
+  for (const AncestorPath& path : ancestorPaths(family, baseRin)) {
+    entries.push_back(IndexEntry{path.number, static_cast<float>(path.rin)});
+  }
   std::sort(entries.begin(), entries.end(),
             [](const IndexEntry& a, const IndexEntry& b) { return a.number < b.number; });
   return entries;
@@ -132,11 +126,11 @@ struct DescendantFixture : ChartFixture {
 
   // Chooses the two individuals by RIN and answers the output question with `outputKeys`.
   void choose(int ancestorRin, int descendantRin, const std::string& outputKeys) {
-    keyboardAndScreen.type(std::to_string(ancestorRin));
-    keyboardAndScreen.press("Y");
-    keyboardAndScreen.type(std::to_string(descendantRin));
-    keyboardAndScreen.press("Y");
-    keyboardAndScreen.press(outputKeys);
+    console.type(std::to_string(ancestorRin));
+    console.press("Y");
+    console.type(std::to_string(descendantRin));
+    console.press("Y");
+    console.press(outputKeys);
   }
 
   // As choose(); then, when a title is asked for, types `title` and makes the printer ready, and runs the
@@ -145,13 +139,13 @@ struct DescendantFixture : ChartFixture {
                                 const std::string& title = "") {
     choose(ancestorRin, descendantRin, outputKeys);
     const int output = std::toupper(static_cast<unsigned char>(outputKeys.back()));
-    if (output != 'N') keyboardAndScreen.type(title);
-    if (output == 'P' || output == 'B') keyboardAndScreen.press(" ");
+    if (output != 'N') console.type(title);
+    if (output == 'P' || output == 'B') console.press(" ");
     return runDescendantChart(session);
   }
 
-  bool descendantFileExists() const { return std::filesystem::exists(work.path() + "data/descdat.txt"); }
-  std::string descendantFile() const { return work.read("data/descdat.txt"); }
+  bool descendantFileExists() const { return std::filesystem::exists(data.path() + "descdat.txt"); }
+  std::string descendantFile() const { return data.read("descdat.txt"); }
 };
 
 }  // namespace gorven::testing

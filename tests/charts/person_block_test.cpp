@@ -18,16 +18,6 @@ PersonTexts exampleSpouse() {
   return PersonTexts{"SPOUSENAME", "Given1", "Given2", " Abt  1852", "Place1", "", "", "124"};
 }
 
-std::vector<std::string> splitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "bytes after the last line end";
-  return lines;
-}
-
 TEST(AhnentafelLinesTest, EntryAndSpouseLinesReadAsTheExample) {
   std::vector<std::string> lines = ahnentafelEntryLines(1, examplePerson());
   for (const std::string& line : ahnentafelSpouseLines(exampleSpouse())) lines.push_back(line);
@@ -104,7 +94,7 @@ TEST(DescentLinesTest, ConsoleLinesReadAsTheExampleWithTheNameBright) {
        descentSpouseLines(exampleSpouse(), {" 12 Jun 1875", "Place1, Place2"}, 8).console) {
     output.writeConsoleLine(line);
   }
-  EXPECT_EQ(fixture.keyboardAndScreen.dump(), R"(
+  EXPECT_EQ(fixture.console.dump(), R"(
  1 > Given1 Given2 SURNAME  (123)
        Born: 5 Jan 1850              Place1, Place2, Place3
        Died: 3 Mar 1910              Place1, Place2
@@ -114,9 +104,9 @@ TEST(DescentLinesTest, ConsoleLinesReadAsTheExampleWithTheNameBright) {
        Died:
        Marr: 12 Jun 1875             Place1, Place2
 )");
-  EXPECT_EQ(fixture.keyboardAndScreen.rowColours(2), "77777" + std::string(28, 'F'));
-  EXPECT_EQ(fixture.keyboardAndScreen.rowColours(6), std::string(44, '7'));
-  EXPECT_EQ(fixture.keyboardAndScreen.screen().colour(), kNormal);
+  EXPECT_EQ(fixture.console.rowColours(2), "77777" + std::string(28, 'F'));
+  EXPECT_EQ(fixture.console.rowColours(6), std::string(44, '7'));
+  EXPECT_EQ(fixture.console.screen().colour(), kNormal);
 }
 
 TEST(DescentLinesTest, GenerationTenAndAboveMovesTheDetailLinesOneColumn) {
@@ -187,14 +177,14 @@ class PersonBlockTest : public ::testing::Test {
 
   // Prints the descent block of `rin` to the printer only and returns the printed lines.
   std::vector<std::string> printDescent(double rin, DescentStep expected) {
-    const size_t before = fixture.printed().size();
+    const size_t before = fixture.printer.printed().size();
     EXPECT_EQ(printDescentBlock(db, printerOutput, state, rin), expected) << "RIN " << rin;
-    return splitLines(fixture.printed().substr(before));
+    return testing::crLfLines(fixture.printer.printed().substr(before));
   }
   std::vector<std::string> printAhnentafel(double number, float rin) {
-    const size_t before = fixture.printed().size();
+    const size_t before = fixture.printer.printed().size();
     printAhnentafelBlock(db, printerOutput, state, IndexEntry{number, rin});
-    return splitLines(fixture.printed().substr(before));
+    return testing::crLfLines(fixture.printer.printed().substr(before));
   }
 
   ChartFixture fixture;
@@ -340,7 +330,7 @@ TEST_F(PersonBlockTest, TheFirstEntryNamesTheAncestorAndEveryEntryTheDescendant)
 TEST_F(PersonBlockTest, TheConsoleShowsTheDescentBlockWithoutItsPrintedEmptyLines) {
   state.chosenDescendantRin = 7;
   printDescent(7, DescentStep::kLineComplete);
-  EXPECT_EQ(fixture.keyboardAndScreen.dump(), R"(
+  EXPECT_EQ(fixture.console.dump(), R"(
  1 > Ida  HALF  (7)
        Born: 5 Jan 1850              Place1
        Died:

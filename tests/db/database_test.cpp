@@ -9,24 +9,18 @@
 #include <limits>
 
 #include "tests/db/database_fixture.h"
+#include "tests/support/exit_status.h"
 
 namespace gorven::testing {
 namespace {
 
-// Two people, one couple: RIN 1 is the child of RIN 2 and RIN 3.
+// Three people, one couple: RIN 1 is the child of RIN 2 and RIN 3.
 writer::Family threePeople() {
   writer::Family family;
-  family.people.resize(3);
-  family.people[0].surname = "Ashdown";
-  family.people[0].given1 = "Mara";
-  family.people[0].sex = 'F';
+  family.people = {person("Ashdown", "Mara", "", 'F', {1850, 1, 5, 2, 0}), person("Ashdown", "Tobias"),
+                   person("Kell", "", "", 'F')};
   family.people[0].parents = 1;
-  family.people[0].birth = {1850, 1, 5, 2, 0};
-  family.people[1].surname = "Ashdown";
-  family.people[1].given1 = "Tobias";
   family.people[1].death = {1899, 0, 0, 1, 0};
-  family.people[2].surname = "Kell";
-  family.people[2].sex = 'F';
   family.couples.push_back(writer::FamilyCouple{2, 3, {1849, 6, 0, 2, 0}, {"Ulm", "", "Germany"}});
   return family;
 }
@@ -180,12 +174,7 @@ TEST_F(DatabaseReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
   };
   for (const auto& read : reads) {
     console.press("A");
-    try {
-      read();
-      ADD_FAILURE() << "the read came back";
-    } catch (const ProgramEnd& end) {
-      EXPECT_EQ(end.exitStatus, kExitAborted);
-    }
+    EXPECT_EQ(exitStatusOf(read), kExitAborted);
     EXPECT_TRUE(console.scriptDone());
     EXPECT_NE(console.dump().find("Unknown Error Encountered.  Program Terminating."), std::string::npos);
     console.clear();

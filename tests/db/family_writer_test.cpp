@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "db/names.h"
 #include "platform/cp437.h"
 #include "tests/db/database_fixture.h"
+#include "tests/support/families.h"
 #include "tools/writer/family_builders.h"
 
 namespace gorven::testing {
@@ -227,29 +229,22 @@ TEST(SampleFamilyTest, TheSampleHoldsWhatItPromises) {
   }
 }
 
-// Walks the parent links from RIN 1 as the ancestor index does: the number of every path, by RIN.
-void collectAncestors(const writer::Family& family, int rin, double number, int generation,
-                      std::multimap<int, double>* numbers, int* generations) {
-  *generations = std::max(*generations, generation);
-  numbers->emplace(rin, number);
-  const int parents = family.people[static_cast<size_t>(rin) - 1].parents;
-  if (parents == 0) return;
-  const writer::FamilyCouple& couple = family.couples[static_cast<size_t>(parents) - 1];
-  if (couple.husband > 0)
-    collectAncestors(family, couple.husband, 2 * number, generation + 1, numbers, generations);
-  if (couple.wife > 0)
-    collectAncestors(family, couple.wife, 2 * number + 1, generation + 1, numbers, generations);
+// How many generations the paths reach.
+int generationCount(const std::vector<AncestorPath>& paths) {
+  int generations = 0;
+  for (const AncestorPath& path : paths) generations = std::max(generations, path.generation);
+  return generations;
 }
 
 TEST(SampleFamilyTest, TheBaseIndividualHasARichAncestryWithACousinMarriage) {
   writer::Family family;
   ASSERT_TRUE(writer::parseFamily(sampleDescription(), &family).ok());
-  std::multimap<int, double> numbers;
-  int generations = 0;
-  collectAncestors(family, 1, 1, 1, &numbers, &generations);
-  EXPECT_GE(generations, 7);
-  EXPECT_EQ(numbers.size(), 47u);
-  EXPECT_EQ(numbers.count(16), 2u);  // Xaver, the grandfather of both cousins
+  const std::vector<AncestorPath> paths = ancestorPaths(family, 1);
+  EXPECT_GE(generationCount(paths), 7);
+  EXPECT_EQ(paths.size(), 47u);
+  // Xaver, the grandfather of both cousins
+  EXPECT_EQ(
+      std::count_if(paths.begin(), paths.end(), [](const AncestorPath& path) { return path.rin == 16; }), 2);
 }
 
 TEST_F(FamilyWriterTest, TheSampleDatabaseIsWrittenAtBuildTime) {
@@ -266,21 +261,17 @@ TEST_F(FamilyWriterTest, TheSampleDatabaseIsWrittenAtBuildTime) {
 TEST(FamilyBuildersTest, ACollapsingAncestryDoublesItsPathsEveryGeneration) {
   const writer::Family family = writer::collapsingAncestry(10);
   EXPECT_EQ(family.people.size(), 21u);
-  std::multimap<int, double> numbers;
-  int generations = 0;
-  collectAncestors(family, 1, 1, 1, &numbers, &generations);
-  EXPECT_EQ(generations, 11);
-  EXPECT_EQ(numbers.size(), 2047u);  // 1 + 2 + 4 + ... + 1024
+  const std::vector<AncestorPath> paths = ancestorPaths(family, 1);
+  EXPECT_EQ(generationCount(paths), 11);
+  EXPECT_EQ(paths.size(), 2047u);  // 1 + 2 + 4 + ... + 1024
 }
 
 TEST(FamilyBuildersTest, ManyIndividualsFormOneFullPedigree) {
   const writer::Family family = writer::manyIndividuals(1000);
   ASSERT_EQ(family.people.size(), 1000u);
-  std::multimap<int, double> numbers;
-  int generations = 0;
-  collectAncestors(family, 1, 1, 1, &numbers, &generations);
-  EXPECT_EQ(numbers.size(), 1000u);
-  for (const auto& [rin, number] : numbers) EXPECT_EQ(number, rin);
+  const std::vector<AncestorPath> paths = ancestorPaths(family, 1);
+  EXPECT_EQ(paths.size(), 1000u);
+  for (const AncestorPath& path : paths) EXPECT_EQ(path.number, path.rin);
   EXPECT_EQ(family.people[1].surname, family.people[0].surname);
   EXPECT_NE(family.people[2].surname, family.people[0].surname);
 }

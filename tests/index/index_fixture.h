@@ -1,25 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
-#include "db/database.h"
 #include "index/index_entry.h"
 #include "index/index_file.h"
-#include "platform/posix_file_system.h"
-#include "tests/support/fake_printer.h"
-#include "tests/support/memory_console.h"
-#include "tests/support/temp_folder.h"
-#include "tools/writer/family_writer.h"
+#include "tests/support/session_fixture.h"
 
 namespace gorven::testing {
 
@@ -61,30 +51,14 @@ inline Path pathOf(const IndexEntry& entry) { return {static_cast<uint64_t>(entr
 
 // Stores `link` as the parents link (offset 78) of record `record` of data/indiv2.dat: record 1 is the
 // header, record r + 1 the individual with RIN r.
-inline void storeParentsLink(const TempFolder& work, size_t record, int16_t link) {
-  std::string individuals = work.read("data/indiv2.dat");
+inline void storeParentsLink(const Folder& work, size_t record, int16_t link) {
   const size_t offset = (record - 1) * kIndividualRecordLength + 78;
-  individuals[offset] = static_cast<char>(link & 0xff);
-  individuals[offset + 1] = static_cast<char>((link >> 8) & 0xff);
-  work.write("data/indiv2.dat", individuals);
+  work.patch("data/indiv2.dat", offset,
+             {static_cast<char>(link & 0xff), static_cast<char>((link >> 8) & 0xff)});
 }
 
-// A working folder with the database folder "data/", the in-memory screen and keyboard, and the fake
-// printer, joined in a session.
-struct IndexFixture {
-  TempFolder work;
-  MemoryConsole console;
-  FakePrinter printer;
-  std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  Recovery recovery{console};
-  Session session{console, *files, printer, recovery, "data/"};
-
-  void writeData(const writer::Family& family) {
-    std::filesystem::create_directories(work.path() + "data");
-    ASSERT_TRUE(writer::writeDatabase(family, work.path() + "data/").ok());
-  }
-  Database openData() { return openDatabase(*files, recovery, session.dataFolder); }
-
+// A session on a database written into the data folder, which builds its index in the working folder.
+struct IndexFixture : SessionFixture {
   // Every entry of gorven.idx, in the file's order.
   std::vector<Path> indexPaths() {
     const AncestorIndex index = openAncestorIndex(*files, recovery);

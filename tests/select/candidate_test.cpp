@@ -4,11 +4,8 @@
 
 #include "tests/select/search_family.h"
 
-namespace gorven {
+namespace gorven::testing {
 namespace {
-
-using testing::searchFamily;
-using testing::SelectionScenario;
 
 TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
   static const struct {
@@ -26,7 +23,7 @@ TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
       {13, ",  ", ""},  // beyond the file: all zeros
   };
   SelectionScenario s(searchFamily());
-  const Database db = openDatabase(*s.files, s.recovery, s.session.dataFolder);
+  const Database db = s.openData();
   for (const auto& c : cases) {
     const CandidateTexts texts = candidateTexts(db, readIndividual(db, c.rin));
     EXPECT_EQ(texts.name, c.name) << c.rin;
@@ -48,7 +45,7 @@ TEST(CandidateTest, OnlyYesAndNoAnswerAndNoAfterANameAsksContinueOrQuit) {
   };
   for (const auto& c : cases) {
     SelectionScenario s(searchFamily());
-    const Database db = openDatabase(*s.files, s.recovery, s.session.dataFolder);
+    const Database db = s.openData();
     s.console.press(c.keys);
     EXPECT_EQ(offerCandidate(s.console, db, 1, readIndividual(db, 1), c.path), c.answer) << c.keys;
     EXPECT_TRUE(s.console.scriptDone()) << c.keys;
@@ -56,4 +53,4 @@ TEST(CandidateTest, OnlyYesAndNoAnswerAndNoAfterANameAsksContinueOrQuit) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::testing

@@ -8,14 +8,8 @@
 #include "select/select_individual.h"
 #include "tests/select/search_family.h"
 
-namespace gorven {
+namespace gorven::testing {
 namespace {
-
-using testing::blanks;
-using testing::claimHighestRin;
-using testing::exitStatusOf;
-using testing::searchFamily;
-using testing::SelectionScenario;
 
 // Passes every call on to the real file system and keeps the highest record number read from a file of
 // individual records.
@@ -115,7 +109,7 @@ TEST(NameSearchTest, GivenNameMatchesTheFirstGivenNameOnly) {
   SelectionScenario s(searchFamily());
   typeName(s, "Ashdown", "lee");
   s.console.press("NCQ");
-  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
   EXPECT_EQ(offeredRows(s), std::vector<std::string>{blanks(9) + "RIN  4 " + blanks(8) + "ASHDOWN, Lee"});
   // Every candidate rejected: the not-found message names the typed name beneath the last candidate.
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  4 " + blanks(8) + "ASHDOWN, Lee");
@@ -127,12 +121,12 @@ TEST(NameSearchTest, NoAfterANameAsksContinueOrQuitOnTheQuestionRow) {
   SelectionScenario s(searchFamily());
   typeName(s, "ashdown", "lee");
   s.console.press("NCQ");
-  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
   const std::vector<std::string>& screens = s.console.screensAtInput();
   const std::string& question = screens[4];  // the C key
   EXPECT_NE(question.find("\n" + blanks(23) + "<C>ontinue or <Q>uit ?\n"), std::string::npos) << question;
   EXPECT_EQ(question.find("Is this"), std::string::npos);
-  const std::string colours = s.console.coloursAtWaits()[4];
+  const std::string colours = s.console.coloursAtInput()[4];
   EXPECT_NE(colours.find("\n" + std::string(24, '7') + "F" + std::string(13, '7') + "F" +
                          std::string(6, '7') + "\n"),
             std::string::npos);
@@ -161,7 +155,7 @@ TEST(NameSearchTest, SurnameInTheTreeThatNobodyBearsScansAndEndsNotFound) {
   SelectionScenario s(searchFamily());
   typeName(s, "Boston", "");
   s.console.press("Q");
-  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
   EXPECT_TRUE(printedSearching(s));
   EXPECT_TRUE(s.candidateScreens().empty());
   EXPECT_EQ(s.console.rowText(10), blanks(23) + "BOSTON,  not found.");
@@ -183,7 +177,7 @@ TEST(NameSearchTest, TypedNamesAreShownInCapitalsAndWithACapitalFirstLetter) {
     SelectionScenario s(searchFamily());
     typeName(s, c.surname, c.givenName);
     s.console.press("q");
-    EXPECT_EQ(exitStatusOf(s), kExitNormal) << c.surname;
+    EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << c.surname;
     EXPECT_EQ(printedSearching(s), c.searched) << c.surname;
     EXPECT_EQ(s.console.rowText(10), blanks(23) + c.shown) << c.surname;
   }
@@ -212,4 +206,4 @@ TEST(NameSearchTest, ScanStopsAtTheLastStoredRecordWhateverTheHeaderClaims) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::testing

@@ -5,14 +5,8 @@
 #include "select/select_individual.h"
 #include "tests/select/search_family.h"
 
-namespace gorven {
+namespace gorven::testing {
 namespace {
-
-using testing::blanks;
-using testing::claimHighestRin;
-using testing::exitStatusOf;
-using testing::searchFamily;
-using testing::SelectionScenario;
 
 TEST(RinPathTest, TypedRinIsOfferedAndYAcceptsIt) {
   SelectionScenario s(searchFamily());
@@ -34,7 +28,7 @@ TEST(RinPathTest, NoGoesStraightToSearchAgainAndQEndsTheProgram) {
   SelectionScenario s(searchFamily());
   s.console.type("2");
   s.console.press("nxq");
-  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
   EXPECT_EQ(s.console.rowText(14), blanks(19) + "Press <S>earch again or <Q>uit.");
   EXPECT_EQ(s.console.rowColours(14),
             std::string(19 + 7, '7') + "F" + std::string(17, '7') + "F" + std::string(5, '7'));
@@ -68,7 +62,7 @@ TEST(RinPathTest, HighestRinIsOfferedAndOneAboveGivesTheRangeNotice) {
   EXPECT_EQ(notice, "\n\n\n" + blanks(14) + "***  RIN out of range, Press any key to continue  ***\n" +
                         blanks(23) + " RIN must be between 1 and  12\n");
   // The highest RIN stands between blanks, in bright white like the "1 ".
-  EXPECT_EQ(s.console.coloursAtWaits()[1], "\n\n\n" + std::string(14 + 53, '7') + "\n" +
+  EXPECT_EQ(s.console.coloursAtInput()[1], "\n\n\n" + std::string(14 + 53, '7') + "\n" +
                                                std::string(23 + 21, '7') + "FF7777FFFF\n" +
                                                std::string(20, '\n'));
   EXPECT_EQ(s.console.screensAtInput()[2].rfind(blanks(29) + "Ancestor\n\n", 0), 0u);
@@ -80,7 +74,7 @@ TEST(RinPathTest, RinLinesWithoutANumberAskForNoNamesAndEndNotFound) {
     SelectionScenario s(searchFamily());
     s.console.type(line);
     s.console.press("Q");
-    EXPECT_EQ(exitStatusOf(s), kExitNormal) << "[" << line << "]";
+    EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << "[" << line << "]";
     EXPECT_EQ(s.console.rowText(10), blanks(23) + ",  not found.") << "[" << line << "]";
     EXPECT_EQ(s.console.rowText(4), blanks(9) + "2> Last NAME if RIN unknown    :") << "[" << line << "]";
     EXPECT_TRUE(s.console.scriptDone());
@@ -93,7 +87,7 @@ TEST(RinPathTest, EnterAtAllThreeFieldsEndsNotFoundWithEmptyNames) {
   s.console.type("");
   s.console.type("");
   s.console.press("Q");
-  EXPECT_EQ(exitStatusOf(s), kExitNormal);
+  EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
   EXPECT_EQ(s.console.rowText(10), blanks(23) + ",  not found.");
   EXPECT_EQ(s.console.rowText(14), blanks(19) + "Press <S>earch again or <Q>uit.");
 }
@@ -144,4 +138,4 @@ TEST(RinPathTest, RinBeyondTheStoredRecordsIsOfferedAsAnEmptyIndividual) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::testing

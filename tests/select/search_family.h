@@ -29,9 +29,7 @@ inline writer::Family searchFamily() {
 
 // Overwrites the highest RIN in the header of indiv2.dat with `text` (10 characters).
 inline void claimHighestRin(SelectionScenario& s, const std::string& text) {
-  std::string individuals = s.work.read("data/indiv2.dat");
-  individuals.replace(1, 10, text);
-  s.work.write("data/indiv2.dat", individuals);
+  s.data.patch("indiv2.dat", 1, text);
 }
 
 }  // namespace gorven::testing

@@ -4,15 +4,13 @@
 
 #include <string>
 
-#include "tests/select/recording_console.h"
+#include "tests/support/memory_console.h"
 
-namespace gorven {
+namespace gorven::testing {
 namespace {
 
-using testing::RecordingConsole;
-
 TEST(SelectionScreenTest, ShowsTheHeadingAndThreeFieldsAndReadsTheRinInBrightWhite) {
-  RecordingConsole console;
+  MemoryConsole console;
   console.type("12");
   const SelectionLines lines = askSelectionLines(console, "Ancestor");
   EXPECT_EQ(lines.rin, "12");
@@ -22,7 +20,7 @@ TEST(SelectionScreenTest, ShowsTheHeadingAndThreeFieldsAndReadsTheRinInBrightWhi
                                              "1> RIN if known, else [ENTER]  :\n" + std::string(9, ' ') +
                                              "2> Last NAME if RIN unknown    :\n" + std::string(9, ' ') +
                                              "3> First NAME                  :\n");
-  const std::string colours = console.coloursAtWaits()[0];
+  const std::string colours = console.coloursAtInput()[0];
   EXPECT_EQ(colours.substr(0, 38), std::string(29, '7') + std::string(8, 'F') + "\n");
   EXPECT_EQ(console.rowColours(3), std::string(42, '7') + "FF");
   EXPECT_EQ(console.rowText(3), std::string(9, ' ') + "1> RIN if known, else [ENTER]  : 12");
@@ -30,7 +28,7 @@ TEST(SelectionScreenTest, ShowsTheHeadingAndThreeFieldsAndReadsTheRinInBrightWhi
 }
 
 TEST(SelectionScreenTest, EmptyRinLineAsksForSurnameAndGivenNameInTheirFields) {
-  RecordingConsole console;
+  MemoryConsole console;
   console.type("");
   console.type("müller");
   console.type("Jörg");
@@ -45,4 +43,4 @@ TEST(SelectionScreenTest, EmptyRinLineAsksForSurnameAndGivenNameInTheirFields) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::testing

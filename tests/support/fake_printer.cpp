@@ -26,4 +26,10 @@ Status FakePrinter::endJob() {
   return Status::OK();
 }
 
+std::string FakePrinter::printed() const {
+  std::string bytes;
+  for (const std::string& job : jobs_) bytes += job;
+  return bytes + current_;
+}
+
 }  // namespace gorven::testing

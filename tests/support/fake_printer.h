@@ -23,6 +23,8 @@ class FakePrinter : public Printer {
   // The bytes of the job in progress and of every finished job.
   const std::string& currentJob() const { return current_; }
   const std::vector<std::string>& jobs() const { return jobs_; }
+  // The bytes of the finished jobs and of the job in progress, in the order written.
+  std::string printed() const;
   int writes() const { return writes_; }
 
   Status checkReady() override;
