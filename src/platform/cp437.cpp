@@ -84,7 +84,15 @@ void appendUtf8(std::string& out, char32_t c) {
 std::string cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(c)));
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Printable ASCII is the same in both; chart lines are mostly that.
+    if (byte >= 32 && byte < 127) {
+      out += c;
+    } else {
+      appendUtf8(out, cp437ToUnicode(byte));
+    }
+  }
   return out;
 }
 

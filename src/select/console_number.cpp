@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <limits>
 
 namespace gorven {
@@ -15,8 +15,8 @@ constexpr double kLargestExactWhole = 9007199254740992.0;
 std::string digitsOf(double magnitude) {
   char buffer[64];
   if (magnitude == std::floor(magnitude) && magnitude < kLargestExactWhole) {
-    int length = std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
-    return std::string(buffer, static_cast<size_t>(length));
+    std::to_chars_result whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(magnitude));
+    return std::string(buffer, whole.ptr);
   }
   std::to_chars_result result =
       magnitude <= std::numeric_limits<float>::max()
