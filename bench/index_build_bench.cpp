@@ -4,10 +4,11 @@
 // whole build, and as the baseline the time to write the same bytes sequentially.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,31 @@ class NullConsole : public Console {
   int column_ = 1;
 };
 
+// Starts the process's peak memory afresh (Linux), so that each benchmark reports its own peak.
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The process's peak resident memory since the last reset, from the VmHWM line of /proc/self/status.
+double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+// Writes `bytes` bytes to `path` in blocks of 64 KiB.
+void writeSequentially(const std::string& path, uint64_t bytes, const std::vector<char>& block) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + path);
+  for (uint64_t done = 0; done < bytes;) {
+    const size_t size = static_cast<size_t>(std::min<uint64_t>(block.size(), bytes - done));
+    const ssize_t written = ::write(fd, block.data(), size);
+    if (written <= 0) throw std::runtime_error("cannot write " + path);
+    done += static_cast<uint64_t>(written);
+  }
+  ::close(fd);
+}
+
 // A working folder holding the database of `generations` collapsing generations in "data/".
 struct BuildFixture {
   explicit BuildFixture(int generations) {
@@ -68,6 +94,15 @@ struct BuildFixture {
     if (!writer::writeDatabase(writer::collapsingAncestry(generations), work.path() + "data/").ok()) {
       throw std::runtime_error("cannot write the database");
     }
+    resetPeakMemory();
+  }
+  // The baseline: the bytes of gorven.idx and of both temporary files, written one file after the other.
+  void writeBuildBytes(uint64_t entries) {
+    const uint64_t lineBytes = entries * (IndexLine(IndexEntry{1, 1}).text().size() + 2);
+    const std::vector<char> block(64 * 1024, '0');
+    writeSequentially(work.path() + kVisitingOrderFileName, lineBytes, block);
+    writeSequentially(work.path() + kSortedLinesFileName, lineBytes, block);
+    writeSequentially(work.path() + kIndexFileName, entries * kIndexEntryLength, block);
   }
   void removeBuildFiles() {
     for (const char* name : {kIndexFileName, kVisitingOrderFileName, kSortedLinesFileName}) {
@@ -85,29 +120,46 @@ struct BuildFixture {
 
 uint64_t entriesOf(int generations) { return (uint64_t{2} << generations) - 1; }
 
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void report(benchmark::State& state, uint64_t entries) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * entries));
   state.counters["entries"] = static_cast<double>(entries);
   state.counters["peak_rss_MB"] = peakMegabytes();
-  state.counters["sort_array_MB"] = static_cast<double>(entries * sizeof(IndexEntry)) / (1024.0 * 1024.0);
+  // The sort keeps a number (a double) and a RIN (a float) for every entry.
+  const uint64_t sortBytes = entries * (sizeof(double) + sizeof(float));
+  state.counters["sort_array_MB"] = static_cast<double>(sortBytes) / (1024.0 * 1024.0);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The fastest of a few runs of the baseline, in seconds.
+double baselineSeconds(BuildFixture& fixture, uint64_t entries) {
+  double fastest = 0;
+  for (int run = 0; run < 3; ++run) {
+    const Clock::time_point start = Clock::now();
+    fixture.writeBuildBytes(entries);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    fixture.removeBuildFiles();
+    if (run == 0 || seconds < fastest) fastest = seconds;
+  }
+  return fastest;
+}
+
+// Reports as "x_baseline" how many times the time of the baseline, measured on the spot, a build takes.
 void BM_WholeBuild(benchmark::State& state) {
   const int generations = static_cast<int>(state.range(0));
   BuildFixture fixture(generations);
+  const double baseline = baselineSeconds(fixture, entriesOf(generations));
+  double buildSeconds = 0;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     buildAncestorIndex(fixture.session);
+    buildSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
     fixture.removeBuildFiles();
     state.ResumeTiming();
   }
   report(state, entriesOf(generations));
+  state.counters["x_baseline"] = buildSeconds / static_cast<double>(state.iterations()) / baseline;
 }
 
 void BM_Walk(benchmark::State& state) {
@@ -163,35 +215,16 @@ void BM_Rewrite(benchmark::State& state) {
   report(state, entriesOf(generations));
 }
 
-// Writes `bytes` bytes to `path` in blocks of 64 KiB.
-void writeSequentially(const std::string& path, uint64_t bytes, const std::vector<char>& block) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) throw std::runtime_error("cannot create " + path);
-  for (uint64_t done = 0; done < bytes;) {
-    const size_t size = static_cast<size_t>(std::min<uint64_t>(block.size(), bytes - done));
-    const ssize_t written = ::write(fd, block.data(), size);
-    if (written <= 0) throw std::runtime_error("cannot write " + path);
-    done += static_cast<uint64_t>(written);
-  }
-  ::close(fd);
-}
-
-// The baseline: the bytes of gorven.idx and of both temporary files, written one file after the other.
 void BM_SequentialWrite(benchmark::State& state) {
   const int generations = static_cast<int>(state.range(0));
-  const uint64_t entries = entriesOf(generations);
   BuildFixture fixture(generations);
-  const uint64_t lineBytes = entries * (IndexLine(IndexEntry{1, 1}).text().size() + 2);
-  const std::vector<char> block(64 * 1024, '0');
   for (auto _ : state) {
-    writeSequentially(fixture.work.path() + kVisitingOrderFileName, lineBytes, block);
-    writeSequentially(fixture.work.path() + kSortedLinesFileName, lineBytes, block);
-    writeSequentially(fixture.work.path() + kIndexFileName, entries * kIndexEntryLength, block);
+    fixture.writeBuildBytes(entriesOf(generations));
     state.PauseTiming();
     fixture.removeBuildFiles();
     state.ResumeTiming();
   }
-  report(state, entries);
+  report(state, entriesOf(generations));
 }
 
 void generations(benchmark::internal::Benchmark* benchmark) {

@@ -1,5 +1,6 @@
 #include "db/database.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -69,6 +70,23 @@ std::array<uint8_t, kLength> readRecord(const Database& db, RecordFile& file, ui
   return record;
 }
 
+// The `kPartLength` bytes from `offset` of record `number` of a file of `kRecordLength`-byte records. They
+// are taken from the file's view where it shows them, which costs a fraction of a read through the
+// recovery point, and otherwise from the whole record; the ancestor walk reads two parts for every entry.
+template <size_t kRecordLength, size_t kPartLength>
+std::array<uint8_t, kPartLength> readRecordPart(const Database& db, RecordFile& file, uint64_t number,
+                                                size_t offset) {
+  std::array<uint8_t, kPartLength> part{};
+  const std::span<const uint8_t> view = file.view(number, offset, kPartLength);
+  if (view.data() != nullptr) {
+    std::copy_n(view.begin(), kPartLength, part.begin());
+  } else {
+    const std::array<uint8_t, kRecordLength> record = readRecord<kRecordLength>(db, file, number);
+    std::copy_n(record.begin() + static_cast<std::ptrdiff_t>(offset), kPartLength, part.begin());
+  }
+  return part;
+}
+
 // The record number of link `link`: link + 1, or 0 (a failure) for a link below 0.
 uint64_t recordNumberOfLink(int link) { return link < 0 ? 0 : static_cast<uint64_t>(link) + 1; }
 
@@ -94,6 +112,9 @@ Database openDatabase(FileSystem& files, Recovery& recovery, const std::string& 
 uint64_t recordNumberOf(double value) {
   if (std::isnan(value) || value <= 0) return 0;
   if (value >= 0x1p63) return std::numeric_limits<uint64_t>::max();
+  // A whole number, as nearly every RIN is, needs no rounding; this runs for every record read.
+  const auto truncated = static_cast<int64_t>(value);
+  if (static_cast<double>(truncated) == value) return static_cast<uint64_t>(truncated);
   double whole = std::floor(value);
   double fraction = value - whole;  // exact for every double
   if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
@@ -113,6 +134,16 @@ IndividualRecord readIndividual(const Database& db, double rin) {
 
 MarriageRecord readMarriage(const Database& db, int link) {
   return decodeMarriage(readRecord<kMarriageRecordLength>(db, *db.marriages, recordNumberOfLink(link)));
+}
+
+int16_t readParentsLink(const Database& db, double rin) {
+  return decodeParentsLink(readRecordPart<kIndividualRecordLength, kParentsLinkLength>(
+      db, *db.individuals, recordNumberOf(rin + 1), kParentsLinkOffset));
+}
+
+Couple readCouple(const Database& db, int link) {
+  return decodeCouple(
+      readRecordPart<kMarriageRecordLength, kCoupleLength>(db, *db.marriages, recordNumberOfLink(link), 0));
 }
 
 NameRecord readName(const Database& db, int link) {

@@ -33,6 +33,11 @@ double highestRin(const Database& db);
 IndividualRecord readIndividual(const Database& db, double rin);
 // The marriage of link `link`: record link + 1 of marr2.dat.
 MarriageRecord readMarriage(const Database& db, int link);
+// The parents link of the individual with RIN `rin`, read on its own from the record readIndividual reads.
+int16_t readParentsLink(const Database& db, double rin);
+// The husband and wife of the marriage of link `link`, read on their own from the record readMarriage
+// reads.
+Couple readCouple(const Database& db, int link);
 // The name record of link `link`: record link + 1 of name2.dat.
 NameRecord readName(const Database& db, int link);
 // The number of records indiv2.dat holds, its header included.

@@ -30,7 +30,7 @@ IndividualRecord decodeIndividual(std::span<const uint8_t, kIndividualRecordLeng
   record.deathDate = dateAt(bytes, 35);
   record.deathPlaceLinks = placeLinksAt(bytes, 39);
   record.marriageLink = int16At(bytes, 76);
-  record.parentsLink = int16At(bytes, 78);
+  record.parentsLink = int16At(bytes, kParentsLinkOffset);
   return record;
 }
 
@@ -49,6 +49,12 @@ NameRecord decodeName(std::span<const uint8_t, kNameRecordLength> bytes) {
   for (size_t i = 0; i < kNameTextLength; ++i) record.nameText += static_cast<char>(bytes[2 + i]);
   record.higherLink = int16At(bytes, 19);
   return record;
+}
+
+int16_t decodeParentsLink(std::span<const uint8_t, kParentsLinkLength> bytes) { return int16At(bytes, 0); }
+
+Couple decodeCouple(std::span<const uint8_t, kCoupleLength> bytes) {
+  return Couple{int16At(bytes, 0), int16At(bytes, 2)};
 }
 
 }  // namespace gorven

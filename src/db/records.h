@@ -44,8 +44,21 @@ struct NameRecord {
   int16_t higherLink = 0;
 };
 
+// The fields the ancestor walk reads on their own: an individual's parents link, and the husband and wife
+// that open a marriage record.
+inline constexpr size_t kParentsLinkOffset = 78;
+inline constexpr size_t kParentsLinkLength = 2;
+inline constexpr size_t kCoupleLength = 4;
+
+struct Couple {
+  int16_t husbandRin = 0;
+  int16_t wifeRin = 0;
+};
+
 IndividualRecord decodeIndividual(std::span<const uint8_t, kIndividualRecordLength> bytes);
 MarriageRecord decodeMarriage(std::span<const uint8_t, kMarriageRecordLength> bytes);
 NameRecord decodeName(std::span<const uint8_t, kNameRecordLength> bytes);
+int16_t decodeParentsLink(std::span<const uint8_t, kParentsLinkLength> bytes);
+Couple decodeCouple(std::span<const uint8_t, kCoupleLength> bytes);
 
 }  // namespace gorven

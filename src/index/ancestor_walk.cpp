@@ -14,10 +14,11 @@ struct Parents {
 
 float recordedParent(int16_t rin) { return rin > 0 ? static_cast<float>(rin) : 0; }
 
+// Reads only the fields the walk needs: it reads two records for every entry.
 Parents parentsOf(const Database& db, float rin) {
-  const IndividualRecord individual = readIndividual(db, rin);
-  if (individual.parentsLink == 0) return {};
-  const MarriageRecord couple = readMarriage(db, individual.parentsLink);
+  const int16_t parentsLink = readParentsLink(db, rin);
+  if (parentsLink == 0) return {};
+  const Couple couple = readCouple(db, parentsLink);
   return {recordedParent(couple.husbandRin), recordedParent(couple.wifeRin)};
 }
 

@@ -1,7 +1,6 @@
 #include "index/index_file.h"
 
 #include <array>
-#include <functional>
 
 #include "app/session.h"
 
@@ -29,21 +28,32 @@ IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number) {
   return decodeIndexEntry(bytes);
 }
 
-void writeIndexEntry(const AncestorIndex& index, uint64_t number, const IndexEntry& entry) {
-  const std::array<uint8_t, kIndexEntryLength> bytes = encodeIndexEntry(entry);
-  const auto write = [&] { return index.file->write(number, bytes); };
-  // Handed over by reference, the operation needs no allocation of its own: this runs once per entry.
-  index.recovery->perform(std::ref(write));
+IndexEntryWriter::IndexEntryWriter(const AncestorIndex& index) : index_(index) {
+  waiting_.reserve(kWaitingBytes);
 }
 
-void flushAncestorIndex(const AncestorIndex& index) {
-  index.recovery->perform([&index] { return index.file->flush(); });
+void IndexEntryWriter::add(const IndexEntry& entry) {
+  const std::array<uint8_t, kIndexEntryLength> bytes = encodeIndexEntry(entry);
+  waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
+  if (waiting_.size() == kWaitingBytes) writeWaitingEntries();
+}
+
+void IndexEntryWriter::finish() {
+  if (!waiting_.empty()) writeWaitingEntries();
+  index_.recovery->perform([this] { return index_.file->flush(); });
+}
+
+void IndexEntryWriter::writeWaitingEntries() {
+  index_.recovery->perform([this] { return index_.file->writeRecords(nextRecord_, waiting_); });
+  nextRecord_ += waiting_.size() / kIndexEntryLength;
+  waiting_.clear();
 }
 
 void writeAncestorIndex(FileSystem& files, Recovery& recovery, std::span<const IndexEntry> entries) {
   const AncestorIndex index = openAncestorIndex(files, recovery);
-  for (uint64_t i = 0; i < entries.size(); ++i) writeIndexEntry(index, i + 1, entries[i]);
-  flushAncestorIndex(index);
+  IndexEntryWriter writer(index);
+  for (const IndexEntry& entry : entries) writer.add(entry);
+  writer.finish();
 }
 
 }  // namespace gorven

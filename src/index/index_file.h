@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/recovery.h"
 #include "index/index_entry.h"
@@ -24,9 +25,25 @@ uint64_t indexEntryCount(const AncestorIndex& index);
 // Entry `number` (1 to indexEntryCount); an entry beyond the end reads as number 0 and RIN 0.
 IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number);
 
-// Writes `entry` as entry `number` (1 or more); writes may wait in a buffer until flushAncestorIndex.
-void writeIndexEntry(const AncestorIndex& index, uint64_t number, const IndexEntry& entry);
-void flushAncestorIndex(const AncestorIndex& index);
+// Writes the entries of a new gorven.idx from record 1 on, in the order they are added. They go to the file
+// many at a time, so that an entry costs little more than its encoding.
+class IndexEntryWriter {
+ public:
+  explicit IndexEntryWriter(const AncestorIndex& index);
+  void add(const IndexEntry& entry);
+  // Writes the entries still waiting and flushes the file.
+  void finish();
+
+ private:
+  // The encoded entries of 4096 records wait before they go to the file.
+  static constexpr size_t kWaitingBytes = 4096 * kIndexEntryLength;
+
+  void writeWaitingEntries();
+
+  const AncestorIndex& index_;
+  uint64_t nextRecord_ = 1;
+  std::vector<uint8_t> waiting_;
+};
 
 // Writes entries[i] as record i + 1 of gorven.idx and flushes the file. The build calls it when no
 // gorven.idx exists, so the file then holds exactly these entries.

@@ -12,8 +12,6 @@ namespace {
 constexpr size_t kNumberWidth = 16;
 constexpr size_t kRinWidth = 8;
 constexpr uint32_t kEightDigits = 100'000'000;
-// How many bytes of lines wait before they go to the file.
-constexpr size_t kWaitingBytes = 64 * 1024;
 
 // Writes the eight digits of `value` (below 10^8), leading zeros included. It runs three times for every
 // line, so the digits are worked out side by side in one 64-bit word: first the two halves of four digits
@@ -47,46 +45,58 @@ std::string_view longRinText(float rin, std::array<char, 32>& buffer) {
   return {buffer.data(), static_cast<size_t>(result.ptr - buffer.data())};
 }
 
+// Writes `digits` padded with "0" on the left to `width` characters.
+char* writePadded(std::string_view digits, size_t width, char* out) {
+  for (size_t i = digits.size(); i < width; ++i) *out++ = '0';
+  for (char digit : digits) *out++ = digit;
+  return out;
+}
+
 }  // namespace
 
-IndexLine::IndexLine(const IndexEntry& entry) {
+char* writeIndexLine(const IndexEntry& entry, char* out) {
   const auto number = static_cast<uint64_t>(entry.number);
-  writeEightDigits(static_cast<uint32_t>(number / kEightDigits), characters_.data());
-  writeEightDigits(static_cast<uint32_t>(number % kEightDigits), characters_.data() + kNumberWidth / 2);
-  length_ = kNumberWidth;
-  if (isWholeNumberBelow(entry.rin, static_cast<float>(kEightDigits))) {
-    writeEightDigits(static_cast<uint32_t>(entry.rin), characters_.data() + length_);
-    length_ += kRinWidth;
+  // The upper eight digits are zeros for numbers below 10^8, which is all of most indexes.
+  if (number < kEightDigits) {
+    std::memcpy(out, "00000000", kNumberWidth / 2);
   } else {
-    std::array<char, 32> buffer;
-    appendPadded(longRinText(entry.rin, buffer), kRinWidth);
+    writeEightDigits(static_cast<uint32_t>(number / kEightDigits), out);
   }
+  writeEightDigits(static_cast<uint32_t>(number % kEightDigits), out + kNumberWidth / 2);
+  out += kNumberWidth;
+  if (isWholeNumberBelow(entry.rin, static_cast<float>(kEightDigits))) {
+    writeEightDigits(static_cast<uint32_t>(entry.rin), out);
+    return out + kRinWidth;
+  }
+  std::array<char, 32> buffer;
+  return writePadded(longRinText(entry.rin, buffer), kRinWidth, out);
 }
 
-void IndexLine::appendPadded(std::string_view digits, size_t width) {
-  for (size_t i = digits.size(); i < width; ++i) characters_[length_++] = '0';
-  for (char digit : digits) characters_[length_++] = digit;
-}
+IndexLine::IndexLine(const IndexEntry& entry)
+    : length_(static_cast<size_t>(writeIndexLine(entry, characters_.data()) - characters_.data())) {}
 
 IndexLineFile::IndexLineFile(FileSystem& files, Recovery& recovery, const char* path) : recovery_(recovery) {
   recovery_.perform([&] { return files.createTextFile(path, &file_); });
-  waiting_.reserve(2 * kWaitingBytes);
 }
 
 void IndexLineFile::add(const IndexEntry& entry) {
-  if (!waiting_.empty()) waiting_ += "\r\n";
-  waiting_ += IndexLine(entry).text();
-  if (waiting_.size() >= kWaitingBytes) writeWaitingLines();
+  char* out = waiting_.data() + waitingLength_;
+  if (waitingLength_ > 0) {
+    *out++ = '\r';
+    *out++ = '\n';
+  }
+  waitingLength_ = static_cast<size_t>(writeIndexLine(entry, out) - waiting_.data());
+  if (waitingLength_ >= kWaitingBytes) writeWaitingLines();
 }
 
 void IndexLineFile::close() {
-  if (!waiting_.empty()) writeWaitingLines();
+  if (waitingLength_ > 0) writeWaitingLines();
   recovery_.perform([this] { return file_->close(); });
 }
 
 void IndexLineFile::writeWaitingLines() {
-  recovery_.perform([this] { return file_->writeLine(waiting_); });
-  waiting_.clear();
+  recovery_.perform([this] { return file_->writeLine({waiting_.data(), waitingLength_}); });
+  waitingLength_ = 0;
 }
 
 }  // namespace gorven

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/recovery.h"
 #include "index/index_entry.h"
@@ -17,21 +17,26 @@ namespace gorven {
 inline constexpr const char* kVisitingOrderFileName = "newdat.tmp";
 inline constexpr const char* kSortedLinesFileName = "newdat.idx";
 
-// The text line of one index entry: the number's digits padded with "0" on the left to 16 characters,
-// then the RIN's digits padded with "0" to 8. A RIN that is not a whole number (or is negative) is written
-// in its shortest exact form, and a RIN of more than 8 characters makes the line longer.
+// Room for the longest text line of an index entry: 16 digits of number and at most 19 characters of RIN.
+inline constexpr size_t kLongestIndexLine = 64;
+
+// Writes the text line of `entry` at `out`, which has room for kLongestIndexLine characters, and returns
+// the end of the line: the number's digits padded with "0" on the left to 16 characters, then the RIN's
+// digits padded with "0" to 8. A RIN that is not a whole number (or is negative) is written in its
+// shortest exact form, and a RIN of more than 8 characters makes the line longer.
+// REQUIRES: the number is a whole number from 1 to 2^52.
+char* writeIndexLine(const IndexEntry& entry, char* out);
+
+// The text line of one index entry, as writeIndexLine writes it.
 class IndexLine {
  public:
-  // REQUIRES: the number is a whole number from 1 to 2^52.
   explicit IndexLine(const IndexEntry& entry);
   std::string_view text() const { return {characters_.data(), length_}; }
 
  private:
-  void appendPadded(std::string_view digits, size_t width);
-
   // Filled only up to length_: this is made once per line.
-  std::array<char, 64> characters_;
-  size_t length_ = 0;
+  std::array<char, kLongestIndexLine> characters_;
+  size_t length_;
 };
 
 // A text file of index lines, created anew (replacing a file of the same name). The lines go to the file
@@ -48,9 +53,14 @@ class IndexLineFile {
   // Hands the waiting lines to the file as one piece, after which the file ends the last of them.
   void writeWaitingLines();
 
+  // How many bytes of lines wait before they go to the file.
+  static constexpr size_t kWaitingBytes = 64 * 1024;
+
   Recovery& recovery_;
   std::unique_ptr<TextWriter> file_;
-  std::string waiting_;
+  // Lines are written straight into it, so it keeps room for one more line and its line end.
+  std::vector<char> waiting_ = std::vector<char>(kWaitingBytes + 2 + kLongestIndexLine);
+  size_t waitingLength_ = 0;
 };
 
 }  // namespace gorven

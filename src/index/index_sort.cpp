@@ -10,7 +10,14 @@ namespace gorven {
 
 void EntriesByNumber::add(const IndexEntry& entry) {
   const auto number = static_cast<uint64_t>(entry.number);
-  generations_[std::bit_width(number) - 1].push_back(entry);
+  Generation& generation = generations_[std::bit_width(number) - 1];
+  if (generation.empty() || generation.back()->count == kBlockEntries) {
+    generation.push_back(std::make_unique<Block>());
+  }
+  Block& block = *generation.back();
+  block.numbers[block.count] = entry.number;
+  block.rins[block.count] = entry.rin;
+  ++block.count;
   ++size_;
 }
 
@@ -22,9 +29,9 @@ void writeSortedLines(Session& session, const EntriesByNumber& entries) {
 
 void writeSortedIndex(Session& session, const EntriesByNumber& entries) {
   const AncestorIndex index = openAncestorIndex(session.files, session.recovery);
-  uint64_t record = 0;
-  entries.forEach([&](const IndexEntry& entry) { writeIndexEntry(index, ++record, entry); });
-  flushAncestorIndex(index);
+  IndexEntryWriter writer(index);
+  entries.forEach([&](const IndexEntry& entry) { writer.add(entry); });
+  writer.finish();
 }
 
 void sortAncestorIndex(Session& session, const EntriesByNumber& entries) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/session.h"
@@ -24,13 +25,27 @@ class EntriesByNumber {
   // Calls visit(entry) for every entry, in ascending order of number.
   template <typename Visit>
   void forEach(Visit&& visit) const {
-    for (const std::vector<IndexEntry>& generation : generations_) {
-      for (const IndexEntry& entry : generation) visit(entry);
+    for (const Generation& generation : generations_) {
+      for (const std::unique_ptr<Block>& block : generation) {
+        for (size_t i = 0; i < block->count; ++i) visit(IndexEntry{block->numbers[i], block->rins[i]});
+      }
     }
   }
 
  private:
-  std::array<std::vector<IndexEntry>, kRecordedGenerations> generations_;
+  // A generation's entries in the order they came, in blocks that never move once made: a generation of
+  // millions of entries is never copied and never needs room for twice its size.
+  static constexpr size_t kBlockEntries = 2048;
+  // Numbers and RINs are kept apart: they take 12 bytes an entry, where an IndexEntry with its padding
+  // takes 16.
+  struct Block {
+    std::array<double, kBlockEntries> numbers;
+    std::array<float, kBlockEntries> rins;
+    size_t count = 0;
+  };
+  using Generation = std::vector<std::unique_ptr<Block>>;
+
+  std::array<Generation, kRecordedGenerations> generations_;
   uint64_t size_ = 0;
 };
 

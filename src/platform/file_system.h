@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -19,9 +20,28 @@ class RecordFile {
   virtual size_t recordLength() const = 0;
   // Reads record `number` (1 or more) into `record`, whose size is the record length.
   virtual Status read(uint64_t number, std::span<uint8_t> record) = 0;
+  // The `length` bytes of record `number` from `offset` on, shown where the file itself holds them, as a
+  // memory-mapped file can: a read without a call that copies, for the hot paths that read a field or two.
+  // The view holds until the next call on the file. It is empty (no data) where the file cannot show the
+  // bytes so, or where they do not all lie within the file; read() then reads them.
+  virtual std::span<const uint8_t> view(uint64_t /*number*/, size_t /*offset*/, size_t /*length*/) {
+    return {};
+  }
   // Writes record `number` (1 or more) from `record`, whose size is the record length. Writes may be
   // buffered until flush() or the file's end of life.
   virtual Status write(uint64_t number, std::span<const uint8_t> record) = 0;
+  // Writes records `number`, `number` + 1, ... from `records`, whose size is a whole number of records: one
+  // call for a long run of records, such as a file written from its start. A file with no cheaper way
+  // writes them one by one.
+  virtual Status writeRecords(uint64_t number, std::span<const uint8_t> records) {
+    const size_t length = recordLength();
+    if (length == 0 || records.size() % length != 0) return Status::IoError("not a whole number of records");
+    for (size_t done = 0; done < records.size(); done += length) {
+      Status status = write(number++, records.subspan(done, length));
+      if (!status.ok()) return status;
+    }
+    return Status::OK();
+  }
   virtual Status flush() = 0;
   // The file's length in bytes.
   virtual Status length(uint64_t* bytes) = 0;

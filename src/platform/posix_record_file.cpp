@@ -90,6 +90,15 @@ class MappedRecordFile : public RecordFile {
     return Status::OK();
   }
 
+  std::span<const uint8_t> view(uint64_t number, size_t offset, size_t length) override {
+    off_t recordStart = 0;
+    if (!recordOffset(number, recordLength_, &recordStart)) return {};
+    if (offset > recordLength_ || length > recordLength_ - offset) return {};
+    const uint64_t start = static_cast<uint64_t>(recordStart) + offset;
+    if (start + length > mapSize_) return {};
+    return {map_ + start, length};
+  }
+
   Status write(uint64_t, std::span<const uint8_t>) override {
     return Status::IoError(path_ + ": file is open for reading only");
   }
@@ -155,19 +164,30 @@ class BufferedRecordFile : public RecordFile {
     return Status::OK();
   }
 
+  // Goes straight to the file, once the window, which may hold some of the same records, is written out
+  // and emptied.
+  Status writeRecords(uint64_t number, std::span<const uint8_t> records) override {
+    if (records.size() % recordLength_ != 0) return badRecordSize(path_);
+    if (records.empty()) return Status::OK();
+    const uint64_t lastNumber = number + (records.size() / recordLength_ - 1);
+    off_t offset = 0;
+    off_t lastOffset = 0;
+    if (!recordOffset(number, recordLength_, &offset) ||
+        !recordOffset(lastNumber, recordLength_, &lastOffset)) {
+      return badRecordNumber(path_, lastNumber);
+    }
+    Status status = flush();
+    if (!status.ok()) return status;
+    window_.clear();
+    return writeAt(offset, records);
+  }
+
   // A failed flush keeps the window, so that a retry writes it again.
   Status flush() override {
     if (!dirty_) return Status::OK();
-    size_t done = 0;
-    while (done < window_.size()) {
-      ssize_t n = pwrite(fd_.get(), window_.data() + done, window_.size() - done,
-                         windowStart_ + static_cast<off_t>(done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return PosixError(path_, errno);
-      done += static_cast<size_t>(n);
-    }
-    dirty_ = false;
-    return Status::OK();
+    Status status = writeAt(windowStart_, window_);
+    if (status.ok()) dirty_ = false;
+    return status;
   }
 
   Status length(uint64_t* bytes) override {
@@ -187,6 +207,18 @@ class BufferedRecordFile : public RecordFile {
   bool canTake(off_t offset) const {
     return offset >= windowStart_ && offset <= windowEnd() &&
            static_cast<size_t>(offset - windowStart_) + recordLength_ <= window_.capacity();
+  }
+
+  Status writeAt(off_t offset, std::span<const uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n =
+          pwrite(fd_.get(), bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return PosixError(path_, errno);
+      done += static_cast<size_t>(n);
+    }
+    return Status::OK();
   }
 
   // Fills the window from the file, starting at `offset`; past the end of the file it holds less.

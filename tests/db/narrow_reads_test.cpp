@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "db/database.h"
+#include "tests/db/database_fixture.h"
+#include "tests/support/exit_status.h"
+#include "tests/support/families.h"
+
+namespace gorven::testing {
+namespace {
+
+// RIN 1 is the child of couple 1 (RINs 2 and 3), RIN 2 the child of couple 2 (RIN 4 and no wife).
+writer::Family twoGenerations() {
+  writer::Family family;
+  family.people = {person("Ashdown", "Mara", "", 'F'), person("Ashdown", "Tobias"),
+                   person("Kell", "Ada", "", 'F'), person("Ashdown", "Jonas")};
+  family.people[0].parents = 1;
+  family.people[1].parents = 2;
+  family.couples.resize(2);
+  family.couples[0].husband = 2;
+  family.couples[0].wife = 3;
+  family.couples[1].husband = 4;
+  return family;
+}
+
+using NarrowReadTest = DatabaseTest;
+
+TEST_F(NarrowReadTest, ParentsLinkAndCoupleAreTheFieldsOfTheWholeRecords) {
+  write(twoGenerations());
+  patch("indiv2.dat", 4 * 92 + 78, "\xFE\xFF");
+  patch("marr2.dat", 2 * 28, std::string("\xFF\xFF\x00\x80", 4));
+  Database db = open();
+  for (double rin : {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 1.5, 2.5, 3.49, 1e9, 1e30, HUGE_VAL}) {
+    EXPECT_EQ(readParentsLink(db, rin), readIndividual(db, rin).parentsLink) << rin;
+  }
+  for (int link : {0, 1, 2, 3, 32767}) {
+    const MarriageRecord marriage = readMarriage(db, link);
+    const Couple couple = readCouple(db, link);
+    EXPECT_EQ(couple.husbandRin, marriage.husbandRin) << link;
+    EXPECT_EQ(couple.wifeRin, marriage.wifeRin) << link;
+  }
+  EXPECT_EQ(readParentsLink(db, 1), 1);
+  EXPECT_EQ(readParentsLink(db, 4), -2);
+  EXPECT_EQ(readCouple(db, 1).husbandRin, 2);
+  EXPECT_EQ(readCouple(db, 1).wifeRin, 3);
+  EXPECT_EQ(readCouple(db, 2).husbandRin, -1);
+  EXPECT_EQ(readCouple(db, 2).wifeRin, -32768);
+  EXPECT_EQ(console.dump(), "");
+}
+
+TEST_F(NarrowReadTest, AParentsLinkCutByTheEndOfTheFileReadsItsBytesThenZeros) {
+  static const struct {
+    size_t bytesOfLastRecord;
+    int16_t parentsLink;
+  } cases[] = {{78, 0}, {79, 0x34}, {80, 0x1234}, {92, 0x1234}};
+  for (const auto& c : cases) {
+    write(twoGenerations());
+    patch("indiv2.dat", 4 * 92 + 78, "\x34\x12");
+    folder.write("indiv2.dat", folder.read("indiv2.dat").substr(0, 4 * 92 + c.bytesOfLastRecord));
+    Database db = open();
+    EXPECT_EQ(readParentsLink(db, 4), c.parentsLink) << c.bytesOfLastRecord;
+  }
+}
+
+TEST_F(NarrowReadTest, EveryReadIsTakenFromTheFileAsItIsNowEvenWhenItHasGrown) {
+  write(twoGenerations());
+  Database db = open();
+  EXPECT_EQ(readParentsLink(db, 2), 2);
+  patch("indiv2.dat", 2 * 92 + 78, "\x07\x00");
+  EXPECT_EQ(readParentsLink(db, 2), 7);
+  EXPECT_EQ(readParentsLink(db, 5), 0);
+  patch("indiv2.dat", 5 * 92 + 78, "\x05\x00");
+  EXPECT_EQ(readParentsLink(db, 5), 5);
+  patch("marr2.dat", 28 + 2, "\x09\x00");
+  EXPECT_EQ(readCouple(db, 1).wifeRin, 9);
+}
+
+TEST_F(NarrowReadTest, AMissingMarriageFileGivesNoCouple) {
+  write(twoGenerations());
+  std::filesystem::remove(folder.path() + "marr2.dat");
+  Database db = open();
+  EXPECT_EQ(readCouple(db, 1).husbandRin, 0);
+  EXPECT_EQ(readCouple(db, 1).wifeRin, 0);
+  EXPECT_EQ(console.dump(), "");
+}
+
+TEST_F(NarrowReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
+  write(twoGenerations());
+  Database db = open();
+  const std::function<void()> reads[] = {
+      [&] { readParentsLink(db, -1); },
+      [&] { readParentsLink(db, std::nan("")); },
+      [&] { readCouple(db, -1); },
+  };
+  for (const auto& read : reads) {
+    console.press("A");
+    EXPECT_EQ(exitStatusOf(read), kExitAborted);
+    EXPECT_NE(console.dump().find("Unknown Error Encountered.  Program Terminating."), std::string::npos);
+    console.clear();
+  }
+}
+
+}  // namespace
+}  // namespace gorven::testing
