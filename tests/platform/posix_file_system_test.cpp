@@ -241,5 +241,39 @@ TEST_F(PosixFileSystemTest, AbsolutePathsIgnoreTheWorkingDirectory) {
   EXPECT_EQ(readLines(other.path() + "file.txt"), std::vector<std::string>{"a"});
 }
 
+TEST_F(PosixFileSystemTest, ViewShowsFieldsOfRecordsWithinTheFile) {
+  folder.write("people.dat", "aaaabbbbcc");
+  auto file = open("people.dat", 4, FileSystem::Access::kReadOnly);
+  static const struct {
+    uint64_t number;
+    size_t offset;
+    size_t length;
+    const char* shown;  // null: the view is empty and read() must be used
+  } cases[] = {
+      {1, 0, 4, "aaaa"}, {2, 1, 2, "bb"}, {3, 0, 2, "cc"}, {3, 0, 4, nullptr}, {4, 0, 1, nullptr},
+      {1000000, 0, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::span<const uint8_t> view = file->view(c.number, c.offset, c.length);
+    if (c.shown == nullptr) {
+      EXPECT_TRUE(view.empty()) << c.number << " " << c.offset;
+    } else {
+      EXPECT_EQ(std::string(view.begin(), view.end()), c.shown) << c.number << " " << c.offset;
+    }
+  }
+}
+
+TEST_F(PosixFileSystemTest, WriteRecordsWritesARunOfRecords) {
+  {
+    auto file = open("index.dat", 3, FileSystem::Access::kReadWrite);
+    ASSERT_TRUE(file->write(1, bytesOf("xxx")).ok());
+    ASSERT_TRUE(file->writeRecords(2, bytesOf("aaabbbccc")).ok());
+    EXPECT_FALSE(file->writeRecords(5, bytesOf("dddd")).ok()) << "not a whole number of records";
+    ASSERT_TRUE(file->flush().ok());
+    EXPECT_EQ(readRecord(*file, 3), "bbb");
+  }
+  EXPECT_EQ(folder.read("index.dat"), "xxxaaabbbccc");
+}
+
 }  // namespace
 }  // namespace gorven
