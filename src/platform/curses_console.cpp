@@ -191,6 +191,8 @@ class CursesConsole : public Console {
   static constexpr short kBrightPair = 2;
   // Output redraws the screen at most this often; a read always redraws first.
   static constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+  // Milliseconds the further bytes of one typed UTF-8 character may take to arrive.
+  static constexpr int kContinuationWait = 100;
   static constexpr int kOutputsPerClockCheck = 16;
 
   void setUpTerminal() {
@@ -248,19 +250,45 @@ class CursesConsole : public Console {
   // Blocks until a key is pressed. A hung-up terminal ends the input.
   TerminalKey nextKey() {
     for (;;) {
-      wint_t value = 0;
-      errno = 0;
-      int result = wget_wch(window_, &value);
-      if (result == ERR) {
-        if (errno == EINTR) continue;
-        throw InputEnded();
-      }
-      if (result == KEY_CODE_YES && value == KEY_RESIZE) {
+      const int first = readByteOrCode(-1);
+      if (first == KEY_RESIZE) {
         redrawAll();
         continue;
       }
-      return TerminalKey{result == KEY_CODE_YES, value};
+      if (first >= KEY_MIN) return TerminalKey{true, static_cast<wint_t>(first)};
+      return TerminalKey{false, decodeTypedCharacter(first)};
     }
+  }
+
+  // The next byte or key code from the terminal; ERR when `milliseconds` (-1: no limit) pass first.
+  int readByteOrCode(int milliseconds) {
+    wtimeout(window_, milliseconds);
+    for (;;) {
+      errno = 0;
+      const int result = wgetch(window_);
+      if (result != ERR) return result;
+      if (milliseconds >= 0) return ERR;
+      if (errno != EINTR) throw InputEnded();
+    }
+  }
+
+  // The character that starts with byte `lead`. Typed text is UTF-8; a byte that begins no valid sequence
+  // is a key of its own, shown as U+FFFD, and a byte that cannot continue the sequence is kept for the
+  // next key, so no odd input can leave the console waiting for bytes that never come.
+  wint_t decodeTypedCharacter(int lead) {
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0) return 0xFFFD;
+    wint_t value = static_cast<wint_t>(length == 1 ? lead : lead & (0x7F >> length));
+    for (int i = 1; i < length; ++i) {
+      const int next = readByteOrCode(kContinuationWait);
+      if (next == ERR) return 0xFFFD;
+      if (next >= KEY_MIN || (next >> 6) != 2) {
+        ungetch(next);
+        return 0xFFFD;
+      }
+      value = (value << 6) | static_cast<wint_t>(next & 0x3F);
+    }
+    return value;
   }
 
   void noteOutput() {

@@ -90,6 +90,19 @@ TEST(TerminalModeTest, TypedLinesCanBeEditedBeforeEnter) {
   EXPECT_EQ(session.end(), 0);
 }
 
+TEST(TerminalModeTest, BytesThatAreNotUtf8AreKeysOfTheirOwn) {
+  FullSizeRun run;
+  TerminalSession& session = run.session;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << session.output();
+  // A lone byte that begins no character, then a lead byte whose sequence is broken off.
+  session.type("\xff" "ab\xc3" "c\r");
+  ASSERT_TRUE(session.waitFor("not found")) << session.output();
+  EXPECT_NE(withoutEscapes(session.output()).find("Path ?ab?c/ not found"), std::string::npos)
+      << withoutEscapes(session.output());
+  session.type("\xfeQQK");
+  EXPECT_EQ(session.end(), 0);
+}
+
 TEST(TerminalModeTest, ASmallerTerminalIsRefusedBeforeAnythingElse) {
   static const struct { unsigned short rows, columns; } sizes[] = {{24, 80}, {25, 79}, {10, 40}};
   for (const auto& size : sizes) {
