@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/posix_open.h"
+
 namespace gorven {
 namespace {
 
@@ -257,14 +259,9 @@ Status openPosixRecordFile(const std::string& path, size_t recordLength, FileSys
                            std::unique_ptr<RecordFile>* file) {
   if (recordLength == 0) return Status::IoError(path + ": record length 0");
   bool readOnly = access == FileSystem::Access::kReadOnly;
-  int fd = ::open(path.c_str(), readOnly ? O_RDONLY | O_CLOEXEC : O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return PosixError(path, errno);
-  struct stat info;
-  int error = fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-  if (error != 0) {
-    ::close(fd);
-    return PosixError(path, error);
-  }
+  int fd = -1;
+  Status opened = openRegularFile(path, readOnly ? O_RDONLY : O_RDWR | O_CREAT, &fd);
+  if (!opened.ok()) return opened;
   if (!readOnly) {
     *file = std::make_unique<BufferedRecordFile>(fd, path, recordLength);
     return Status::OK();

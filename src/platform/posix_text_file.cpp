@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/posix_open.h"
+
 namespace gorven {
 namespace {
 
@@ -113,15 +115,17 @@ class PosixTextReader : public TextReader {
 }  // namespace
 
 Status createPosixTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return PosixError(path, errno);
+  int fd = -1;
+  Status opened = openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, &fd);
+  if (!opened.ok()) return opened;
   *file = std::make_unique<PosixTextWriter>(fd, path);
   return Status::OK();
 }
 
 Status openPosixTextFile(const std::string& path, std::unique_ptr<TextReader>* file) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return PosixError(path, errno);
+  int fd = -1;
+  Status opened = openRegularFile(path, O_RDONLY, &fd);
+  if (!opened.ok()) return opened;
   *file = std::make_unique<PosixTextReader>(fd, path);
   return Status::OK();
 }

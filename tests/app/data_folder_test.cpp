@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -140,6 +142,15 @@ TEST(DataFolderTest, QuitBeforeAnyIndexQuestionMakesEraseAGeneralFailure) {
   ASSERT_NE(first, std::string::npos) << screen;
   EXPECT_NE(screen.find("Unknown Error Encountered.  Program Terminating.", first + 1), std::string::npos);
   EXPECT_TRUE(s.console.scriptDone());
+}
+
+TEST(DataFolderTest, AnIndividualFileThatIsNoRegularFileIsAPathNotFound) {
+  ProgramScenario s;
+  std::filesystem::create_directories(s.work.path() + "odd");
+  ASSERT_EQ(mkfifo((s.work.path() + "odd/indiv2.dat").c_str(), 0600), 0);
+  s.console.type("odd");
+  EXPECT_THROW(s.run(), InputEnded);  // stops at the re-enter-or-quit question, never at the pipe
+  EXPECT_EQ(s.console.rowText(9), "              Path odd/ not found");
 }
 
 }  // namespace
