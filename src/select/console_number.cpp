@@ -22,7 +22,9 @@ std::string digitsOf(double magnitude) {
       magnitude <= std::numeric_limits<float>::max()
           ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude))
           : std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-  return std::string(buffer, result.ptr);
+  // A fraction below 1 is written without the zero before its point, as ".6".
+  const bool leadingZero = result.ptr - buffer > 1 && buffer[0] == '0' && buffer[1] == '.';
+  return std::string(buffer + (leadingZero ? 1 : 0), result.ptr);
 }
 
 }  // namespace

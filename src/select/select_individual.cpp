@@ -45,13 +45,13 @@ std::optional<double> runSelectionScreen(Session& session, std::string_view head
     // The database files are open for this search only; the search-again question finds them closed.
     Database db = openDatabase(session.files, session.recovery, session.dataFolder);
     double highest = highestRin(db);
-    double rin = lines.rin.empty() ? 0 : numericValue(lines.rin);
+    const double rin = lines.rin.empty() ? 0 : singlePrecision(numericValue(lines.rin));
     if (rin > highest) {
       showRinOutOfRange(session.console, highest);
       return std::nullopt;
     }
     accepted = rin > 0
-                   ? offerTypedRin(session.console, db, singlePrecision(rin))
+                   ? offerTypedRin(session.console, db, rin)
                    : searchByName(session.console, db, nameQueryOf(lines.surname, lines.givenName), highest);
   }
   if (!accepted) askSearchAgain(session.console);

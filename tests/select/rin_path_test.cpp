@@ -70,7 +70,8 @@ TEST(RinPathTest, HighestRinIsOfferedAndOneAboveGivesTheRangeNotice) {
 }
 
 TEST(RinPathTest, RinLinesWithoutANumberAskForNoNamesAndEndNotFound) {
-  for (const char* line : {"0", "-3", "abc", "   ", "&Hxyz"}) {
+  // 1e-300 is 0 once held in single precision, as every RIN is.
+  for (const char* line : {"0", "-3", "abc", "   ", "&Hxyz", "1e-300"}) {
     SelectionScenario s(searchFamily());
     s.console.type(line);
     s.console.press("Q");
