@@ -31,18 +31,6 @@ void askDataFolder(Session& session) {
   session.dataFolder = dataFolderOf(console.readLine());
 }
 
-void showDataNotFound(Session& session) {
-  Console& console = session.console;
-  console.endLine();
-  printAt(console, 15, "");
-  printKeyedQuestion(console, {"", "PAF ", "data not found in ", utf8ToCp437(session.dataFolder)});
-  console.endLine();
-  console.endLine();
-  printAt(console, 15, "");
-  printKeyedQuestion(console, {"Press <", "R", ">e-enter or <", "Q", ">uit"});
-  console.endLine();
-}
-
 }  // namespace
 
 std::string dataFolderOf(std::string_view typed) {
@@ -59,7 +47,8 @@ bool startRun(Session& session) {
     Presence presence = testPresence(session.files, session.dataFolder);
     if (presence == Presence::kPresent) return true;
     if (presence == Presence::kMissing) {
-      showDataNotFound(session);
+      showReenterOrQuit(session.console,
+                        {"", "PAF ", "data not found in ", utf8ToCp437(session.dataFolder)});
     } else {
       session.recovery.reportPathNotFound(session.dataFolder);
     }

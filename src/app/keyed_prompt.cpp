@@ -16,4 +16,15 @@ int waitForChoice(Console& console, std::string_view keySet) {
   return static_cast<int>(keySet.find(key)) / 2 + 1;
 }
 
+void showReenterOrQuit(Console& console, std::initializer_list<std::string_view> pieces) {
+  console.endLine();
+  printAt(console, 15, "");
+  printKeyedQuestion(console, pieces);
+  console.endLine();
+  console.endLine();
+  printAt(console, 15, "");
+  printKeyedQuestion(console, {"Press <", "R", ">e-enter or <", "Q", ">uit"});
+  console.endLine();
+}
+
 }  // namespace gorven

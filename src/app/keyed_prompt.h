@@ -15,4 +15,8 @@ void printKeyedQuestion(Console& console, std::initializer_list<std::string_view
 // number of its pair: 1 for the first pair, 2 for the second, and so on.
 int waitForChoice(Console& console, std::string_view keySet);
 
+// The dialogue of a data folder without data: from column 15 of the next line the keyed question of
+// `pieces`, an empty line, then "Press <R>e-enter or <Q>uit". The caller waits for R or Q.
+void showReenterOrQuit(Console& console, std::initializer_list<std::string_view> pieces);
+
 }  // namespace gorven

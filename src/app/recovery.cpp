@@ -22,14 +22,7 @@ void Recovery::report(const Status& failure) {
 }
 
 void Recovery::reportPathNotFound(std::string_view dataFolder) {
-  console_.endLine();
-  printAt(console_, 15, "");
-  printKeyedQuestion(console_, {"Path ", utf8ToCp437(dataFolder), " not found"});
-  console_.endLine();
-  console_.endLine();
-  printAt(console_, 15, "");
-  printKeyedQuestion(console_, {"Press <", "R", ">e-enter or <", "Q", ">uit"});
-  console_.endLine();
+  showReenterOrQuit(console_, {"Path ", utf8ToCp437(dataFolder), " not found"});
 }
 
 void Recovery::askRetry() {

@@ -105,4 +105,11 @@ double numericValue(std::string_view text) {
   return readDecimal(kept, &parts) ? decimalValue(parts) : 0.0;
 }
 
+float singlePrecision(double value) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (value > kLargest) return std::numeric_limits<float>::infinity();
+  if (value < -kLargest) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
 }  // namespace gorven

@@ -12,4 +12,8 @@ namespace gorven {
 // number too large for a double gives infinity (with its sign), one too small gives 0.
 double numericValue(std::string_view text);
 
+// A value as a RIN is held, in single precision; a value beyond the range of a float becomes an infinite
+// RIN, which reads a record beyond every file.
+float singlePrecision(double value);
+
 }  // namespace gorven

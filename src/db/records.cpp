@@ -26,7 +26,6 @@ IndividualRecord decodeIndividual(std::span<const uint8_t, kIndividualRecordLeng
   record.sex = static_cast<char>(bytes[10]);
   record.birthDate = dateAt(bytes, 11);
   record.birthPlaceLinks = placeLinksAt(bytes, 15);
-  record.alternateBirthDate = dateAt(bytes, 23);
   record.deathDate = dateAt(bytes, 35);
   record.deathPlaceLinks = placeLinksAt(bytes, 39);
   record.marriageLink = int16At(bytes, 76);

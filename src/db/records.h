@@ -24,7 +24,6 @@ struct IndividualRecord {
   char sex = 0;
   PackedDate birthDate{};
   std::array<int16_t, 3> birthPlaceLinks{};
-  PackedDate alternateBirthDate{};  // offset 23, not used
   PackedDate deathDate{};
   std::array<int16_t, 3> deathPlaceLinks{};
   int16_t marriageLink = 0;

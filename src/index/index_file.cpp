@@ -49,11 +49,4 @@ void IndexEntryWriter::writeWaitingEntries() {
   waiting_.clear();
 }
 
-void writeAncestorIndex(FileSystem& files, Recovery& recovery, std::span<const IndexEntry> entries) {
-  const AncestorIndex index = openAncestorIndex(files, recovery);
-  IndexEntryWriter writer(index);
-  for (const IndexEntry& entry : entries) writer.add(entry);
-  writer.finish();
-}
-
 }  // namespace gorven

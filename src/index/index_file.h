@@ -45,8 +45,4 @@ class IndexEntryWriter {
   std::vector<uint8_t> waiting_;
 };
 
-// Writes entries[i] as record i + 1 of gorven.idx and flushes the file. The build calls it when no
-// gorven.idx exists, so the file then holds exactly these entries.
-void writeAncestorIndex(FileSystem& files, Recovery& recovery, std::span<const IndexEntry> entries);
-
 }  // namespace gorven

@@ -2,6 +2,13 @@
 
 namespace gorven {
 
+char Console::waitForKey(std::string_view keySet) {
+  for (;;) {
+    const std::string key = readKey();
+    if (key.size() == 1 && keySet.find(key[0]) != std::string_view::npos) return key[0];
+  }
+}
+
 void printAt(Console& console, int column, std::string_view text) {
   if (console.column() > column) console.endLine();
   console.moveTo(console.row(), column);

@@ -37,7 +37,8 @@ class Console {
   virtual void endLine() = 0;
 
   // Waits for a key whose character is in `keySet` and returns that character; other keys are dropped.
-  virtual char waitForKey(std::string_view keySet) = 0;
+  // By default it reads keys until one belongs to the set.
+  virtual char waitForKey(std::string_view keySet);
   // Waits for any key and returns its text: one character, or two for a cursor or function key (a zero
   // byte, then the key's code).
   virtual std::string readKey() = 0;

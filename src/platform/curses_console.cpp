@@ -160,13 +160,6 @@ class CursesConsole : public Console {
     noteOutput();
   }
 
-  char waitForKey(std::string_view keySet) override {
-    for (;;) {
-      std::string key = readKey();
-      if (key.size() == 1 && keySet.find(key[0]) != std::string_view::npos) return key[0];
-    }
-  }
-
   std::string readKey() override {
     draw();
     return keyText(nextKey());

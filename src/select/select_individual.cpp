@@ -1,7 +1,5 @@
 #include "select/select_individual.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "app/keyed_prompt.h"
@@ -15,13 +13,6 @@
 namespace gorven {
 
 namespace {
-
-// RINs are held in single precision, as the index holds them, so that a typed RIN compares equal to the
-// index's.
-double singlePrecision(double value) {
-  if (std::fabs(value) > std::numeric_limits<float>::max()) return value;
-  return static_cast<double>(static_cast<float>(value));
-}
 
 std::optional<double> offerTypedRin(Console& console, const Database& db, double rin) {
   IndividualRecord person = readIndividual(db, rin);
@@ -45,6 +36,8 @@ std::optional<double> runSelectionScreen(Session& session, std::string_view head
     // The database files are open for this search only; the search-again question finds them closed.
     Database db = openDatabase(session.files, session.recovery, session.dataFolder);
     double highest = highestRin(db);
+    // RINs are held in single precision, as the index holds them, so that a typed RIN compares equal to
+    // the index's.
     const double rin = lines.rin.empty() ? 0 : singlePrecision(numericValue(lines.rin));
     if (rin > highest) {
       showRinOutOfRange(session.console, highest);

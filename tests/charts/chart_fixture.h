@@ -16,7 +16,12 @@ namespace gorven::testing {
 
 // A session whose charts go to the in-memory screen, the data folder and the fake printer.
 struct ChartFixture : SessionFixture {
-  void writeIndex(const std::vector<IndexEntry>& entries) { writeAncestorIndex(*files, recovery, entries); }
+  void writeIndex(const std::vector<IndexEntry>& entries) {
+    const AncestorIndex index = openAncestorIndex(*files, recovery);
+    IndexEntryWriter writer(index);
+    for (const IndexEntry& entry : entries) writer.add(entry);
+    writer.finish();
+  }
 
   bool chartFileExists() const { return std::filesystem::exists(data.path() + "AHNENTAF.TXT"); }
   std::string chartFile() const { return data.read("AHNENTAF.TXT"); }

@@ -53,13 +53,6 @@ MemoryConsole::Input MemoryConsole::next(bool wantLine) {
   return input;
 }
 
-char MemoryConsole::waitForKey(std::string_view keySet) {
-  for (;;) {
-    std::string key = next(false).text;
-    if (key.size() == 1 && keySet.find(key[0]) != std::string_view::npos) return key[0];
-  }
-}
-
 std::string MemoryConsole::readKey() { return next(false).text; }
 
 std::string MemoryConsole::readLine() {

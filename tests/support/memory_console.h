@@ -56,7 +56,6 @@ class MemoryConsole : public Console {
   void setColour(Colour colour) override { screen_.setColour(colour); }
   void print(std::string_view text) override;
   void endLine() override;
-  char waitForKey(std::string_view keySet) override;
   std::string readKey() override;
   std::string readLine() override;
 

@@ -78,7 +78,6 @@ void exercisePerson(const Database& db, double rin) {
     for (int link : person.birthPlaceLinks) exerciseTexts(db, link);
     for (int link : person.deathPlaceLinks) exerciseTexts(db, link);
     formatDate(person.birthDate);
-    formatDate(person.alternateBirthDate);
     formatDate(person.deathDate);
     const std::string surname = displayCapitals(candidateName(db, person.surnameLink));
     findName(db, upperName(trimName(surname)));
