@@ -98,7 +98,8 @@ struct BuildFixture {
   }
   // The baseline: the bytes of gorven.idx and of both temporary files, written one file after the other.
   void writeBuildBytes(uint64_t entries) {
-    const uint64_t lineBytes = entries * (IndexLine(IndexEntry{1, 1}).text().size() + 2);
+    // Every RIN of these databases fits its eight characters: 24 characters and CR LF a line.
+    const uint64_t lineBytes = entries * (24 + 2);
     const std::vector<char> block(64 * 1024, '0');
     writeSequentially(work.path() + kVisitingOrderFileName, lineBytes, block);
     writeSequentially(work.path() + kSortedLinesFileName, lineBytes, block);

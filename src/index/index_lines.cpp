@@ -72,9 +72,6 @@ char* writeIndexLine(const IndexEntry& entry, char* out) {
   return writePadded(longRinText(entry.rin, buffer), kRinWidth, out);
 }
 
-IndexLine::IndexLine(const IndexEntry& entry)
-    : length_(static_cast<size_t>(writeIndexLine(entry, characters_.data()) - characters_.data())) {}
-
 IndexLineFile::IndexLineFile(FileSystem& files, Recovery& recovery, const char* path) : recovery_(recovery) {
   recovery_.perform([&] { return files.createTextFile(path, &file_); });
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "app/recovery.h"
@@ -26,18 +24,6 @@ inline constexpr size_t kLongestIndexLine = 64;
 // shortest exact form, and a RIN of more than 8 characters makes the line longer.
 // REQUIRES: the number is a whole number from 1 to 2^52.
 char* writeIndexLine(const IndexEntry& entry, char* out);
-
-// The text line of one index entry, as writeIndexLine writes it.
-class IndexLine {
- public:
-  explicit IndexLine(const IndexEntry& entry);
-  std::string_view text() const { return {characters_.data(), length_}; }
-
- private:
-  // Filled only up to length_: this is made once per line.
-  std::array<char, kLongestIndexLine> characters_;
-  size_t length_;
-};
 
 // A text file of index lines, created anew (replacing a file of the same name). The lines go to the file
 // many at a time, joined by CR LF, so that a line costs little more than its formatting. Failures go to

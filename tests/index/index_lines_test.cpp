@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace gorven {
 namespace {
+
+std::string lineOf(const IndexEntry& entry) {
+  std::array<char, kLongestIndexLine> characters;
+  return std::string(characters.data(), writeIndexLine(entry, characters.data()));
+}
 
 TEST(IndexLineTest, NumberFillsSixteenCharactersAndRinEight) {
   static const struct {
@@ -23,7 +29,7 @@ TEST(IndexLineTest, NumberFillsSixteenCharactersAndRinEight) {
       {1, -3, "0000000000000001000000-3"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IndexLine(IndexEntry{c.number, c.rin}).text(), c.line) << c.number << " " << c.rin;
+    EXPECT_EQ(lineOf(IndexEntry{c.number, c.rin}), c.line) << c.number << " " << c.rin;
   }
 }
 
