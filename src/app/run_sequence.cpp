@@ -29,21 +29,25 @@ void showBanner(Console& console) {
   console.endLine();
 }
 
-Step indexQuestion(Session& session, RunState& state) {
-  state.indexFileName = kIndexFileName;
+// True when the working directory holds an index with entries; an empty one is deleted.
+bool haveUsableIndex(Session& session, const std::string& name) {
   FileSystem& files = session.files;
-  if (!files.fileExists(state.indexFileName)) return Step::kBuildIndex;
-  std::unique_ptr<RecordFile> index;
+  if (!files.fileExists(name)) return false;
   uint64_t length = 0;
   session.recovery.perform([&] {
-    Status status = files.openRecordFile(state.indexFileName, 1, FileSystem::Access::kReadOnly, &index);
+    std::unique_ptr<RecordFile> index;
+    Status status = files.openRecordFile(name, 1, FileSystem::Access::kReadOnly, &index);
     return status.ok() ? index->length(&length) : status;
   });
-  index.reset();
-  if (length == 0) {
-    session.recovery.perform([&] { return files.deleteFile(state.indexFileName); });
-    return Step::kBuildIndex;
-  }
+  if (length > 0) return true;
+  session.recovery.perform([&] { return files.deleteFile(name); });
+  return false;
+}
+
+Step indexQuestion(Session& session, RunState& state) {
+  state.indexFileName = kIndexFileName;
+  if (!haveUsableIndex(session, state.indexFileName)) return Step::kBuildIndex;
+  FileSystem& files = session.files;
   Console& console = session.console;
   console.endLine();
   std::string folder = session.dataFolder.substr(0, session.dataFolder.size() - 1);

@@ -10,10 +10,11 @@
 namespace gorven {
 
 // The largest Ahnentafel number the index records, 2^52: a double holds every whole number up to it
-// exactly, and the line of fathers alone reaches it in generation 52.
+// exactly, and only the line of fathers, 52 fathers up from the base individual, reaches it.
 inline constexpr uint64_t kLargestAhnentafelNumber = uint64_t{1} << 52;
 
-// The generations of recorded numbers: generation g holds the numbers 2^g to 2^(g + 1) - 1.
+// The generations of recorded numbers, counted here from 0 (the base individual): generation g holds the
+// numbers 2^g to 2^(g + 1) - 1.
 inline constexpr size_t kRecordedGenerations = 53;
 
 // The program's bound on the entries of one index: links that loop through both parents of someone make
