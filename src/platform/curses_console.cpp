@@ -173,6 +173,7 @@ class CursesConsole : public Console {
       if (!key.isCode && (key.value == L'\r' || key.value == L'\n')) break;
       if (key.isCode && key.value == KEY_ENTER) break;
       edit(editor, key);
+      changed_ = true;
     }
     std::string line = editor.finish();
     draw();
