@@ -3,7 +3,7 @@
 #   make test  builds everything with the sanitizers and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench clean
+.PHONY: run test build bench format check-format tidy clean
 
 build:
 	.ci/install-packages
@@ -25,6 +25,19 @@ test:
 bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGORVEN_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
+
+# The project's own C++ sources, as git knows them (new files included).
+SOURCES = $(shell git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+
+format:
+	clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: no deviation"
+
+# clang-tidy on the program's sources, with the compile commands of the Release build.
+tidy: build
+	echo $(filter src/%.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option --warnings-as-errors="*"
 
 clean:
 	rm -rf build build-test build-bench run

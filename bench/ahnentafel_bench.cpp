@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/session.h"
-#include "charts/charts.h"
-#include "index/index_entry.h"
+#include "charts/ahnentafel_chart.h"
+#include "index/ancestor_index.h"
 #include "platform/posix_file_system.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/memory_console.h"
@@ -55,7 +54,8 @@ void writeCollapsedIndex(const std::string& path) {
   int generation = 1;
   for (uint64_t n = 1; n < (uint64_t{1} << kGenerations); ++n) {
     if (n >= (uint64_t{1} << generation)) ++generation;
-    const IndexEntry entry{static_cast<double>(n), static_cast<float>(rinOfGeneration(generation, n % 2 == 1))};
+    const IndexEntry entry{static_cast<double>(n),
+                           static_cast<float>(rinOfGeneration(generation, n % 2 == 1))};
     const auto bytes = encodeIndexEntry(entry);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
@@ -73,14 +73,13 @@ void BM_AhnentafelChartToFile(benchmark::State& state) {
   for (auto _ : state) {
     testing::MemoryConsole console;
     testing::FakePrinter printer;
-    Recovery recovery(console);
-    Session session{console, *files, printer, recovery, "data/"};
     console.press("D");
-    runAhnentafelChart(session);
+    runAhnentafelChart(console, *files, printer, "data/");
   }
   const auto entries = static_cast<double>((uint64_t{1} << kGenerations) - 1);
   state.counters["entries"] = entries;
-  state.counters["entries_per_second"] = benchmark::Counter(entries, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entries_per_second"] =
+      benchmark::Counter(entries, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["chart_file_MB"] =
       static_cast<double>(std::filesystem::file_size(work.path() + "data/AHNENTAF.TXT")) / 1e6;
 }

@@ -1,7 +1,7 @@
 // Builds the ancestor index for databases whose ancestry collapses, so that the paths (and entries) double
 // with every generation: 16, 19 and 21 generations give about 1.3e5, 1e6 and 4.2e6 entries. Reports entries
-// per second for the walk (with newdat.tmp), the sort (writing newdat.idx) and the rewrite of gorven.idx, the
-// whole build, and as the baseline the time to write the same bytes sequentially.
+// per second for the walk's database reads alone, the whole build, and as the baseline the time to write the
+// same bytes sequentially.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,54 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
-#include "index/enumerate_ancestors.h"
-#include "index/index_file.h"
+#include "index/index_build.h"
 #include "index/index_lines.h"
-#include "index/index_sort.h"
 #include "platform/posix_file_system.h"
-#include "tests/support/fake_printer.h"
+#include "tests/support/null_console.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
 
 namespace gorven {
 namespace {
-
-// Keeps the cursor as a screen would, shows nothing, and answers the base-RIN question with Enter.
-class NullConsole : public Console {
- public:
-  void clear() override { moveTo(1, 1); }
-  void moveTo(int row, int column) override {
-    row_ = row;
-    column_ = column;
-  }
-  int row() const override { return row_; }
-  int column() const override { return column_; }
-  void setColour(Colour) override {}
-  void print(std::string_view text) override {
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (column_ > kColumns) endLine();
-      ++column_;
-    }
-  }
-  void endLine() override {
-    column_ = 1;
-    if (row_ < kRows) ++row_;
-  }
-  char waitForKey(std::string_view keySet) override { return keySet.front(); }
-  std::string readKey() override { return " "; }
-  std::string readLine() override {
-    endLine();
-    return "";
-  }
-
- private:
-  int row_ = 1;
-  int column_ = 1;
-};
 
 // Starts the process's peak memory afresh (Linux), so that each benchmark reports its own peak.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -111,12 +75,15 @@ struct BuildFixture {
     }
   }
 
+  // Builds the index, answering the base-RIN question with Enter.
+  void build() {
+    console.type("");
+    buildAncestorIndex(console, *files, "data/");
+  }
+
   testing::TempFolder work;
-  NullConsole console;
-  testing::FakePrinter printer;
+  testing::NullConsole console;
   std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  Recovery recovery{console};
-  Session session{console, *files, printer, recovery, "data/"};
 };
 
 uint64_t entriesOf(int generations) { return (uint64_t{2} << generations) - 1; }
@@ -153,7 +120,7 @@ void BM_WholeBuild(benchmark::State& state) {
   double buildSeconds = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    buildAncestorIndex(fixture.session);
+    fixture.build();
     buildSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
     fixture.removeBuildFiles();
@@ -163,55 +130,14 @@ void BM_WholeBuild(benchmark::State& state) {
   state.counters["x_baseline"] = buildSeconds / static_cast<double>(state.iterations()) / baseline;
 }
 
-void BM_Walk(benchmark::State& state) {
-  const int generations = static_cast<int>(state.range(0));
-  BuildFixture fixture(generations);
-  for (auto _ : state) {
-    EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
-    benchmark::DoNotOptimize(entries);
-    state.PauseTiming();
-    entries = {};
-    fixture.removeBuildFiles();
-    state.ResumeTiming();
-  }
-  report(state, entriesOf(generations));
-}
-
 // The walk alone, handing its entries to nobody: what the database reads cost.
 void BM_WalkReadsOnly(benchmark::State& state) {
   const int generations = static_cast<int>(state.range(0));
   BuildFixture fixture(generations);
-  const Database db = openDatabase(*fixture.files, fixture.recovery, fixture.session.dataFolder);
+  const Database db = openDatabase(*fixture.files, "data/");
   for (auto _ : state) {
     const WalkOutcome outcome = walkAncestors(db, 1, kIndexEntryBound, [](const IndexEntry&) {});
     benchmark::DoNotOptimize(outcome);
-  }
-  report(state, entriesOf(generations));
-}
-
-// The sort proper has no work left after the walk; what remains is writing newdat.idx in order.
-void BM_Sort(benchmark::State& state) {
-  const int generations = static_cast<int>(state.range(0));
-  BuildFixture fixture(generations);
-  const EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
-  for (auto _ : state) {
-    writeSortedLines(fixture.session, entries);
-    state.PauseTiming();
-    fixture.removeBuildFiles();
-    state.ResumeTiming();
-  }
-  report(state, entriesOf(generations));
-}
-
-void BM_Rewrite(benchmark::State& state) {
-  const int generations = static_cast<int>(state.range(0));
-  BuildFixture fixture(generations);
-  const EntriesByNumber entries = enumerateAncestors(fixture.session, kIndexEntryBound);
-  for (auto _ : state) {
-    writeSortedIndex(fixture.session, entries);
-    state.PauseTiming();
-    fixture.removeBuildFiles();
-    state.ResumeTiming();
   }
   report(state, entriesOf(generations));
 }
@@ -234,9 +160,6 @@ void generations(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_SequentialWrite)->Apply(generations);
 BENCHMARK(BM_WalkReadsOnly)->Apply(generations);
-BENCHMARK(BM_Walk)->Apply(generations);
-BENCHMARK(BM_Sort)->Apply(generations);
-BENCHMARK(BM_Rewrite)->Apply(generations);
 BENCHMARK(BM_WholeBuild)->Apply(generations);
 
 }  // namespace

@@ -6,12 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/recovery.h"
-#include "app/session.h"
 #include "platform/posix_file_system.h"
 #include "select/select_individual.h"
-#include "tests/support/fake_printer.h"
-#include "tests/support/memory_console.h"
+#include "tests/support/null_console.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_writer.h"
 
@@ -44,16 +41,13 @@ void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
     return;
   }
   std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  testing::FakePrinter printer;
   for (auto _ : state) {
-    testing::MemoryConsole console;
-    Recovery recovery(console);
-    Session session{console, *files, printer, recovery, "data/"};
+    testing::NullConsole console;
     console.type("");
     console.type("lastborn");
     console.type("");
     console.press("Y");
-    benchmark::DoNotOptimize(selectIndividual(session, "Ancestor"));
+    benchmark::DoNotOptimize(selectIndividual(console, *files, "data/", "Ancestor"));
   }
   state.SetItemsProcessed(state.iterations() * kPeople);
 }

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "app/keyed_prompt.h"
 #include "platform/cp437.h"
+#include "ui/prompts.h"
+#include "ui/recovery_screens.h"
 
 namespace gorven {
 namespace {
@@ -24,11 +25,10 @@ Presence testPresence(FileSystem& files, const std::string& folder) {
   return length == 0 ? Presence::kMissing : Presence::kPresent;
 }
 
-void askDataFolder(Session& session) {
-  Console& console = session.console;
+std::string askDataFolder(Console& console) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Enter ", "drive:\\path", " of ", "PAF", " data files ?  "});
-  session.dataFolder = dataFolderOf(console.readLine());
+  return dataFolderOf(console.readLine());
 }
 
 }  // namespace
@@ -39,20 +39,18 @@ std::string dataFolderOf(std::string_view typed) {
   return folder;
 }
 
-bool startRun(Session& session) {
-  for (int i = 0; i < 3; ++i) session.console.endLine();
-  session.dataFolder.clear();
+std::optional<std::string> startRun(Console& console, FileSystem& files) {
+  for (int i = 0; i < 3; ++i) console.endLine();
   for (;;) {
-    askDataFolder(session);
-    Presence presence = testPresence(session.files, session.dataFolder);
-    if (presence == Presence::kPresent) return true;
+    const std::string dataFolder = askDataFolder(console);
+    const Presence presence = testPresence(files, dataFolder);
+    if (presence == Presence::kPresent) return dataFolder;
     if (presence == Presence::kMissing) {
-      showReenterOrQuit(session.console,
-                        {"", "PAF ", "data not found in ", utf8ToCp437(session.dataFolder)});
+      showReenterOrQuit(console, {"", "PAF ", "data not found in ", utf8ToCp437(dataFolder)});
     } else {
-      session.recovery.reportPathNotFound(session.dataFolder);
+      reportPathNotFound(console, dataFolder);
     }
-    if (waitForChoice(session.console, "RrQq") == 2) return false;
+    if (waitForChoice(console, "RrQq") == 2) return std::nullopt;
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
 
 namespace gorven {
 
@@ -11,8 +13,9 @@ namespace gorven {
 std::string dataFolderOf(std::string_view typed);
 
 // The start of a run: three empty lines, then the folder prompt and the presence test of indiv2.dat, with
-// the data-not-found and path-not-found dialogues. Returns true when the data is present (session.dataFolder
-// is set), false when the user chose to quit.
-bool startRun(Session& session);
+// the data-not-found and path-not-found dialogues. Returns the data folder when the data is present, none
+// when the user chose to quit. The presence test has failures of its own, so `files` is the plain file
+// system, not one that resolves failures by the recovery dialogue.
+std::optional<std::string> startRun(Console& console, FileSystem& files);
 
 }  // namespace gorven

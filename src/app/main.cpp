@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/recovery.h"
 #include "app/run_sequence.h"
 #include "platform/console_factory.h"
 #include "platform/posix_file_system.h"
 #include "platform/spooler_printer.h"
+#include "ui/program_end.h"
 
 int main() {
   using namespace gorven;

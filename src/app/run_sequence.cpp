@@ -1,23 +1,48 @@
 #include "app/run_sequence.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/data_folder.h"
-#include "app/keyed_prompt.h"
-#include "app/session.h"
-#include "charts/charts.h"
+#include "app/recovering_platform.h"
+#include "charts/ahnentafel_chart.h"
+#include "charts/descendant_chart.h"
 #include "index/ancestor_index.h"
+#include "index/index_build.h"
 #include "platform/cp437.h"
+#include "ui/program_end.h"
+#include "ui/prompts.h"
 
 namespace gorven {
 namespace {
 
 enum class Step { kDataFolder, kIndexQuestion, kBuildIndex, kChartTypeMenu, kAnotherRunOrQuit, kKeepOrErase };
 
-// The values that live from one run to the next.
-struct RunState {
+// What the steps of the program work with, and the values that live from one run to the next.
+struct Program {
+  Console& console;
+  // The plain file system, for the presence test, which reports its failures itself.
+  FileSystem& plainFiles;
+  // The file system and printer every other step uses: their failures go to the recovery dialogue.
+  FileSystem& files;
+  Printer& printer;
+  // The folder typed at the start of the run, ending in "/".
+  std::string dataFolder;
   // Empty until a run has reached the index question; erasing then fails like erasing a missing file.
   std::string indexFileName;
+};
+
+// The charts of the chart-type menu, in the order of its question: the key letter (a capital), the rest of
+// the word it begins, and the chart.
+struct ChartType {
+  char key;
+  std::string_view label;
+  AfterChart (*run)(Console&, FileSystem&, Printer&, const std::string& dataFolder);
+};
+constexpr ChartType kChartTypes[] = {
+    {'D', "escendant chart", runDescendantChart},
+    {'A', "hnentafel", runAhnentafelChart},
 };
 
 void showBanner(Console& console) {
@@ -30,27 +55,24 @@ void showBanner(Console& console) {
 }
 
 // True when the working directory holds an index with entries; an empty one is deleted.
-bool haveUsableIndex(Session& session, const std::string& name) {
-  FileSystem& files = session.files;
+bool haveUsableIndex(FileSystem& files, const std::string& name) {
   if (!files.fileExists(name)) return false;
   uint64_t length = 0;
-  session.recovery.perform([&] {
-    std::unique_ptr<RecordFile> index;
-    Status status = files.openRecordFile(name, 1, FileSystem::Access::kReadOnly, &index);
-    return status.ok() ? index->length(&length) : status;
-  });
+  std::unique_ptr<RecordFile> index;
+  mustSucceed(files.openRecordFile(name, 1, FileSystem::Access::kReadOnly, &index));
+  mustSucceed(index->length(&length));
+  index.reset();
   if (length > 0) return true;
-  session.recovery.perform([&] { return files.deleteFile(name); });
+  mustSucceed(files.deleteFile(name));
   return false;
 }
 
-Step indexQuestion(Session& session, RunState& state) {
-  state.indexFileName = kIndexFileName;
-  if (!haveUsableIndex(session, state.indexFileName)) return Step::kBuildIndex;
-  FileSystem& files = session.files;
-  Console& console = session.console;
+Step indexQuestion(Program& program) {
+  program.indexFileName = kIndexFileName;
+  if (!haveUsableIndex(program.files, program.indexFileName)) return Step::kBuildIndex;
+  Console& console = program.console;
   console.endLine();
-  std::string folder = session.dataFolder.substr(0, session.dataFolder.size() - 1);
+  const std::string folder = program.dataFolder.substr(0, program.dataFolder.size() - 1);
   printAt(console, 15, "");
   printKeyedQuestion(console, {"There is an existing index file for ", utf8ToCp437(folder)});
   console.endLine();
@@ -58,23 +80,26 @@ Step indexQuestion(Session& session, RunState& state) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Use <", "E", ">xisting Index file or <", "C", ">reate new one ?"});
   if (waitForChoice(console, "eECc") == 1) return Step::kChartTypeMenu;
-  session.recovery.perform([&] { return files.deleteFile(state.indexFileName); });
+  mustSucceed(program.files.deleteFile(program.indexFileName));
   return Step::kBuildIndex;
 }
 
-Step chartTypeMenu(Session& session) {
-  Console& console = session.console;
+Step chartTypeMenu(Program& program) {
+  Console& console = program.console;
   console.clear();
   printAt(console, 15, "");
-  printKeyedQuestion(console, {"<", "D", ">escendant chart or <", "A", ">hnentafel ? "});
-  console.endLine();
-  if (waitForChoice(console, "DdAa") == 2) {
-    runAhnentafelChart(session);
-    return Step::kAnotherRunOrQuit;
+  std::string keySet;
+  for (const ChartType& chart : kChartTypes) {
+    printIn(console, kNormal, keySet.empty() ? "<" : " or <");
+    printIn(console, kBright, std::string(1, chart.key));
+    printIn(console, kNormal, ">" + std::string(chart.label));
+    keySet += {chart.key, static_cast<char>(chart.key - 'A' + 'a')};
   }
-  console.clear();
-  return runDescendantChart(session) == AfterDescendantChart::kChartTypeMenu ? Step::kChartTypeMenu
-                                                                             : Step::kAnotherRunOrQuit;
+  printIn(console, kNormal, " ? ");
+  console.endLine();
+  const ChartType& chart = kChartTypes[waitForChoice(console, keySet) - 1];
+  const AfterChart after = chart.run(console, program.files, program.printer, program.dataFolder);
+  return after == AfterChart::kChartTypeMenu ? Step::kChartTypeMenu : Step::kAnotherRunOrQuit;
 }
 
 Step anotherRunOrQuit(Console& console) {
@@ -88,50 +113,60 @@ Step anotherRunOrQuit(Console& console) {
   return choice == 1 ? Step::kDataFolder : Step::kKeepOrErase;
 }
 
-void keepOrErase(Session& session, const RunState& state) {
-  Console& console = session.console;
+void keepOrErase(Program& program) {
+  Console& console = program.console;
   console.endLine();
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Do you want to <", "K", ">eep or <", "E", ">rase your Index file ? "});
   console.endLine();
-  if (waitForChoice(console, "kKEe") == 2) {
-    session.recovery.perform([&] { return session.files.deleteFile(state.indexFileName); });
+  if (waitForChoice(console, "kKEe") == 2) mustSucceed(program.files.deleteFile(program.indexFileName));
+}
+
+Step dataFolderStep(Program& program) {
+  std::optional<std::string> folder = startRun(program.console, program.plainFiles);
+  if (!folder) return Step::kAnotherRunOrQuit;
+  program.dataFolder = *folder;
+  return Step::kIndexQuestion;
+}
+
+void runSteps(Program& program) {
+  Step step = Step::kDataFolder;
+  for (;;) {
+    switch (step) {
+      case Step::kDataFolder:
+        step = dataFolderStep(program);
+        break;
+      case Step::kIndexQuestion:
+        step = indexQuestion(program);
+        break;
+      case Step::kBuildIndex:
+        buildAncestorIndex(program.console, program.files, program.dataFolder);
+        step = Step::kChartTypeMenu;
+        break;
+      case Step::kChartTypeMenu:
+        step = chartTypeMenu(program);
+        break;
+      case Step::kAnotherRunOrQuit:
+        step = anotherRunOrQuit(program.console);
+        break;
+      case Step::kKeepOrErase:
+        keepOrErase(program);
+        return;
+    }
   }
 }
 
 }  // namespace
 
 int runProgram(Console& console, FileSystem& files, Printer& printer) {
-  Recovery recovery(console);
-  Session session{console, files, printer, recovery, ""};
-  RunState state;
+  const std::unique_ptr<FileSystem> recoveringFiles = makeRecoveringFileSystem(files, console);
+  const std::unique_ptr<Printer> recoveringPrinter = makeRecoveringPrinter(printer, console);
+  Program program{console, files, *recoveringFiles, *recoveringPrinter, "", ""};
   try {
     console.clear();
     showBanner(console);
-    Step step = Step::kDataFolder;
-    for (;;) {
-      switch (step) {
-        case Step::kDataFolder:
-          step = startRun(session) ? Step::kIndexQuestion : Step::kAnotherRunOrQuit;
-          break;
-        case Step::kIndexQuestion:
-          step = indexQuestion(session, state);
-          break;
-        case Step::kBuildIndex:
-          buildAncestorIndex(session);
-          step = Step::kChartTypeMenu;
-          break;
-        case Step::kChartTypeMenu:
-          step = chartTypeMenu(session);
-          break;
-        case Step::kAnotherRunOrQuit:
-          step = anotherRunOrQuit(console);
-          break;
-        case Step::kKeepOrErase:
-          keepOrErase(session, state);
-          return kExitNormal;
-      }
-    }
+    runSteps(program);
+    return kExitNormal;
   } catch (const ProgramEnd& end) {
     return end.exitStatus;
   }

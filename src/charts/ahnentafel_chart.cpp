@@ -1,15 +1,11 @@
+#include "charts/ahnentafel_chart.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 
-#include "app/keyed_prompt.h"
-#include "charts/ahnentafel_lines.h"
-#include "charts/chart_output.h"
-#include "charts/chart_trailer.h"
-#include "charts/charts.h"
-#include "charts/person_block.h"
-#include "db/database.h"
-#include "index/index_file.h"
+#include "ui/number_text.h"
+#include "ui/prompts.h"
 
 namespace gorven {
 namespace {
@@ -17,6 +13,7 @@ namespace {
 constexpr const char* kChartFileName = "AHNENTAF.TXT";
 // Generation 53 holds at most the number 2^52, which is never listed.
 constexpr int kLastGeneration = 52;
+constexpr int kPageLines = 56;
 // ESC ':', then ESC 'l' 10 and ESC 'Q' 90: the left margin at column 10, the right one at column 90.
 constexpr std::string_view kPrinterSetUp[] = {"\x1b\x3a", "\x1b\x6c\x0a", "\x1b\x51\x5a"};
 
@@ -58,7 +55,7 @@ void writeGenerationHeading(ChartOutput& output, int generation) {
 
 // Generation G holds the numbers from 2^(G-1) to 2^G - 1. An entry beyond a gap in the numbers advances the
 // generation once and is not listed.
-void listIndex(const Database& db, const AncestorIndex& index, ChartOutput& output, ChartState& state) {
+void listIndex(const Database& db, const AncestorIndex& index, ChartOutput& output, AhnentafelState& state) {
   int generation = 1;
   const uint64_t count = indexEntryCount(index);
   for (uint64_t i = 1; i <= count; ++i) {
@@ -72,20 +69,80 @@ void listIndex(const Database& db, const AncestorIndex& index, ChartOutput& outp
   }
 }
 
+// The death line, only when there is a death date or a death place.
+void addDeathLine(const PersonTexts& person, std::vector<std::string>& lines) {
+  if (person.death.empty() && person.deathPlace.empty()) return;
+  lines.push_back(std::string(21, ' ') + "d:" + person.death + " " + person.deathPlace);
+}
+
+void writeLines(ChartOutput& output, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) output.writeLine(line);
+}
+
 }  // namespace
 
-void runAhnentafelChart(Session& session) {
-  ChartState state;
-  ChartOutput output(session, askOutputTarget(session.console), state.printerLineCount);
-  const Database db = openDatabase(session.files, session.recovery, session.dataFolder);
-  const AncestorIndex index = openAncestorIndex(session.files, session.recovery);
-  output.createChartFile(session.dataFolder + kChartFileName);
-  session.console.clear();
+AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
+                              const std::string& dataFolder) {
+  AhnentafelState state;
+  ChartOutput output(console, files, printer, askOutputTarget(console), state.printerLineCount);
+  const Database db = openDatabase(files, dataFolder);
+  const AncestorIndex index = openAncestorIndex(files);
+  output.createChartFile(dataFolder + kChartFileName);
+  console.clear();
   writeHeading(output);
   listIndex(db, index, output, state);
   output.writeLine("");
   output.writeLine(ahnentafelEndLine());
   writeChartTrailer(output);
+  return AfterChart::kAnotherRunOrQuit;
+}
+
+void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
+                          const IndexEntry& entry) {
+  const IndividualRecord person = readIndividual(db, entry.rin);
+  writeLines(output, ahnentafelEntryLines(entry.number, readPersonTexts(db, person, entry.rin)));
+  if (entry.number == 1) {
+    if (const std::optional<Spouse> spouse = spouseOf(db, person)) {
+      writeLines(output, ahnentafelSpouseLines(readSpouseTexts(db, *spouse)));
+    }
+  }
+  if (output.target().printer && state.printerLineCount > kPageLines) {
+    for (const std::string& line : ahnentafelPageHeader(state.pageNumber)) output.writePrinterLine(line);
+    state.printerLineCount = 3;
+    ++state.pageNumber;
+  }
+}
+
+std::string ahnentafelHeading() { return std::string(28, ' ') + "AHNENTAFEL CHART"; }
+
+std::string generationHeading(int generation, HeadingForm form) {
+  std::string text = " " + std::to_string(generation);
+  if (form == HeadingForm::kPadded && text.size() < 5) text.resize(5, ' ');
+  return std::string(29, '+') + " Generation " + text + std::string(32, '+');
+}
+
+std::string ahnentafelEndLine() { return std::string(35, '+') + " THE END " + std::string(35, '+'); }
+
+std::vector<std::string> ahnentafelEntryLines(double number, const PersonTexts& person) {
+  const AhnentafelGivenNames given = ahnentafelGivenNames(person.given1, person.given2);
+  std::vector<std::string> lines{numberInText(number) + "  " + person.surname + given.first + given.second +
+                                 rinInParentheses(person, " (") + " b:" + person.birth + " " +
+                                 person.birthPlace};
+  addDeathLine(person, lines);
+  return lines;
+}
+
+std::vector<std::string> ahnentafelSpouseLines(const PersonTexts& spouse) {
+  const AhnentafelGivenNames given = ahnentafelGivenNames(spouse.given1, spouse.given2);
+  std::vector<std::string> lines{"    Spouse: " + spouse.surname + given.first +
+                                 rinInParentheses(spouse, " (") + "  b:" + spouse.birth + " " +
+                                 spouse.birthPlace};
+  addDeathLine(spouse, lines);
+  return lines;
+}
+
+std::vector<std::string> ahnentafelPageHeader(int pageNumber) {
+  return {"\f", "", std::string(35, ' ') + "Page " + plainNumber(pageNumber), ""};
 }
 
 }  // namespace gorven

@@ -3,13 +3,25 @@
 #include "platform/cp437.h"
 
 namespace gorven {
+namespace {
 
-ChartOutput::ChartOutput(Session& session, OutputTarget target, int& printerLineCount)
-    : session_(session), target_(target), printerLineCount_(printerLineCount) {}
+constexpr std::string_view kTrailerLine = "     Created by GORVEN.EXE - genealogy charts for the terminal";
+constexpr std::string_view kFormFeedLine = "\f";
+// DC2 ends condensed print; ESC 'l' 0 puts the left margin back to column 0.
+constexpr std::string_view kPrinterReset[] = {"\x12", std::string_view("\x1b\x6c\x00", 3)};
+
+}  // namespace
+
+ChartOutput::ChartOutput(Console& console, FileSystem& files, Printer& printer, OutputTarget target,
+                         int& printerLineCount)
+    : console_(console),
+      files_(files),
+      printer_(printer),
+      target_(target),
+      printerLineCount_(printerLineCount) {}
 
 void ChartOutput::createChartFile(const std::string& path) {
-  if (!target_.disk) return;
-  session_.recovery.perform([&] { return session_.files.createTextFile(path, &file_); });
+  if (target_.disk) mustSucceed(files_.createTextFile(path, &file_));
 }
 
 void ChartOutput::writeLine(std::string_view line, PageCount count) {
@@ -24,28 +36,25 @@ void ChartOutput::writeFileAndPrinterLine(std::string_view line) {
 }
 
 void ChartOutput::writeConsoleLine(std::string_view line) {
-  session_.console.print(line);
-  session_.console.endLine();
+  console_.print(line);
+  console_.endLine();
 }
 
 void ChartOutput::writeConsoleLine(const ConsoleLine& line) {
-  Console& console = session_.console;
   for (const ConsolePiece& piece : line) {
-    console.setColour(piece.colour);
+    console_.setColour(piece.colour);
     if (piece.column > 0) {
-      printAt(console, piece.column, piece.text);
+      printAt(console_, piece.column, piece.text);
     } else {
-      console.print(piece.text);
+      console_.print(piece.text);
     }
   }
-  console.setColour(kNormal);
-  console.endLine();
+  console_.setColour(kNormal);
+  console_.endLine();
 }
 
 void ChartOutput::writeFileLine(std::string_view line) {
-  if (file_ == nullptr) return;
-  const std::string text = cp437ToUtf8(line);
-  session_.recovery.perform([&] { return file_->writeLine(text); });
+  if (file_ != nullptr) mustSucceed(file_->writeLine(cp437ToUtf8(line)));
 }
 
 void ChartOutput::writePrinterLine(std::string_view line, PageCount count) {
@@ -57,25 +66,31 @@ void ChartOutput::writePrinterLine(std::string_view line, PageCount count) {
 }
 
 void ChartOutput::writePrinterBytes(std::string_view bytes) {
-  if (!target_.printer) return;
-  sendToPrinter(bytes);
+  if (target_.printer) sendToPrinter(bytes);
 }
 
 void ChartOutput::sendToPrinter(std::string_view bytes) {
-  Printer& printer = session_.printer;
   if (!printerChecked_) {
-    session_.recovery.perform([&] { return printer.checkReady(); });
+    mustSucceed(printer_.checkReady());
     printerChecked_ = true;
   }
-  session_.recovery.perform([&] { return printer.write(bytes); });
+  mustSucceed(printer_.write(bytes));
 }
 
 void ChartOutput::finish() {
-  if (target_.printer) session_.recovery.perform([&] { return session_.printer.endJob(); });
+  if (target_.printer) mustSucceed(printer_.endJob());
   if (file_ != nullptr) {
-    session_.recovery.perform([&] { return file_->close(); });
+    mustSucceed(file_->close());
     file_.reset();
   }
+}
+
+void writeChartTrailer(ChartOutput& output) {
+  output.writeLine("");
+  output.writeLine(kTrailerLine);
+  output.writePrinterLine(kFormFeedLine);
+  for (std::string_view bytes : kPrinterReset) output.writePrinterBytes(bytes);
+  output.finish();
 }
 
 }  // namespace gorven

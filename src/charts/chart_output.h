@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
+#include "platform/printer.h"
 
 namespace gorven {
+
+// Where the run goes after a chart: the another-run-or-quit question, or the chart-type menu again.
+enum class AfterChart { kAnotherRunOrQuit, kChartTypeMenu };
 
 // The two selections of a chart's output question; both are no when a chart starts.
 struct OutputTarget {
@@ -32,16 +35,17 @@ enum class PageCount { kCounted, kUncounted };
 
 // Sends a chart's lines, built once in code page 437, to the console (shown as Unicode), to the chart file
 // (written as UTF-8, each line ending in CR LF) and to the printer (the code page 437 bytes and CR LF), as
-// the OutputTarget selects. Every file and printer operation goes through the recovery point; a retried
-// device fault sends the failed line again, whole. Before the chart's first printer byte the printer is
-// checked for being ready.
+// the OutputTarget selects. Before the chart's first printer byte the printer is checked for being ready.
+// The file system and the printer resolve their own failures (a retried device fault sends the failed
+// line again, whole).
 class ChartOutput {
  public:
   // `printerLineCount` is the chart's PrinterLineCount: every counted line sent to the printer adds 1.
-  ChartOutput(Session& session, OutputTarget target, int& printerLineCount);
+  ChartOutput(Console& console, FileSystem& files, Printer& printer, OutputTarget target,
+              int& printerLineCount);
 
   const OutputTarget& target() const { return target_; }
-  Console& console() { return session_.console; }
+  Console& console() { return console_; }
 
   // Creates the chart file `path` anew (replacing a file of that name) when the disk selection is yes.
   void createChartFile(const std::string& path);
@@ -65,11 +69,18 @@ class ChartOutput {
  private:
   void sendToPrinter(std::string_view bytes);
 
-  Session& session_;
+  Console& console_;
+  FileSystem& files_;
+  Printer& printer_;
   OutputTarget target_;
   int& printerLineCount_;
   std::unique_ptr<TextWriter> file_;
   bool printerChecked_ = false;
 };
+
+// Ends a chart on every selected target: an empty line and the trailer line; on the printer also the
+// form-feed line and the reset bytes, after which the printer job is submitted; then the chart file is
+// closed. The chart closes its database and index files when it returns.
+void writeChartTrailer(ChartOutput& output);
 
 }  // namespace gorven

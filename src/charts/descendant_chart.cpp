@@ -4,46 +4,42 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/keyed_prompt.h"
-#include "charts/chart_output.h"
-#include "charts/chart_trailer.h"
-#include "charts/charts.h"
-#include "charts/person_block.h"
 #include "charts/relationship_phrase.h"
-#include "db/database.h"
 #include "platform/cp437.h"
-#include "select/console_number.h"
 #include "select/select_individual.h"
+#include "ui/number_text.h"
+#include "ui/prompts.h"
 
 namespace gorven {
-
 namespace {
 
 constexpr const char* kChartFileName = "descdat.txt";
 constexpr const char* kChartFileShownName = "DESCDAT.TXT";
+constexpr int kPageLines = 52;
+// The console column of a place, and the width of the printed field before it.
+constexpr int kPlaceColumn = 38;
+constexpr size_t kPrintedFieldWidth = 38;
 
-void announceChartFile(Session& session) {
-  Console& console = session.console;
+void announceChartFile(Console& console, const std::string& dataFolder) {
   console.endLine();
   printAt(console, 15, "");
-  printKeyedQuestion(console, {"Disk File will be ", utf8ToCp437(session.dataFolder) + kChartFileShownName});
+  printKeyedQuestion(console, {"Disk File will be ", utf8ToCp437(dataFolder) + kChartFileShownName});
   console.endLine();
 }
 
-OutputTarget askOutputTarget(Session& session) {
-  Console& console = session.console;
+OutputTarget askOutputTarget(Console& console, const std::string& dataFolder) {
   console.endLine();
   printAt(console, 7, "");
   printKeyedQuestion(console, {"Send output to <", "D", ">isk file, <", "P", ">rinter, <", "B", "oth, or <",
                                "N", ">either ? "});
   switch (waitForChoice(console, "DdPpBbNn")) {
     case 1:
-      announceChartFile(session);
+      announceChartFile(console, dataFolder);
       return OutputTarget{false, true};
     case 2:
       return OutputTarget{true, false};
     case 3:
-      announceChartFile(session);
+      announceChartFile(console, dataFolder);
       return OutputTarget{true, true};
     default:
       return OutputTarget{};
@@ -52,7 +48,7 @@ OutputTarget askOutputTarget(Session& session) {
 
 // The title goes to the chart file and the printer only; the printer gets it after the user has made the
 // printer ready.
-void writeTitle(Console& console, ChartOutput& output, ChartState& state) {
+void writeTitle(Console& console, ChartOutput& output, DescentState& state) {
   console.endLine();
   console.endLine();
   printAt(console, 15, "Enter Title of Chart : ");
@@ -69,9 +65,54 @@ void writeTitle(Console& console, ChartOutput& output, ChartState& state) {
   state.printerLineCount = 5;
 }
 
+// A dated line ("Born:", "Died:", "Marr:") in both forms. A date too long for the printed field is kept
+// apart from the place by one blank.
+void addDatedLine(DescentLines& lines, int indentColumn, std::string_view label, const std::string& date,
+                  const std::string& place) {
+  lines.console.push_back({ConsolePiece{indentColumn, kNormal, std::string(label) + date},
+                           ConsolePiece{kPlaceColumn, kNormal, place}});
+  std::string printed = std::string(static_cast<size_t>(indentColumn) + 5, ' ') + std::string(label) + date;
+  if (printed.size() < kPrintedFieldWidth) {
+    printed.resize(kPrintedFieldWidth, ' ');
+  } else if (printed.size() > kPrintedFieldWidth && !place.empty()) {
+    printed += ' ';
+  }
+  lines.printed.push_back(printed + place);
+}
+
+void addBirthAndDeathLines(DescentLines& lines, const PersonTexts& person, int indentColumn) {
+  addDatedLine(lines, indentColumn, "Born:", person.birth, person.birthPlace);
+  addDatedLine(lines, indentColumn, "Died:", person.death, person.deathPlace);
+}
+
+void writeDescentLines(ChartOutput& output, const DescentLines& lines) {
+  for (const ConsoleLine& line : lines.console) output.writeConsoleLine(line);
+  for (const std::string& line : lines.printed) output.writeFileAndPrinterLine(line);
+}
+
+void printDescentSpouse(const Database& db, ChartOutput& output, const DescentState& state,
+                        const IndividualRecord& person) {
+  const std::optional<Spouse> spouse = spouseOf(db, person);
+  if (!spouse) return;
+  writeDescentLines(output, descentSpouseLines(readSpouseTexts(db, *spouse),
+                                               readMarriageTexts(db, spouse->marriage), state.indentColumn));
+}
+
+DescentStep endDescentEntry(ChartOutput& output, DescentState& state, double rin) {
+  if (rin == state.chosenDescendantRin || state.currentNumber == 1) return DescentStep::kLineComplete;
+  if (output.target().printer && state.printerLineCount > kPageLines) {
+    for (const std::string& line : descentPageBreak()) output.writePrinterLine(line);
+    state.printerLineCount = 4;
+  }
+  state.currentNumber = std::floor(state.currentNumber / 2);
+  ++state.generationCounter;
+  if (state.generationCounter > 9) state.indentColumn = 9;
+  return DescentStep::kLineGoesOn;
+}
+
 // Prints the chosen ancestor, then each person of the line that the downward scan of the index meets.
 // Returns whether the line was completed.
-bool printLine(const Database& db, const AncestorIndex& index, ChartOutput& output, ChartState& state,
+bool printLine(const Database& db, const AncestorIndex& index, ChartOutput& output, DescentState& state,
                const LineOfDescent& line) {
   state.currentNumber = line.ancestor.number;
   if (printDescentBlock(db, output, state, line.ancestor.rin) == DescentStep::kLineComplete) return true;
@@ -84,20 +125,21 @@ bool printLine(const Database& db, const AncestorIndex& index, ChartOutput& outp
 }
 
 // The chart from its output question to its trailer; returns whether the line was completed.
-bool printChart(Session& session, const Database& db, const AncestorIndex& index, const LineOfDescent& line,
+bool printChart(Console& console, FileSystem& files, Printer& printer, const std::string& dataFolder,
+                const Database& db, const AncestorIndex& index, const LineOfDescent& line,
                 double descendantRin) {
-  ChartState state;
+  DescentState state;
   state.chosenDescendantRin = descendantRin;
-  ChartOutput output(session, askOutputTarget(session), state.printerLineCount);
-  output.createChartFile(session.dataFolder + kChartFileName);
-  if (output.target().disk || output.target().printer) writeTitle(session.console, output, state);
-  session.console.clear();
+  ChartOutput output(console, files, printer, askOutputTarget(console, dataFolder), state.printerLineCount);
+  output.createChartFile(dataFolder + kChartFileName);
+  if (output.target().disk || output.target().printer) writeTitle(console, output, state);
+  console.clear();
   if (!printLine(db, index, output, state, line)) {
     // No phrase and no trailer; what was printed still goes to the printer, and the chart file is closed.
     output.finish();
     return false;
   }
-  writeRelationshipPhrase(output, state);
+  writeRelationshipPhrase(output, relationshipPhrase(state));
   writeChartTrailer(output);
   return true;
 }
@@ -110,32 +152,49 @@ void reportNotADescendant(Console& console, double ancestorRin, double descendan
   console.endLine();
 }
 
-AfterDescendantChart askReenterOrQuit(Console& console) {
+AfterChart askReenterOrQuit(Console& console) {
   console.endLine();
   printAt(console, 15, "");
   printKeyedQuestion(console, {"<", "R", ">e-enter or <", "Q", ">uit ? "});
   console.endLine();
-  return waitForChoice(console, "RrQq") == 1 ? AfterDescendantChart::kChartTypeMenu
-                                             : AfterDescendantChart::kAnotherRunOrQuit;
-}
-
-AfterDescendantChart chartLineOfDescent(Session& session, double ancestorRin, double descendantRin) {
-  bool complete = false;
-  {
-    // The database files, the index and the chart file are closed before the closing question.
-    const Database db = openDatabase(session.files, session.recovery, session.dataFolder);
-    const AncestorIndex index = openAncestorIndex(session.files, session.recovery);
-    if (std::optional<LineOfDescent> line = findLineOfDescent(index, ancestorRin, descendantRin)) {
-      complete = printChart(session, db, index, *line, descendantRin);
-    } else {
-      reportNotADescendant(session.console, ancestorRin, descendantRin);
-    }
-  }
-  if (complete) return AfterDescendantChart::kAnotherRunOrQuit;
-  return askReenterOrQuit(session.console);
+  return waitForChoice(console, "RrQq") == 1 ? AfterChart::kChartTypeMenu : AfterChart::kAnotherRunOrQuit;
 }
 
 }  // namespace
+
+AfterChart runDescendantChart(Console& console, FileSystem& files, Printer& printer,
+                              const std::string& dataFolder) {
+  console.clear();
+  const double ancestorRin = selectIndividual(console, files, dataFolder, "Ancestor");
+  console.clear();
+  const double descendantRin = selectIndividual(console, files, dataFolder, "Descendant");
+  bool complete = false;
+  {
+    // The database files, the index and the chart file are closed before the closing question.
+    const Database db = openDatabase(files, dataFolder);
+    const AncestorIndex index = openAncestorIndex(files);
+    if (std::optional<LineOfDescent> line = findLineOfDescent(index, ancestorRin, descendantRin)) {
+      complete = printChart(console, files, printer, dataFolder, db, index, *line, descendantRin);
+    } else {
+      reportNotADescendant(console, ancestorRin, descendantRin);
+    }
+  }
+  if (complete) return AfterChart::kAnotherRunOrQuit;
+  return askReenterOrQuit(console);
+}
+
+DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentState& state, double rin) {
+  const IndividualRecord person = readIndividual(db, rin);
+  const PersonTexts texts = readPersonTexts(db, person, rin);
+  writeDescentLines(output, descentPersonLines(texts, state.generationCounter, state.indentColumn));
+  if (state.generationCounter == 1) {
+    state.ancestorName = descentName(texts);
+    state.ancestorSex = person.sex;
+  }
+  state.descendantName = descentName(texts);
+  printDescentSpouse(db, output, state, person);
+  return endDescentEntry(output, state, rin);
+}
 
 bool descendsTo(double ancestorNumber, double descendantNumber) {
   // Numbers below 1 or not finite come only from a damaged index; halving them would never end.
@@ -169,11 +228,34 @@ std::string centredTitle(std::string_view title) {
   return std::string(static_cast<size_t>(std::max(blanks, 0)), ' ') + std::string(title);
 }
 
-AfterDescendantChart runDescendantChart(Session& session) {
-  const double ancestorRin = selectIndividual(session, "Ancestor");
-  session.console.clear();
-  const double descendantRin = selectIndividual(session, "Descendant");
-  return chartLineOfDescent(session, ancestorRin, descendantRin);
+DescentLines descentPersonLines(const PersonTexts& person, int generation, int indentColumn) {
+  const std::string nameAndRin = descentName(person) + rinInParentheses(person, "  (");
+  DescentLines lines;
+  lines.console.push_back({});
+  lines.console.push_back(
+      {ConsolePiece{0, kNormal, plainNumber(generation) + "> "}, ConsolePiece{0, kBright, nameAndRin}});
+  lines.printed.push_back("     " + std::to_string(generation) + "> " + nameAndRin);
+  addBirthAndDeathLines(lines, person, indentColumn);
+  lines.printed.emplace_back();
+  return lines;
+}
+
+DescentLines descentSpouseLines(const PersonTexts& spouse, const MarriageTexts& marriage, int indentColumn) {
+  const std::string nameAndRin = descentName(spouse) + rinInParentheses(spouse, "  (");
+  DescentLines lines;
+  lines.console.push_back({});
+  lines.console.push_back({ConsolePiece{indentColumn - 2, kNormal, "Spouse: " + nameAndRin}});
+  lines.printed.push_back(std::string(static_cast<size_t>(indentColumn) + 3, ' ') + "Spouse:  " + nameAndRin);
+  addBirthAndDeathLines(lines, spouse, indentColumn);
+  addDatedLine(lines, indentColumn, "Marr:", marriage.date, marriage.place);
+  lines.printed.emplace_back();
+  return lines;
+}
+
+std::vector<std::string> descentPageBreak() { return {"\f", "", "", "", ""}; }
+
+std::string descentName(const PersonTexts& person) {
+  return descentGivenName(person.given1) + " " + descentGivenName(person.given2) + " " + person.surname;
 }
 
 }  // namespace gorven

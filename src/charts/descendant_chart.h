@@ -3,11 +3,46 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "index/index_entry.h"
-#include "index/index_file.h"
+#include "charts/chart_output.h"
+#include "charts/person_texts.h"
+#include "db/database.h"
+#include "index/ancestor_index.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
 
 namespace gorven {
+
+// The descendant chart: the selection of the ancestor and then of the descendant, the line check, and
+// then the chart from its output question to the chart trailer, or the not-a-descendant message and the
+// re-enter-or-quit question. The index is gorven.idx, the database and the chart file descdat.txt are in
+// `dataFolder`. Throws ProgramEnd when the user quits at a search-again question.
+AfterChart runDescendantChart(Console& console, FileSystem& files, Printer& printer,
+                              const std::string& dataFolder);
+
+// The state of one descendant chart, changed by its entries. A chart starts with a fresh one.
+struct DescentState {
+  int printerLineCount = 0;  // lines on the current printer page
+  // The number of the person to print next, the person's place on the line (the chosen ancestor is 1)
+  // and the column of the detail lines (8, or 9 once the counter has two digits).
+  double currentNumber = 0;
+  int generationCounter = 1;
+  int indentColumn = 8;
+  double chosenDescendantRin = 0;
+  // Remembered for the relationship phrase: the line's first person and the last person printed.
+  std::string ancestorName;
+  char ancestorSex = 0;
+  std::string descendantName;
+};
+
+enum class DescentStep { kLineGoesOn, kLineComplete };
+
+// Prints the individual `rin` and its spouse. The line is complete after the chosen descendant or number
+// 1; otherwise a full printer page (more than 52 lines) is ended and the chart steps on to the next
+// generation.
+DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentState& state, double rin);
 
 // The two ends of a line of descent in the ancestor index.
 struct LineOfDescent {
@@ -26,5 +61,19 @@ std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, doubl
 
 // The title with 38 - L/2 leading blanks (L its length); a title of more than 77 characters gets none.
 std::string centredTitle(std::string_view title);
+
+// The chart's lines, built as texts so that the layout can be checked on its own.
+
+// A block: its console lines and its chart file and printer lines.
+struct DescentLines {
+  std::vector<ConsoleLine> console;
+  std::vector<std::string> printed;
+};
+DescentLines descentPersonLines(const PersonTexts& person, int generation, int indentColumn);
+DescentLines descentSpouseLines(const PersonTexts& spouse, const MarriageTexts& marriage, int indentColumn);
+// The form-feed line and the empty lines that start a new printer page.
+std::vector<std::string> descentPageBreak();
+// First given name, a blank, second given name, a blank, surname text.
+std::string descentName(const PersonTexts& person);
 
 }  // namespace gorven

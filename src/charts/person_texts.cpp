@@ -2,7 +2,7 @@
 
 #include "db/dates.h"
 #include "db/names.h"
-#include "select/console_number.h"
+#include "ui/number_text.h"
 
 namespace gorven {
 namespace {
@@ -38,6 +38,22 @@ MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marria
   return MarriageTexts{
       formatDate(marriage.marriageDate),
       marriagePlaceText(chartName(db, links[0]), chartName(db, links[1]), chartName(db, links[2]))};
+}
+
+std::optional<Spouse> spouseOf(const Database& db, const IndividualRecord& person) {
+  if (person.marriageLink <= 0) return std::nullopt;
+  const MarriageRecord marriage = readMarriage(db, person.marriageLink);
+  const int rin = person.sex == 'M' ? marriage.wifeRin : marriage.husbandRin;
+  if (rin <= 0) return std::nullopt;
+  return Spouse{rin, marriage};
+}
+
+PersonTexts readSpouseTexts(const Database& db, const Spouse& spouse) {
+  return readPersonTexts(db, readIndividual(db, spouse.rin), spouse.rin);
+}
+
+std::string rinInParentheses(const PersonTexts& person, std::string_view opening) {
+  return std::string(opening) + person.rin + ")";
 }
 
 std::string surnameText(std::string_view chartNameText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,18 @@ struct MarriageTexts {
 // Reads the names and places of the individual `record` (RIN `rin`) and formats its dates.
 PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, double rin);
 MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marriage);
+
+// The spouse of an individual's marriage: the wife of a man and the husband of anyone else.
+struct Spouse {
+  int rin;
+  MarriageRecord marriage;
+};
+// None when the individual's marriage link or the spouse's RIN is not above 0; such a link is never read.
+std::optional<Spouse> spouseOf(const Database& db, const IndividualRecord& person);
+PersonTexts readSpouseTexts(const Database& db, const Spouse& spouse);
+
+// The RIN text after `opening`, closed by ")".
+std::string rinInParentheses(const PersonTexts& person, std::string_view opening);
 
 // Eight underscores for a surname that is empty, a single blank, or begins with "UNKNOWN" or " UNKNOWN"
 // (compared exactly); otherwise the surname in capitals.

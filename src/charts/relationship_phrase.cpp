@@ -1,6 +1,6 @@
 #include "charts/relationship_phrase.h"
 
-#include "select/console_number.h"
+#include "ui/number_text.h"
 
 namespace gorven {
 
@@ -20,13 +20,12 @@ std::string relationshipWords(int k, char ancestorSex) {
   }
 }
 
-std::string relationshipPhrase(const ChartState& state) {
+std::string relationshipPhrase(const DescentState& state) {
   return state.ancestorName + " is the " + relationshipWords(state.generationCounter, state.ancestorSex) +
          state.descendantName;
 }
 
-void writeRelationshipPhrase(ChartOutput& output, const ChartState& state) {
-  const std::string phrase = relationshipPhrase(state);
+void writeRelationshipPhrase(ChartOutput& output, const std::string& phrase) {
   Console& console = output.console();
   console.endLine();
   printAt(console, 6, phrase);

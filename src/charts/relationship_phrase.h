@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "charts/chart_output.h"
-#include "charts/person_block.h"
+#include "charts/descendant_chart.h"
 
 namespace gorven {
 
@@ -15,10 +15,10 @@ std::string relationshipWords(int k, char ancestorSex);
 
 // The closing sentence of a descendant chart: the ancestor's name, " is the ", the words, the descendant's
 // name.
-std::string relationshipPhrase(const ChartState& state);
+std::string relationshipPhrase(const DescentState& state);
 
-// Writes the sentence after the last person of the line: from column 6 on the screen, after six blanks in
-// the chart file and on the printer, each time after an empty line.
-void writeRelationshipPhrase(ChartOutput& output, const ChartState& state);
+// Writes `phrase` after the last person of the line: from column 6 on the screen, after six blanks in the
+// chart file and on the printer, each time after an empty line.
+void writeRelationshipPhrase(ChartOutput& output, const std::string& phrase);
 
 }  // namespace gorven

@@ -4,24 +4,22 @@
 #include <memory>
 #include <string>
 
-#include "app/recovery.h"
 #include "db/records.h"
 #include "platform/file_system.h"
 
 namespace gorven {
 
-// The three files of a database, open for reading. Every read goes to the file; nothing is cached.
-// Failures of the file system go to the recovery point.
+// The three files of a database, open for reading. Every read goes to the file; nothing is cached. The
+// files come from a file system whose failures are resolved before a call returns (see OperationFailed).
 struct Database {
   std::unique_ptr<RecordFile> individuals;  // indiv2.dat, 92-byte records
   std::unique_ptr<RecordFile> marriages;    // marr2.dat, 28-byte records
   std::unique_ptr<RecordFile> names;        // name2.dat, 21-byte records
-  Recovery* recovery = nullptr;
 };
 
 // Opens the database files of `dataFolder` (ending in "/") read only, their names matched without regard
 // to letter case. A missing marriage or name file reads as a file of no records; nothing is created.
-Database openDatabase(FileSystem& files, Recovery& recovery, const std::string& dataFolder);
+Database openDatabase(FileSystem& files, const std::string& dataFolder);
 
 // The record number of a floating-point value: the nearest whole number, halves to the even neighbour.
 // Values at or beyond 2^63 give UINT64_MAX (a record beyond any file); 0 and below give 0.
@@ -29,7 +27,8 @@ uint64_t recordNumberOf(double value);
 
 // Record 1 of indiv2.dat holds the highest RIN as text at offset 1, 10 bytes.
 double highestRin(const Database& db);
-// The individual with RIN `rin`: record rin + 1 of indiv2.dat. A record number below 1 is a general failure.
+// The individual with RIN `rin`: record rin + 1 of indiv2.dat. A record number below 1 is a failure of the
+// read.
 IndividualRecord readIndividual(const Database& db, double rin);
 // The marriage of link `link`: record link + 1 of marr2.dat.
 MarriageRecord readMarriage(const Database& db, int link);

@@ -1,21 +1,75 @@
 #include "index/ancestor_index.h"
 
-#include "index/ancestor_walk.h"
-#include "index/build_files.h"
-#include "index/enumerate_ancestors.h"
-#include "index/index_build.h"
-#include "index/index_sort.h"
+#include <bit>
 
 namespace gorven {
+namespace {
 
-void buildBoundedAncestorIndex(Session& session, uint64_t entryBound) {
-  UnfinishedBuildFiles buildFiles(session.files);
-  const EntriesByNumber entries = enumerateAncestors(session, entryBound);
-  sortAncestorIndex(session, entries);
-  buildFiles.keepIndex();
-  buildFiles.deleteTemporaryFiles(session.recovery);
+// Fixed-length numbers are stored least-significant byte first.
+template <typename Unsigned>
+void encodeLittleEndian(Unsigned value, uint8_t* bytes) {
+  for (size_t i = 0; i < sizeof(Unsigned); ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-void buildAncestorIndex(Session& session) { buildBoundedAncestorIndex(session, kIndexEntryBound); }
+template <typename Unsigned>
+Unsigned decodeLittleEndian(const uint8_t* bytes) {
+  Unsigned value = 0;
+  for (size_t i = 0; i < sizeof(Unsigned); ++i) value |= static_cast<Unsigned>(Unsigned{bytes[i]} << (8 * i));
+  return value;
+}
+
+}  // namespace
+
+std::array<uint8_t, kIndexEntryLength> encodeIndexEntry(const IndexEntry& entry) {
+  std::array<uint8_t, kIndexEntryLength> bytes{};
+  encodeLittleEndian(std::bit_cast<uint64_t>(entry.number), bytes.data());
+  encodeLittleEndian(std::bit_cast<uint32_t>(entry.rin), bytes.data() + 8);
+  return bytes;
+}
+
+IndexEntry decodeIndexEntry(std::span<const uint8_t, kIndexEntryLength> bytes) {
+  return IndexEntry{std::bit_cast<double>(decodeLittleEndian<uint64_t>(bytes.data())),
+                    std::bit_cast<float>(decodeLittleEndian<uint32_t>(bytes.data() + 8))};
+}
+
+AncestorIndex openAncestorIndex(FileSystem& files) {
+  AncestorIndex index;
+  mustSucceed(
+      files.openRecordFile(kIndexFileName, kIndexEntryLength, FileSystem::Access::kReadWrite, &index.file));
+  return index;
+}
+
+uint64_t indexEntryCount(const AncestorIndex& index) {
+  uint64_t bytes = 0;
+  mustSucceed(index.file->length(&bytes));
+  return bytes / kIndexEntryLength;
+}
+
+IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number) {
+  std::array<uint8_t, kIndexEntryLength> bytes{};
+  mustSucceed(index.file->read(number, bytes));
+  return decodeIndexEntry(bytes);
+}
+
+IndexEntryWriter::IndexEntryWriter(const AncestorIndex& index) : index_(index) {
+  waiting_.reserve(kWaitingBytes);
+}
+
+void IndexEntryWriter::add(const IndexEntry& entry) {
+  const std::array<uint8_t, kIndexEntryLength> bytes = encodeIndexEntry(entry);
+  waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
+  if (waiting_.size() == kWaitingBytes) writeWaitingEntries();
+}
+
+void IndexEntryWriter::finish() {
+  if (!waiting_.empty()) writeWaitingEntries();
+  mustSucceed(index_.file->flush());
+}
+
+void IndexEntryWriter::writeWaitingEntries() {
+  mustSucceed(index_.file->writeRecords(nextRecord_, waiting_));
+  nextRecord_ += waiting_.size() / kIndexEntryLength;
+  waiting_.clear();
+}
 
 }  // namespace gorven

@@ -1,12 +1,62 @@
 #pragma once
 
-#include "app/session.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/file_system.h"
 
 namespace gorven {
 
-// Builds a new gorven.idx: asks for the base RIN, walks the ancestors with the progress display, sorts the
-// entries by number and leaves the sorted index in the working directory. An interrupted build leaves no
-// gorven.idx and no temporary file.
-void buildAncestorIndex(Session& session);
+// The ancestor index gorven.idx lies in the working directory.
+inline constexpr const char* kIndexFileName = "gorven.idx";
+
+// One record of gorven.idx: the Ahnentafel number as a little-endian IEEE double (offset 0) and the RIN as
+// a little-endian IEEE single (offset 8).
+struct IndexEntry {
+  double number = 0;
+  float rin = 0;
+};
+
+inline constexpr size_t kIndexEntryLength = 12;
+
+std::array<uint8_t, kIndexEntryLength> encodeIndexEntry(const IndexEntry& entry);
+IndexEntry decodeIndexEntry(std::span<const uint8_t, kIndexEntryLength> bytes);
+
+// The ancestor index, open for random access by entry number. Its file comes from a file system whose
+// failures are resolved before a call returns (see OperationFailed).
+struct AncestorIndex {
+  std::unique_ptr<RecordFile> file;
+};
+
+// Opens gorven.idx for reading and writing; a missing file is created empty.
+AncestorIndex openAncestorIndex(FileSystem& files);
+// The number of entries the index holds: its length in bytes / 12.
+uint64_t indexEntryCount(const AncestorIndex& index);
+// Entry `number` (1 to indexEntryCount); an entry beyond the end reads as number 0 and RIN 0.
+IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number);
+
+// Writes the entries of a new gorven.idx from record 1 on, in the order they are added. They go to the file
+// many at a time, so that an entry costs little more than its encoding.
+class IndexEntryWriter {
+ public:
+  explicit IndexEntryWriter(const AncestorIndex& index);
+  void add(const IndexEntry& entry);
+  // Writes the entries still waiting and flushes the file.
+  void finish();
+
+ private:
+  // The encoded entries of 4096 records wait before they go to the file.
+  static constexpr size_t kWaitingBytes = 4096 * kIndexEntryLength;
+
+  void writeWaitingEntries();
+
+  const AncestorIndex& index_;
+  uint64_t nextRecord_ = 1;
+  std::vector<uint8_t> waiting_;
+};
 
 }  // namespace gorven

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "db/database.h"
-#include "index/index_entry.h"
+#include "index/ancestor_index.h"
 
 namespace gorven {
 
@@ -30,8 +30,7 @@ struct WalkOutcome {
 // Walks the ancestors of `baseRin` depth first, an individual before the father's whole ancestry and that
 // before the mother's, and hands every ancestor path (the base individual as number 1) to `visit` in that
 // order. Numbers above 2^52 are left out together with their ancestry. After `entryBound` entries the walk
-// stops. Database reads go through the recovery point; the entry of an individual is handed over before
-// the individual's record is read.
+// stops. The entry of an individual is handed over before the individual's record is read.
 WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound,
                           const std::function<void(const IndexEntry&)>& visit);
 

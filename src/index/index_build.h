@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "app/session.h"
+#include "index/ancestor_walk.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
 
 namespace gorven {
 
-// buildAncestorIndex with the walk stopped after `entryBound` entries instead of the program's bound.
-void buildBoundedAncestorIndex(Session& session, uint64_t entryBound);
+// Builds a new gorven.idx for the database in `dataFolder`: asks for the base RIN, walks the ancestors with
+// the progress display, writing each entry's line to newdat.tmp in visiting order, then shows the sorting
+// screen, writes the lines in ascending order of number to newdat.idx, rewrites gorven.idx in that order
+// and deletes both temporary files. The walk stops after `entryBound` entries with a line that says so.
+// An interrupted build leaves no gorven.idx and no temporary file. REQUIRES: gorven.idx does not exist.
+void buildAncestorIndex(Console& console, FileSystem& files, const std::string& dataFolder,
+                        uint64_t entryBound = kIndexEntryBound);
 
 }  // namespace gorven

@@ -72,8 +72,8 @@ char* writeIndexLine(const IndexEntry& entry, char* out) {
   return writePadded(longRinText(entry.rin, buffer), kRinWidth, out);
 }
 
-IndexLineFile::IndexLineFile(FileSystem& files, Recovery& recovery, const char* path) : recovery_(recovery) {
-  recovery_.perform([&] { return files.createTextFile(path, &file_); });
+IndexLineFile::IndexLineFile(FileSystem& files, const char* path) {
+  mustSucceed(files.createTextFile(path, &file_));
 }
 
 void IndexLineFile::add(const IndexEntry& entry) {
@@ -88,11 +88,11 @@ void IndexLineFile::add(const IndexEntry& entry) {
 
 void IndexLineFile::close() {
   if (waitingLength_ > 0) writeWaitingLines();
-  recovery_.perform([this] { return file_->close(); });
+  mustSucceed(file_->close());
 }
 
 void IndexLineFile::writeWaitingLines() {
-  recovery_.perform([this] { return file_->writeLine({waiting_.data(), waitingLength_}); });
+  mustSucceed(file_->writeLine({waiting_.data(), waitingLength_}));
   waitingLength_ = 0;
 }
 

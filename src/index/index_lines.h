@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/recovery.h"
-#include "index/index_entry.h"
+#include "index/ancestor_index.h"
 #include "platform/file_system.h"
 
 namespace gorven {
@@ -26,11 +25,10 @@ inline constexpr size_t kLongestIndexLine = 64;
 char* writeIndexLine(const IndexEntry& entry, char* out);
 
 // A text file of index lines, created anew (replacing a file of the same name). The lines go to the file
-// many at a time, joined by CR LF, so that a line costs little more than its formatting. Failures go to
-// the recovery point.
+// many at a time, joined by CR LF, so that a line costs little more than its formatting.
 class IndexLineFile {
  public:
-  IndexLineFile(FileSystem& files, Recovery& recovery, const char* path);
+  IndexLineFile(FileSystem& files, const char* path);
   void add(const IndexEntry& entry);
   // Writes the lines still waiting and closes the file.
   void close();
@@ -42,7 +40,6 @@ class IndexLineFile {
   // How many bytes of lines wait before they go to the file.
   static constexpr size_t kWaitingBytes = 64 * 1024;
 
-  Recovery& recovery_;
   std::unique_ptr<TextWriter> file_;
   // Lines are written straight into it, so it keeps room for one more line and its line end.
   std::vector<char> waiting_ = std::vector<char>(kWaitingBytes + 2 + kLongestIndexLine);

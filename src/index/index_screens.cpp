@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "db/numeric_text.h"
+#include "ui/prompts.h"
+
 namespace gorven {
 
 namespace {
@@ -15,6 +18,16 @@ int rowOfNextCharacter(const Console& console) {
 }
 
 }  // namespace
+
+float askBaseRin(Console& console) {
+  console.endLine();
+  console.endLine();
+  printAt(console, 15, "");
+  printKeyedQuestion(console, {"Enter base ", "RIN", "  <ENTER> IF 1 : "});
+  const std::string answer = console.readLine();
+  if (answer.empty()) return 1;
+  return singlePrecision(numericValue(answer));
+}
 
 void showIndexBuildingScreen(Console& console) {
   console.setColour(kNormal);

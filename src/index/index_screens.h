@@ -6,6 +6,13 @@
 
 namespace gorven {
 
+// The dialogue of an index build: its question and its waiting screens.
+
+// Asks for the RIN of the base individual: two line ends, then at column 15 "Enter base RIN  <ENTER> IF 1 : "
+// with "RIN" bright, and a line read right behind it. An empty line gives 1, any other text its numeric
+// value as a single-precision float. The value is not checked against the database.
+float askBaseRin(Console& console);
+
 // The waiting screen of the walk: "***** STANDBY *****" on row 1, "Creating Index File" on row 3, and the
 // cursor at row 4, column 1, where the progress characters begin.
 void showIndexBuildingScreen(Console& console);

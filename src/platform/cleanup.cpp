@@ -27,16 +27,10 @@ void endOnSignal(int signalNumber) {
   _exit(128 + signalNumber);
 }
 
-// The absolute form of `path`, or false when it does not fit.
-bool absolutePath(const std::string& path, std::array<char, PATH_MAX>* out) {
-  std::string full = path;
-  if (path.empty() || path.front() != '/') {
-    std::array<char, PATH_MAX> directory{};
-    if (getcwd(directory.data(), directory.size()) == nullptr) return false;
-    full = std::string(directory.data()) + "/" + path;
-  }
-  if (full.size() >= out->size()) return false;
-  std::memcpy(out->data(), full.c_str(), full.size() + 1);
+// Copies `path` into `out`; false when it does not fit.
+bool copyPath(const std::string& path, std::array<char, PATH_MAX>* out) {
+  if (path.size() >= out->size()) return false;
+  std::memcpy(out->data(), path.c_str(), path.size() + 1);
   return true;
 }
 
@@ -46,7 +40,7 @@ void removeOnAbnormalEnd(const std::string& path) {
   forgetOnAbnormalEnd(path);
   for (Slot& slot : slots) {
     if (slot.inUse) continue;
-    if (!absolutePath(path, &slot.path)) return;
+    if (!copyPath(path, &slot.path)) return;
     std::atomic_signal_fence(std::memory_order_release);
     slot.inUse = 1;
     return;
@@ -54,10 +48,8 @@ void removeOnAbnormalEnd(const std::string& path) {
 }
 
 void forgetOnAbnormalEnd(const std::string& path) {
-  std::array<char, PATH_MAX> full{};
-  if (!absolutePath(path, &full)) return;
   for (Slot& slot : slots) {
-    if (slot.inUse && std::strcmp(slot.path.data(), full.data()) == 0) slot.inUse = 0;
+    if (slot.inUse && slot.path.data() == path) slot.inUse = 0;
   }
 }
 

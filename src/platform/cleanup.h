@@ -4,11 +4,11 @@
 
 namespace gorven {
 
-// Files to remove when the program is killed while they are unfinished (the temporary files of an index
-// build). A relative path is taken from the process's working directory at the time of the call. Holds a
-// few paths at once; a path that does not fit is not registered.
-void removeOnAbnormalEnd(const std::string& path);
-void forgetOnAbnormalEnd(const std::string& path);
+// Files to remove when the program is killed while they are unfinished (the files of an index build).
+// The file system that makes a file registers it, by its absolute path. Holds a few paths at once; a path
+// that does not fit is not registered.
+void removeOnAbnormalEnd(const std::string& absolutePath);
+void forgetOnAbnormalEnd(const std::string& absolutePath);
 
 // Removes every registered file. Safe to call from a signal handler.
 void runAbnormalEndCleanup();

@@ -270,7 +270,11 @@ class CursesConsole : public Console {
   // is a key of its own, shown as U+FFFD, and a byte that cannot continue the sequence is kept for the
   // next key, so no odd input can leave the console waiting for bytes that never come.
   wint_t decodeTypedCharacter(int lead) {
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
     if (length == 0) return 0xFFFD;
     wint_t value = static_cast<wint_t>(length == 1 ? lead : lead & (0x7F >> length));
     for (int i = 1; i < length; ++i) {

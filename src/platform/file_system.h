@@ -2,17 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/status.h"
 
 namespace gorven {
 
 // A file of fixed-length records numbered from 1. A record beyond the end of the file reads as all zero
-// bytes.
+// bytes; a record number below 1 is a failure.
 class RecordFile {
  public:
   virtual ~RecordFile() = default;
@@ -64,16 +66,19 @@ class TextReader {
   virtual Status readLine(std::string* line, bool* atEnd) = 0;
 };
 
+// A record file that holds no records: every record reads as zeros, and nothing can be written.
+std::unique_ptr<RecordFile> makeEmptyRecordFile(size_t recordLength);
+
 // The program's only way to the file system. Relative paths are taken from the working directory the
 // file system was made with.
 class FileSystem {
  public:
-  enum class Access { kReadOnly, kReadWrite };
+  enum class Access { kReadOnly, kReadIfPresent, kReadWrite };
 
   virtual ~FileSystem() = default;
 
-  // Opens a record file. kReadOnly fails with NotFound when the file is missing; kReadWrite creates a
-  // missing file, empty.
+  // Opens a record file. kReadOnly fails with NotFound when the file is missing; kReadIfPresent gives a
+  // missing file as one that holds no records, creating nothing; kReadWrite creates a missing file, empty.
   virtual Status openRecordFile(const std::string& path, size_t recordLength, Access access,
                                 std::unique_ptr<RecordFile>* file) = 0;
   // Creates a text file, replacing one of the same name.
@@ -87,6 +92,64 @@ class FileSystem {
   // exactly that name wins, otherwise the first whose name differs only in case; with none, the exact
   // name.
   virtual std::string findInFolder(const std::string& folder, std::string_view name) = 0;
+
+  // Unfinished files: files the program is making that must not be left behind unless they are
+  // finished. From markUnfinished on, a signal that ends the program removes the file.
+  virtual void markUnfinished(const std::string& path) = 0;
+  // The file is finished and stays.
+  virtual void markFinished(const std::string& path) = 0;
+  // Removes the unfinished file if it is there. Nothing is reported: this runs while the program unwinds
+  // after a failure, when nothing may be asked any more.
+  virtual void discardUnfinished(const std::string& path) = 0;
+};
+
+// A file system that hands every call on to another one; a subclass changes the calls it is for.
+class FileSystemWrapper : public FileSystem {
+ public:
+  explicit FileSystemWrapper(FileSystem& target) : target_(target) {}
+
+  FileSystem& target() const { return target_; }
+
+  Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                        std::unique_ptr<RecordFile>* file) override {
+    return target_.openRecordFile(path, recordLength, access, file);
+  }
+  Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
+    return target_.createTextFile(path, file);
+  }
+  Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
+    return target_.openTextFile(path, file);
+  }
+  Status deleteFile(const std::string& path) override { return target_.deleteFile(path); }
+  bool fileExists(const std::string& path) override { return target_.fileExists(path); }
+  Status checkFolder(const std::string& folder) override { return target_.checkFolder(folder); }
+  std::string findInFolder(const std::string& folder, std::string_view name) override {
+    return target_.findInFolder(folder, name);
+  }
+  void markUnfinished(const std::string& path) override { target_.markUnfinished(path); }
+  void markFinished(const std::string& path) override { target_.markFinished(path); }
+  void discardUnfinished(const std::string& path) override { target_.discardUnfinished(path); }
+
+ private:
+  FileSystem& target_;
+};
+
+// The files an operation makes, unfinished until finish(): the end of the guard's life discards every one
+// not finished, whether a failure followed by abort, the end of input or any other exception unwinds the
+// operation.
+class UnfinishedFiles {
+ public:
+  UnfinishedFiles(FileSystem& files, std::initializer_list<std::string> paths);
+  ~UnfinishedFiles();
+  UnfinishedFiles(const UnfinishedFiles&) = delete;
+  UnfinishedFiles& operator=(const UnfinishedFiles&) = delete;
+
+  // The operation is done with `path`, which it has kept or deleted itself: the guard leaves it alone.
+  void finish(const std::string& path);
+
+ private:
+  FileSystem& files_;
+  std::vector<std::string> paths_;
 };
 
 }  // namespace gorven

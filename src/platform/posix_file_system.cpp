@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <optional>
 
+#include "platform/cleanup.h"
 #include "platform/posix_record_file.h"
 #include "platform/posix_text_file.h"
 
@@ -34,14 +37,29 @@ std::optional<std::string> nameIgnoringCase(const std::string& folder, std::stri
   return found;
 }
 
+// The process's working directory, ending in "/"; empty when it cannot be told.
+std::string processWorkingDirectory() {
+  std::array<char, PATH_MAX> directory{};
+  if (getcwd(directory.data(), directory.size()) == nullptr) return "";
+  return std::string(directory.data()) + "/";
+}
+
 class PosixFileSystem : public FileSystem {
  public:
-  explicit PosixFileSystem(std::string workingDirectory) : workingDirectory_(std::move(workingDirectory)) {
+  explicit PosixFileSystem(std::string workingDirectory)
+      : workingDirectory_(workingDirectory.empty() ? processWorkingDirectory()
+                                                   : std::move(workingDirectory)) {
     if (!workingDirectory_.empty() && workingDirectory_.back() != '/') workingDirectory_ += '/';
   }
 
   Status openRecordFile(const std::string& path, size_t recordLength, Access access,
                         std::unique_ptr<RecordFile>* file) override {
+    if (access == Access::kReadIfPresent) {
+      Status status = openPosixRecordFile(resolve(path), recordLength, Access::kReadOnly, file);
+      if (!status.isNotFound()) return status;
+      *file = makeEmptyRecordFile(recordLength);
+      return Status::OK();
+    }
     return openPosixRecordFile(resolve(path), recordLength, access, file);
   }
 
@@ -84,7 +102,17 @@ class PosixFileSystem : public FileSystem {
     return found ? folder + *found : exact;
   }
 
+  void markUnfinished(const std::string& path) override { removeOnAbnormalEnd(resolve(path)); }
+  void markFinished(const std::string& path) override { forgetOnAbnormalEnd(resolve(path)); }
+  void discardUnfinished(const std::string& path) override {
+    const std::string resolved = resolve(path);
+    unlink(resolved.c_str());
+    forgetOnAbnormalEnd(resolved);
+  }
+
  private:
+  // Paths are absolute once resolved, so that the registry of unfinished files, which a signal handler
+  // reads, names the same files as the calls that made them.
   std::string resolve(const std::string& path) const {
     if (workingDirectory_.empty() || (!path.empty() && path.front() == '/')) return path;
     return workingDirectory_ + path;

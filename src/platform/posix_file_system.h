@@ -8,7 +8,7 @@
 namespace gorven {
 
 // The real file system. Relative paths are taken from `workingDirectory`, or from the process's working
-// directory when it is empty.
+// directory at the time of the call to make it when that is empty.
 std::unique_ptr<FileSystem> makePosixFileSystem(std::string workingDirectory = "");
 
 }  // namespace gorven

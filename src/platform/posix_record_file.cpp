@@ -130,7 +130,7 @@ class BufferedRecordFile : public RecordFile {
       : fd_(fd), path_(std::move(path)), recordLength_(recordLength) {
     window_.reserve(std::max(kWindowBytes, recordLength));
   }
-  ~BufferedRecordFile() override { flush(); }
+  ~BufferedRecordFile() override { writeWindow(); }
 
   size_t recordLength() const override { return recordLength_; }
 
@@ -184,13 +184,7 @@ class BufferedRecordFile : public RecordFile {
     return writeAt(offset, records);
   }
 
-  // A failed flush keeps the window, so that a retry writes it again.
-  Status flush() override {
-    if (!dirty_) return Status::OK();
-    Status status = writeAt(windowStart_, window_);
-    if (status.ok()) dirty_ = false;
-    return status;
-  }
+  Status flush() override { return writeWindow(); }
 
   Status length(uint64_t* bytes) override {
     Status status = fileSize(fd_.get(), path_, bytes);
@@ -199,7 +193,15 @@ class BufferedRecordFile : public RecordFile {
   }
 
  private:
-  static constexpr size_t kWindowBytes = 64 * 1024;
+  static constexpr size_t kWindowBytes = size_t{64} * 1024;
+
+  // A failed write keeps the window, so that a retry writes it again.
+  Status writeWindow() {
+    if (!dirty_) return Status::OK();
+    Status status = writeAt(windowStart_, window_);
+    if (status.ok()) dirty_ = false;
+    return status;
+  }
 
   off_t windowEnd() const { return windowStart_ + static_cast<off_t>(window_.size()); }
   bool holds(off_t offset, size_t bytes) const {

@@ -17,7 +17,7 @@ class PosixTextWriter : public TextWriter {
   PosixTextWriter(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
     buffer_.reserve(kBufferBytes);
   }
-  ~PosixTextWriter() override { close(); }
+  ~PosixTextWriter() override { closeFile(); }
 
   Status writeLine(std::string_view line) override {
     if (fd_ < 0) return Status::IoError(path_ + ": file is closed");
@@ -26,7 +26,10 @@ class PosixTextWriter : public TextWriter {
     return buffer_.size() >= kBufferBytes ? drain() : Status::OK();
   }
 
-  Status close() override {
+  Status close() override { return closeFile(); }
+
+ private:
+  Status closeFile() {
     if (fd_ < 0) return Status::OK();
     Status status = drain();
     if (::close(fd_) != 0 && status.ok()) status = PosixError(path_, errno);
@@ -34,7 +37,6 @@ class PosixTextWriter : public TextWriter {
     return status;
   }
 
- private:
   // Writes the buffer out; on failure the unwritten bytes stay in it.
   Status drain() {
     size_t done = 0;

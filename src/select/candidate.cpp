@@ -1,10 +1,10 @@
 #include "select/candidate.h"
 
-#include "app/keyed_prompt.h"
 #include "db/dates.h"
 #include "db/names.h"
-#include "select/console_number.h"
-#include "select/search_messages.h"
+#include "select/selection_screen.h"
+#include "ui/number_text.h"
+#include "ui/prompts.h"
 
 namespace gorven {
 

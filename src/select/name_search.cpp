@@ -4,7 +4,7 @@
 
 #include "db/names.h"
 #include "select/candidate.h"
-#include "select/search_messages.h"
+#include "select/selection_screen.h"
 
 namespace gorven {
 

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "app/keyed_prompt.h"
 #include "db/database.h"
 #include "db/numeric_text.h"
 #include "select/candidate.h"
 #include "select/name_search.h"
-#include "select/rin_range.h"
 #include "select/selection_screen.h"
+#include "ui/program_end.h"
+#include "ui/prompts.h"
 
 namespace gorven {
 
@@ -29,33 +29,34 @@ void askSearchAgain(Console& console) {
 }
 
 // One run of the selection screen: the accepted RIN, or none when the screen is to start again.
-std::optional<double> runSelectionScreen(Session& session, std::string_view heading) {
-  SelectionLines lines = askSelectionLines(session.console, heading);
+std::optional<double> runSelectionScreen(Console& console, FileSystem& files, const std::string& dataFolder,
+                                         std::string_view heading) {
+  SelectionLines lines = askSelectionLines(console, heading);
   std::optional<double> accepted;
   {
     // The database files are open for this search only; the search-again question finds them closed.
-    Database db = openDatabase(session.files, session.recovery, session.dataFolder);
+    Database db = openDatabase(files, dataFolder);
     double highest = highestRin(db);
     // RINs are held in single precision, as the index holds them, so that a typed RIN compares equal to
     // the index's.
     const double rin = lines.rin.empty() ? 0 : singlePrecision(numericValue(lines.rin));
     if (rin > highest) {
-      showRinOutOfRange(session.console, highest);
+      showRinOutOfRange(console, highest);
       return std::nullopt;
     }
-    accepted = rin > 0
-                   ? offerTypedRin(session.console, db, rin)
-                   : searchByName(session.console, db, nameQueryOf(lines.surname, lines.givenName), highest);
+    accepted = rin > 0 ? offerTypedRin(console, db, rin)
+                       : searchByName(console, db, nameQueryOf(lines.surname, lines.givenName), highest);
   }
-  if (!accepted) askSearchAgain(session.console);
+  if (!accepted) askSearchAgain(console);
   return accepted;
 }
 
 }  // namespace
 
-double selectIndividual(Session& session, std::string_view heading) {
+double selectIndividual(Console& console, FileSystem& files, const std::string& dataFolder,
+                        std::string_view heading) {
   for (;;) {
-    if (std::optional<double> rin = runSelectionScreen(session, heading)) return *rin;
+    if (std::optional<double> rin = runSelectionScreen(console, files, dataFolder, heading)) return *rin;
   }
 }
 

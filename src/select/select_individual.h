@@ -1,15 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "app/session.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
 
 namespace gorven {
 
-// The individual selection under `heading` ("Ancestor" or "Descendant"): by a typed RIN or by a surname and
-// given name, each candidate confirmed by the user. Starts again from a fresh screen after the range notice
-// or the search-again key. Returns the confirmed RIN; throws ProgramEnd when the user quits at the
-// search-again question.
-double selectIndividual(Session& session, std::string_view heading);
+// The individual selection under `heading` ("Ancestor" or "Descendant") in the database of `dataFolder`:
+// by a typed RIN or by a surname and given name, each candidate confirmed by the user. Starts again from a
+// fresh screen after the range notice or the search-again key. Returns the confirmed RIN; throws ProgramEnd
+// when the user quits at the search-again question.
+double selectIndividual(Console& console, FileSystem& files, const std::string& dataFolder,
+                        std::string_view heading);
 
 }  // namespace gorven

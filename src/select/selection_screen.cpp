@@ -1,5 +1,7 @@
 #include "select/selection_screen.h"
 
+#include <string>
+
 #include "platform/cp437.h"
 
 namespace gorven {
@@ -10,6 +12,7 @@ constexpr int kFieldColumn = 43;
 constexpr int kRinRow = 3;
 constexpr int kSurnameRow = 4;
 constexpr int kGivenNameRow = 5;
+constexpr int kMessageRow = 10;
 
 // Typed text arrives as UTF-8; names are compared and shown in the database's code page.
 std::string readField(Console& console, int row) {
@@ -44,6 +47,28 @@ SelectionLines askSelectionLines(Console& console, std::string_view heading) {
   }
   console.setColour(kNormal);
   return lines;
+}
+
+void showSearching(Console& console) {
+  console.moveTo(kMessageRow, 30);
+  printIn(console, kBright, "** SEARCHING **");
+  console.setColour(kNormal);
+}
+
+void blankMessageRow(Console& console, int column) {
+  console.moveTo(kMessageRow, column);
+  console.print(std::string(40, ' '));
+  console.endLine();
+}
+
+void showNotFound(Console& console, std::string_view surname, std::string_view givenName) {
+  blankMessageRow(console, 24);
+  console.moveTo(kMessageRow, 24);
+  console.print(surname);
+  console.print(", ");
+  console.print(givenName);
+  console.print(" not found.");
+  console.endLine();
 }
 
 }  // namespace gorven

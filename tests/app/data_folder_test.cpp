@@ -1,7 +1,6 @@
 #include "app/data_folder.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -87,7 +86,7 @@ TEST(DataFolderTest, EmptyAnswerTestsTheRootFolder) {
 
 TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
   ProgramScenario s;
-  s.writeData(testing::smallFamily());
+  s.writeData(testing::kSmallFamily);
   auto before = s.work.listing();
   s.console.type("data");
   s.console.type("");    // base RIN 1
@@ -103,7 +102,7 @@ TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
 
 TEST(DataFolderTest, FileNamesMatchWithoutRegardToCase) {
   ProgramScenario s;
-  s.writeData(testing::smallFamily(), "dos/");
+  s.writeData(testing::kSmallFamily, "dos/");
   for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "app/run_sequence.h"
-#include "tests/support/families.h"
-#include "tests/support/session_fixture.h"
+#include "tests/support/run_fixture.h"
+#include "ui/program_end.h"
 
 namespace gorven::testing {
 
-// A whole execution of the program in a fresh working folder, on the in-memory screen.
-struct ProgramScenario : SessionFixture {
-  int run() { return runProgram(console, *files, printer); }
+// A whole execution of the program in a fresh working folder, on the in-memory screen. The program wraps
+// the recording file system and the fake printer with its recovery dialogue itself.
+struct ProgramScenario : RunFixture {
+  int run() { return runProgram(console, recorder, printer); }
 };
 
 // Three people: a child with both parents.
-inline writer::Family smallFamily() {
-  writer::Family family;
-  family.people = {person("Ashdown", "Mara", "", 'F'), person("Ashdown", "Tobias"),
-                   person("Kell", "Ines", "", 'F')};
-  family.people[0].parents = 1;
-  family.couples.push_back(writer::FamilyCouple{2, 3, {}, {}});
-  return family;
-}
+inline constexpr const char* kSmallFamily = R"(
+person 1 F surname="Ashdown" given="Mara"
+person 2 M surname="Ashdown" given="Tobias"
+person 3 F surname="Kell" given="Ines"
+couple 1 husband=2 wife=3
+child 1 of 1
+)";
 
 }  // namespace gorven::testing

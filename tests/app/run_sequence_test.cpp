@@ -24,7 +24,7 @@ std::string everything(const ProgramScenario& s) {
 // Every run starts on the small family's database in the data folder.
 class RunSequenceTest : public ::testing::Test {
  protected:
-  RunSequenceTest() { s.writeData(testing::smallFamily()); }
+  RunSequenceTest() { s.writeData(testing::kSmallFamily); }
 
   ProgramScenario s;
 };

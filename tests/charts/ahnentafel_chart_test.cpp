@@ -1,16 +1,19 @@
+#include "charts/ahnentafel_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "charts/charts.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
-#include "tests/support/families.h"
+#include "tests/charts/entry_family.h"
 
 namespace gorven {
 namespace {
 
 using testing::ChartFixture;
+using testing::examplePerson;
+using testing::exampleSpouse;
 using testing::readGolden;
 
 // Runs the chart to both targets on the pedigree database with `entries` as its index.
@@ -18,7 +21,7 @@ void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>&
   fixture.writeData(testing::pedigreeFamily(6));
   fixture.writeIndex(entries);
   fixture.console.press("B");
-  runAhnentafelChart(fixture.session);
+  fixture.runAhnentafel();
   ASSERT_TRUE(fixture.console.scriptDone());
   ASSERT_EQ(fixture.printer.jobs().size(), 1u);
   EXPECT_EQ(fixture.printer.currentJob(), "");
@@ -54,7 +57,7 @@ std::vector<std::string> chartFileLines(const std::vector<IndexEntry>& entries) 
   fixture.writeData(testing::pedigreeFamily(2));
   fixture.writeIndex(entries);
   fixture.console.press("D");
-  runAhnentafelChart(fixture.session);
+  fixture.runAhnentafel();
   return testing::crLfLines(fixture.chartFile());
 }
 
@@ -116,13 +119,12 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
   } cases[] = {{"Abcdef", 80, 6}, {"Abcdefghijklmnopq", 91, 7}};
   for (const auto& c : cases) {
     ChartFixture fixture;
-    writer::Family family;
-    family.people = {testing::person("Ashdown", "Mara", "", 'M', {1850, 1, 5})};
-    family.people[0].birthPlace = {"Abcdefghijklmnopq", "Bcdefghijklmnopqr", c.lastPiece};
-    fixture.writeData(family);
+    fixture.writeData(
+        R"(person 1 M surname="Ashdown" given="Mara" born="5 Jan 1850" bplace="Abcdefghijklmnopq|Bcdefghijklmnopqr|)" +
+        std::string(c.lastPiece) + "\"");
     fixture.writeIndex({IndexEntry{1, 1}});
     fixture.console.press("N");
-    runAhnentafelChart(fixture.session);
+    fixture.runAhnentafel();
     const std::string line = " 1  ASHDOWN, Mara (1) b: 5 Jan 1850 Abcdefghijklmnopq, Bcdefghijklmnopqr, " +
                              std::string(c.lastPiece);
     ASSERT_EQ(line.size(), c.width);
@@ -133,6 +135,109 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
     EXPECT_EQ(screen.rowText(c.endLineRow), std::string(35, '+') + " THE END " + std::string(35, '+'))
         << c.width;
   }
+}
+
+TEST(AhnentafelLinesTest, EntryAndSpouseLinesReadAsTheExample) {
+  std::vector<std::string> lines = ahnentafelEntryLines(1, examplePerson());
+  for (const std::string& line : ahnentafelSpouseLines(exampleSpouse())) lines.push_back(line);
+  PersonTexts ancestor{"SURNAME", "Given1", "", " 12 Feb 1750/1751", "Place1", "", "", "130"};
+  for (const std::string& line : ahnentafelEntryLines(5, ancestor)) lines.push_back(line);
+  const std::vector<std::string> expected{
+      " 1  SURNAME, Given1 Given2 (123) b: 5 Jan 1850 Place1, Place2, Place3",
+      "                     d: 3 Mar 1910 Place1, Place2",
+      "    Spouse: SPOUSENAME, Given1 (124)  b: Abt  1852 Place1",
+      " 5  SURNAME, Given1 (130) b: 12 Feb 1750/1751 Place1",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(AhnentafelLinesTest, GivenNamesDatesAndPlacesShapeTheEntryLines) {
+  static const struct {
+    PersonTexts person;
+    std::vector<std::string> entry;
+    std::vector<std::string> spouse;
+  } cases[] = {
+      {{"SURNAME", "", "Given2", "", "", "", "", "7"},
+       {" 9  SURNAME, Given2 (7) b: "},
+       {"    Spouse: SURNAME (7)  b: "}},
+      {{"SURNAME", "", "", " 1850", "", "", "Place1", "7"},
+       {" 9  SURNAME (7) b: 1850 ", "                     d: Place1"},
+       {"    Spouse: SURNAME (7)  b: 1850 ", "                     d: Place1"}},
+      {{"________", "Given1", "", "", ", Place2", " 1900", "", "7"},
+       {" 9  ________, Given1 (7) b: , Place2", "                     d: 1900 "},
+       {"    Spouse: ________, Given1 (7)  b: , Place2", "                     d: 1900 "}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ahnentafelEntryLines(9, c.person), c.entry) << c.entry[0];
+    EXPECT_EQ(ahnentafelSpouseLines(c.person), c.spouse) << c.entry[0];
+  }
+}
+
+TEST(AhnentafelLinesTest, LargeNumbersShowAllTheirDigits) {
+  const PersonTexts person{"S", "", "", "", "", "", "", "1"};
+  EXPECT_EQ(ahnentafelEntryLines(4503599627370495.0, person)[0], " 4503599627370495  S (1) b: ");
+}
+
+TEST(AhnentafelLinesTest, PageHeaderFollowsTheFormFeedLine) {
+  const std::vector<std::string> expected{"\f", "", "                                   Page  2 ", ""};
+  EXPECT_EQ(ahnentafelPageHeader(2), expected);
+  EXPECT_EQ(ahnentafelPageHeader(10)[2], "                                   Page  10 ");
+}
+
+class AhnentafelBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture.writeData(testing::kEntryFamily);
+    db = fixture.openData();
+  }
+
+  // Prints the Ahnentafel block of `rin` as number `number` to the printer only and returns the printed
+  // lines.
+  std::vector<std::string> printAhnentafel(double number, float rin) {
+    const size_t before = fixture.printer.printed().size();
+    printAhnentafelBlock(db, printerOutput, state, IndexEntry{number, rin});
+    return testing::crLfLines(fixture.printer.printed().substr(before));
+  }
+
+  ChartFixture fixture;
+  Database db;
+  AhnentafelState state;
+  ChartOutput printerOutput = fixture.outputTo(OutputTarget{true, false}, state.printerLineCount);
+};
+
+TEST_F(AhnentafelBlockTest, OnlyNumberOneIsFollowedByItsSpouse) {
+  const std::vector<std::string> first = printAhnentafel(1, 3);
+  const std::vector<std::string> expected{" 1  MOSS, Kit (3) b: 5 Jan 1850 Place1",
+                                          "    Spouse: VANE, Joe (4)  b: 5 Jan 1850 Place1"};
+  EXPECT_EQ(first, expected);
+  EXPECT_EQ(printAhnentafel(2, 3), std::vector<std::string>{" 2  MOSS, Kit (3) b: 5 Jan 1850 Place1"});
+  EXPECT_EQ(state.printerLineCount, 3);
+}
+
+TEST_F(AhnentafelBlockTest, AhnentafelPageBreaksAfterMoreThanFiftySixLines) {
+  static const struct {
+    int before;
+    int after;
+    int pageNumber;
+    size_t printerLines;
+  } cases[] = {{55, 56, 2, 1}, {56, 3, 3, 5}};
+  for (const auto& c : cases) {
+    state.printerLineCount = c.before;
+    state.pageNumber = 2;
+    const std::vector<std::string> lines = printAhnentafel(2, 6);
+    EXPECT_EQ(state.printerLineCount, c.after) << c.before;
+    EXPECT_EQ(state.pageNumber, c.pageNumber) << c.before;
+    ASSERT_EQ(lines.size(), c.printerLines) << c.before;
+    if (c.printerLines > 1) {
+      const std::vector<std::string> header(lines.begin() + 1, lines.end());
+      EXPECT_EQ(header, ahnentafelPageHeader(2));
+    }
+  }
+}
+
+TEST_F(AhnentafelBlockTest, WithoutAPartnerNoSpouseIsPrinted) {
+  EXPECT_EQ(printAhnentafel(1, 7).size(), 1u);
+  EXPECT_EQ(printAhnentafel(1, 6).size(), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "charts/charts.h"
+#include "charts/ahnentafel_chart.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/support/exit_status.h"
@@ -53,7 +53,7 @@ TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
     std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
     const size_t jobsBefore = fixture.printer.jobs().size();
     fixture.console.pressKey(c.key);
-    runAhnentafelChart(fixture.session);
+    fixture.runAhnentafel();
     EXPECT_TRUE(fixture.console.scriptDone()) << c.key;
     EXPECT_EQ(fixture.printer.jobs().size() - jobsBefore, c.printer ? 1u : 0u) << c.key;
     EXPECT_EQ(fixture.chartFileExists(), c.disk) << c.key;
@@ -63,16 +63,16 @@ TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
 TEST_F(AhnentafelOutputTest, AnExistingChartFileIsReplaced) {
   fixture.work.write("data/AHNENTAF.TXT", std::string(20000, 'x'));
   fixture.console.press("D");
-  runAhnentafelChart(fixture.session);
+  fixture.runAhnentafel();
   EXPECT_EQ(fixture.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")));
 }
 
 TEST_F(AhnentafelOutputTest, ASecondChartStartsWithBothSelectionsNo) {
   fixture.console.press("B");
-  runAhnentafelChart(fixture.session);
+  fixture.runAhnentafel();
   std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
   fixture.console.press("P");
-  runAhnentafelChart(fixture.session);
+  fixture.runAhnentafel();
   EXPECT_FALSE(fixture.chartFileExists());
   ASSERT_EQ(fixture.printer.jobs().size(), 2u);
   EXPECT_EQ(fixture.printer.jobs()[1], fixture.printer.jobs()[0]);
@@ -89,7 +89,7 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
     run.writeIndex(testing::pedigreeIndex(6));
     run.printer.goOffLineAt(c.write, c.times);
     run.console.press("B" + std::string(static_cast<size_t>(c.times), 'R'));
-    runAhnentafelChart(run.session);
+    run.runAhnentafel();
     EXPECT_TRUE(run.console.scriptDone()) << c.write;
     EXPECT_EQ(testing::visibleBytes(run.printer.printed()), faultFreePrinterBytes()) << c.write;
     EXPECT_EQ(run.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")))
@@ -103,7 +103,7 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
 TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
   fixture.printer.notReady(2);
   fixture.console.press("PRR");
-  runAhnentafelChart(fixture.session);
+  fixture.runAhnentafel();
   EXPECT_EQ(occurrences(fixture.console.transcript(), kDeviceFault), 2u);
   ASSERT_EQ(fixture.printer.jobs().size(), 1u);
   EXPECT_EQ(testing::visibleBytes(fixture.printer.jobs()[0]), faultFreePrinterBytes());
@@ -112,7 +112,7 @@ TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
 TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingTheJob) {
   fixture.printer.goOffLineAt(50, 1);
   fixture.console.press("BA");
-  EXPECT_EQ(exitStatusOf([&] { runAhnentafelChart(fixture.session); }), kExitAborted);
+  EXPECT_EQ(exitStatusOf([&] { fixture.runAhnentafel(); }), kExitAborted);
   EXPECT_TRUE(fixture.printer.jobs().empty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingT
 // exactly 56 after entry 24, so only entry 25 ends the page.
 TEST_F(AhnentafelOutputTest, ThePrinterPageCountStartsAtSixAndEachGenerationHeadingAddsOne) {
   fixture.console.press("P");
-  runAhnentafelChart(fixture.session);
+  fixture.runAhnentafel();
   const std::string bytes = testing::visibleBytes(fixture.printer.jobs()[0]);
   const std::string firstPage = bytes.substr(0, bytes.find("<0C>"));
   const size_t printedLines = occurrences(firstPage, "\n");

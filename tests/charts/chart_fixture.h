@@ -9,19 +9,29 @@
 #include <string_view>
 #include <vector>
 
-#include "index/index_file.h"
-#include "tests/support/session_fixture.h"
+#include "charts/ahnentafel_chart.h"
+#include "charts/chart_output.h"
+#include "index/ancestor_index.h"
+#include "tests/support/run_fixture.h"
 
 namespace gorven::testing {
 
-// A session whose charts go to the in-memory screen, the data folder and the fake printer.
-struct ChartFixture : SessionFixture {
+// Charts that go to the in-memory screen, the data folder and the fake printer.
+struct ChartFixture : RunFixture {
   void writeIndex(const std::vector<IndexEntry>& entries) {
-    const AncestorIndex index = openAncestorIndex(*files, recovery);
+    const AncestorIndex index = openAncestorIndex(*files);
     IndexEntryWriter writer(index);
     for (const IndexEntry& entry : entries) writer.add(entry);
     writer.finish();
   }
+
+  // The output of a chart to `target`, whose counted printer lines add to `printerLineCount`.
+  ChartOutput outputTo(OutputTarget target, int& printerLineCount) {
+    return ChartOutput(console, *files, *recoveringPrinter, target, printerLineCount);
+  }
+
+  // Runs the Ahnentafel chart with what the keyboard holds.
+  void runAhnentafel() { runAhnentafelChart(console, *files, *recoveringPrinter, dataFolder); }
 
   bool chartFileExists() const { return std::filesystem::exists(data.path() + "AHNENTAF.TXT"); }
   std::string chartFile() const { return data.read("AHNENTAF.TXT"); }

@@ -30,7 +30,7 @@ void checkChart(const GoldenChart& c) {
   SCOPED_TRACE(c.name);
   DescendantFixture fixture(c.family);
   EXPECT_EQ(fixture.runChart(c.ancestorRin, c.descendantRin, c.outputKeys, c.title),
-            AfterDescendantChart::kAnotherRunOrQuit);
+            AfterChart::kAnotherRunOrQuit);
   EXPECT_TRUE(fixture.console.scriptDone());
   const std::string name = c.name;
   EXPECT_EQ(fixture.console.transcript(), readGolden(name + ".screen.txt"));

@@ -60,7 +60,7 @@ TEST(DescendantLineTest, LowestNumberOfTheDescendantAndHighestOfTheAncestorAreTe
       {8, 11, 0, 0},                // a descendant that is not in the index
   };
   DescendantFixture fixture(kCousinMarriage);
-  const AncestorIndex index = openAncestorIndex(*fixture.files, fixture.recovery);
+  const AncestorIndex index = openAncestorIndex(*fixture.files);
   for (const auto& c : cases) {
     const std::optional<LineOfDescent> line = findLineOfDescent(index, c.ancestorRin, c.descendantRin);
     ASSERT_EQ(line.has_value(), c.ancestorNumber > 0) << c.ancestorRin << " to " << c.descendantRin;

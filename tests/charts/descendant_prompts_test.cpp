@@ -19,26 +19,25 @@ TEST(DescendantPromptsTest, PairsOffTheLineGetTheNotADescendantMessageAndTheClos
     int ancestorRin;
     int descendantRin;
     const char* answer;
-    AfterDescendantChart next;
+    AfterChart next;
     const char* message;
   } cases[] = {
-      {kThirteenGenerations, 5, 5, "R", AfterDescendantChart::kChartTypeMenu,
+      {kThirteenGenerations, 5, 5, "R", AfterChart::kChartTypeMenu,
        "Individual  5  is not a descendant of  5"},
-      {kThirteenGenerations, 1, 5, "xq", AfterDescendantChart::kAnotherRunOrQuit,
+      {kThirteenGenerations, 1, 5, "xq", AfterChart::kAnotherRunOrQuit,
        "Individual  5  is not a descendant of  1"},
       // RIN 2 is the base individual's wife, who is not in the index.
-      {kThirteenGenerations, 3, 2, "r", AfterDescendantChart::kChartTypeMenu,
+      {kThirteenGenerations, 3, 2, "r", AfterChart::kChartTypeMenu,
        "Individual  2  is not a descendant of  3"},
-      {kThirteenGenerations, 2, 1, "Q", AfterDescendantChart::kAnotherRunOrQuit,
+      {kThirteenGenerations, 2, 1, "Q", AfterChart::kAnotherRunOrQuit,
        "Individual  1  is not a descendant of  2"},
-      {kCousinMarriage, 8, 2, "Q", AfterDescendantChart::kAnotherRunOrQuit,
-       "Individual  2  is not a descendant of  8"},
+      {kCousinMarriage, 8, 2, "Q", AfterChart::kAnotherRunOrQuit, "Individual  2  is not a descendant of  8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     DescendantFixture fixture(c.family);
     fixture.choose(c.ancestorRin, c.descendantRin, c.answer);
-    EXPECT_EQ(runDescendantChart(fixture.session), c.next);
+    EXPECT_EQ(fixture.run(), c.next);
     EXPECT_TRUE(fixture.console.scriptDone());
     const auto& screen = fixture.console;
     EXPECT_EQ(screen.rowText(11), "");
@@ -61,7 +60,7 @@ TEST(DescendantPromptsTest, LineThatTheIndexCannotCompleteEndsInTheClosingQuesti
   fixture.choose(5, 1, "D");
   fixture.console.type("Orrin");
   fixture.console.press("R");
-  EXPECT_EQ(runDescendantChart(fixture.session), AfterDescendantChart::kChartTypeMenu);
+  EXPECT_EQ(fixture.run(), AfterChart::kChartTypeMenu);
   const std::string transcript = fixture.console.transcript();
   EXPECT_NE(transcript.find(" 1 > Mara Lise ORRIN  (5)"), std::string::npos);
   EXPECT_EQ(transcript.find(" 2 > "), std::string::npos);
@@ -76,10 +75,10 @@ TEST(DescendantPromptsTest, LineThatTheIndexCannotCompleteEndsInTheClosingQuesti
 
 TEST(DescendantPromptsTest, ChartAfterAnotherStartsWithBothSelectionsNo) {
   DescendantFixture fixture(kThirteenGenerations);
-  ASSERT_EQ(fixture.runChart(3, 1, "B", "First"), AfterDescendantChart::kAnotherRunOrQuit);
+  ASSERT_EQ(fixture.runChart(3, 1, "B", "First"), AfterChart::kAnotherRunOrQuit);
   ASSERT_TRUE(fixture.descendantFileExists());
   std::filesystem::remove(fixture.work.path() + "data/descdat.txt");
-  ASSERT_EQ(fixture.runChart(5, 1, "P", "Second"), AfterDescendantChart::kAnotherRunOrQuit);
+  ASSERT_EQ(fixture.runChart(5, 1, "P", "Second"), AfterChart::kAnotherRunOrQuit);
   EXPECT_FALSE(fixture.descendantFileExists());
   ASSERT_EQ(fixture.printer.jobs().size(), 2u);
   EXPECT_NE(fixture.printer.jobs()[1].find("Second"), std::string::npos);

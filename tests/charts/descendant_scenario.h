@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "charts/charts.h"
+#include "charts/descendant_chart.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/support/families.h"
 
@@ -96,17 +96,10 @@ child 5 of 4
 child 7 of 4
 )";
 
-inline writer::Family familyOf(std::string_view description) {
-  writer::Family family;
-  Status status = writer::parseFamily(description, &family);
-  EXPECT_TRUE(status.ok()) << status.message();
-  return family;
-}
-
 // The ancestor index of `baseRin` in number order: the father of number n is 2n, the mother 2n + 1.
-inline std::vector<IndexEntry> ancestorEntries(const writer::Family& family, int baseRin) {
+inline std::vector<IndexEntry> ancestorEntries(std::string_view description, int baseRin) {
   std::vector<IndexEntry> entries;
-  for (const AncestorPath& path : ancestorPaths(family, baseRin)) {
+  for (const AncestorPath& path : ancestorPaths(description, baseRin)) {
     entries.push_back(IndexEntry{path.number, static_cast<float>(path.rin)});
   }
   std::sort(entries.begin(), entries.end(),
@@ -119,9 +112,8 @@ inline std::vector<IndexEntry> ancestorEntries(const writer::Family& family, int
 struct DescendantFixture : ChartFixture {
   explicit DescendantFixture(std::string_view description,
                              std::optional<std::vector<IndexEntry>> entries = {}) {
-    const writer::Family family = familyOf(description);
-    writeData(family);
-    writeIndex(entries ? *entries : ancestorEntries(family, 1));
+    writeData(description);
+    writeIndex(entries ? *entries : ancestorEntries(description, 1));
   }
 
   // Chooses the two individuals by RIN and answers the output question with `outputKeys`.
@@ -135,14 +127,17 @@ struct DescendantFixture : ChartFixture {
 
   // As choose(); then, when a title is asked for, types `title` and makes the printer ready, and runs the
   // chart.
-  AfterDescendantChart runChart(int ancestorRin, int descendantRin, const std::string& outputKeys,
-                                const std::string& title = "") {
+  AfterChart runChart(int ancestorRin, int descendantRin, const std::string& outputKeys,
+                      const std::string& title = "") {
     choose(ancestorRin, descendantRin, outputKeys);
     const int output = std::toupper(static_cast<unsigned char>(outputKeys.back()));
     if (output != 'N') console.type(title);
     if (output == 'P' || output == 'B') console.press(" ");
-    return runDescendantChart(session);
+    return run();
   }
+
+  // Runs the chart with what the keyboard holds.
+  AfterChart run() { return runDescendantChart(console, *files, *recoveringPrinter, dataFolder); }
 
   bool descendantFileExists() const { return std::filesystem::exists(data.path() + "descdat.txt"); }
   std::string descendantFile() const { return data.read("descdat.txt"); }

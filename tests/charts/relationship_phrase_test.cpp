@@ -32,7 +32,7 @@ TEST(RelationshipPhraseTest, WordsFollowThePlaceOnTheLineAndTheAncestorsSex) {
 }
 
 TEST(RelationshipPhraseTest, PhraseJoinsTheNamesAndTheWordsWithNothingBetween) {
-  ChartState state;
+  DescentState state;
   state.ancestorName = "Ada  ASHDOWN";
   state.ancestorSex = 'F';
   state.descendantName = "Bo Lee KELL";

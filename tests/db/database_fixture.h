@@ -4,16 +4,15 @@
 
 #include <string>
 
-#include "tests/support/families.h"
-#include "tests/support/session_fixture.h"
+#include "tests/support/run_fixture.h"
 
 namespace gorven::testing {
 
 // A database written by the writer into the data folder and opened through the real file system, with
-// failures going to a recovery point on the in-memory console.
-class DatabaseTest : public ::testing::Test, public SessionFixture {
+// failures going to the recovery dialogue on the in-memory console.
+class DatabaseTest : public ::testing::Test, public RunFixture {
  protected:
-  void write(const writer::Family& family) { writeData(family); }
+  void write(std::string_view description) { writeData(description); }
   Database open() { return openData(); }
   void patch(const std::string& file, size_t offset, const std::string& bytes) {
     folder.patch(file, offset, bytes);
@@ -24,10 +23,8 @@ class DatabaseTest : public ::testing::Test, public SessionFixture {
 };
 
 // One person with a surname and a given name.
-inline writer::Family onePerson(const std::string& surname, const std::string& given) {
-  writer::Family family;
-  family.people = {person(surname, given)};
-  return family;
+inline std::string onePerson(const std::string& surname, const std::string& given) {
+  return "person 1 M surname=\"" + surname + "\" given=\"" + given + "\"\n";
 }
 
 }  // namespace gorven::testing

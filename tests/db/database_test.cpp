@@ -15,15 +15,13 @@ namespace gorven::testing {
 namespace {
 
 // Three people, one couple: RIN 1 is the child of RIN 2 and RIN 3.
-writer::Family threePeople() {
-  writer::Family family;
-  family.people = {person("Ashdown", "Mara", "", 'F', {1850, 1, 5, 2, 0}), person("Ashdown", "Tobias"),
-                   person("Kell", "", "", 'F')};
-  family.people[0].parents = 1;
-  family.people[1].death = {1899, 0, 0, 1, 0};
-  family.couples.push_back(writer::FamilyCouple{2, 3, {1849, 6, 0, 2, 0}, {"Ulm", "", "Germany"}});
-  return family;
-}
+constexpr const char* kThreePeople = R"(
+person 1 F surname="Ashdown" given="Mara" born="5 Jan 1850"
+person 2 M surname="Ashdown" given="Tobias" died="Abt 1899"
+person 3 F surname="Kell"
+couple 1 husband=2 wife=3 date="Jun 1849" place="Ulm||Germany"
+child 1 of 1
+)";
 
 using DatabaseReadTest = DatabaseTest;
 
@@ -56,7 +54,7 @@ TEST(RecordNumberTest, FloatingPointValuesGoToTheNearestWholeNumberHalvesToEven)
 }
 
 TEST_F(DatabaseReadTest, RinOneIsTheSecondRecordOfTheIndividuals) {
-  write(threePeople());
+  write(kThreePeople);
   patch("indiv2.dat", 92 + 10, "X");
   Database db = open();
   EXPECT_EQ(readIndividual(db, 1).sex, 'X');
@@ -64,7 +62,7 @@ TEST_F(DatabaseReadTest, RinOneIsTheSecondRecordOfTheIndividuals) {
 }
 
 TEST_F(DatabaseReadTest, RecordsHoldTheFieldsTheWriterPutThere) {
-  write(threePeople());
+  write(kThreePeople);
   Database db = open();
   const IndividualRecord child = readIndividual(db, 1);
   EXPECT_EQ(child.sex, 'F');
@@ -90,7 +88,7 @@ TEST_F(DatabaseReadTest, HighestRinComesFromTheHeaderText) {
       {"          ", 0},   {"none      ", 0},   {std::string(10, '\0'), 0},
       {" 1 2 3    ", 123}, {"&H10      ", 16},
   };
-  write(threePeople());
+  write(kThreePeople);
   EXPECT_EQ(highestRin(open()), 3);
   for (const auto& c : cases) {
     patch("indiv2.dat", 1, c.text);
@@ -99,7 +97,7 @@ TEST_F(DatabaseReadTest, HighestRinComesFromTheHeaderText) {
 }
 
 TEST_F(DatabaseReadTest, EveryReadIsTakenFromTheFileAsItIsNow) {
-  write(threePeople());
+  write(kThreePeople);
   Database db = open();
   EXPECT_EQ(readIndividual(db, 1).sex, 'F');
   patch("indiv2.dat", 92 + 10, "M");
@@ -107,7 +105,7 @@ TEST_F(DatabaseReadTest, EveryReadIsTakenFromTheFileAsItIsNow) {
 }
 
 TEST_F(DatabaseReadTest, RecordsBeyondTheEndOfEachFileReadAsZeros) {
-  write(threePeople());
+  write(kThreePeople);
   Database db = open();
   for (double rin : {4.0, 1000.0, 32767.0, 1e15, 1e30, HUGE_VAL}) {
     const IndividualRecord person = readIndividual(db, rin);
@@ -125,7 +123,7 @@ TEST_F(DatabaseReadTest, RecordsBeyondTheEndOfEachFileReadAsZeros) {
 }
 
 TEST_F(DatabaseReadTest, APartialRecordAtTheEndReadsItsBytesThenZeros) {
-  write(threePeople());
+  write(kThreePeople);
   folder.write("indiv2.dat", folder.read("indiv2.dat").substr(0, 92 * 3 + 11));
   Database db = open();
   EXPECT_EQ(individualRecordCount(db), 4u);
@@ -134,14 +132,14 @@ TEST_F(DatabaseReadTest, APartialRecordAtTheEndReadsItsBytesThenZeros) {
 }
 
 TEST_F(DatabaseReadTest, RecordCountsIncludeTheHeader) {
-  write(threePeople());
+  write(kThreePeople);
   Database db = open();
   EXPECT_EQ(individualRecordCount(db), 4u);
   EXPECT_EQ(nameRecordCount(db), 8u);  // the header, the tree's entry and six texts
 }
 
 TEST_F(DatabaseReadTest, TheBytesFFFFInALinkAreMinusOne) {
-  write(threePeople());
+  write(kThreePeople);
   patch("indiv2.dat", 92 + 76, "\xFF\xFF");
   patch("indiv2.dat", 92 + 78, "\xFE\xFF");
   patch("marr2.dat", 28, std::string("\xFF\xFF\x00\x80", 4));
@@ -155,14 +153,14 @@ TEST_F(DatabaseReadTest, TheBytesFFFFInALinkAreMinusOne) {
 }
 
 TEST_F(DatabaseReadTest, ALinkOfZeroReadsTheHeaderRecord) {
-  write(threePeople());
+  write(kThreePeople);
   Database db = open();
   EXPECT_EQ(readMarriage(db, 0).husbandRin, 0);
   EXPECT_EQ(readIndividual(db, 0).parentsLink, 0);
 }
 
 TEST_F(DatabaseReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
-  write(threePeople());
+  write(kThreePeople);
   Database db = open();
   const std::function<void()> reads[] = {
       [&] { readMarriage(db, -1); },
@@ -182,7 +180,7 @@ TEST_F(DatabaseReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
 }
 
 TEST_F(DatabaseReadTest, MissingMarriageAndNameFilesReadAsEmptyAndAreNotCreated) {
-  write(threePeople());
+  write(kThreePeople);
   std::filesystem::remove(folder.path() + "marr2.dat");
   std::filesystem::remove(folder.path() + "name2.dat");
   Database db = open();
@@ -194,7 +192,7 @@ TEST_F(DatabaseReadTest, MissingMarriageAndNameFilesReadAsEmptyAndAreNotCreated)
 }
 
 TEST_F(DatabaseReadTest, FileNamesAreMatchedWithoutRegardToCase) {
-  write(threePeople());
+  write(kThreePeople);
   for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -207,7 +205,7 @@ TEST_F(DatabaseReadTest, FileNamesAreMatchedWithoutRegardToCase) {
 }
 
 TEST_F(DatabaseReadTest, TheDatabaseFilesAreNeverWritten) {
-  write(threePeople());
+  write(kThreePeople);
   const std::string before = folder.read("indiv2.dat") + folder.read("marr2.dat") + folder.read("name2.dat");
   {
     Database db = open();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -25,7 +26,15 @@ std::string sampleDescription() {
   return text.str();
 }
 
-using FamilyWriterTest = DatabaseTest;
+// The writer's own tests give it families as it takes them from its callers.
+class FamilyWriterTest : public DatabaseTest {
+ protected:
+  void writeFamily(const writer::Family& family) {
+    std::filesystem::create_directories(folder.path());
+    const Status status = writer::writeDatabase(family, folder.path());
+    ASSERT_TRUE(status.ok()) << status.message();
+  }
+};
 
 // Checks that every record below `link` holds a text in the tree's order and returns how many it holds.
 int checkSubtree(const Database& db, int link, const std::string* low, const std::string* high, int depth) {
@@ -48,7 +57,7 @@ TEST_F(FamilyWriterTest, EveryDistinctTextIsStoredOnceInTreeOrder) {
     family.people.back().surname = text;
     family.people.back().birthPlace = {"Ulm", "", "Zorn"};
   }
-  write(family);
+  writeFamily(family);
   Database db = open();
   // Smith, Abel, Zorn, Name, NAME, Nabel, Ölberg, Ulm: "Smith " is stored as "Smith".
   EXPECT_EQ(nameRecordCount(db), 2u + 8u);
@@ -64,7 +73,7 @@ TEST_F(FamilyWriterTest, EveryDistinctTextIsStoredOnceInTreeOrder) {
 }
 
 TEST_F(FamilyWriterTest, TheTreeOfThirtyTwoThousandPeopleIsBalanced) {
-  write(writer::manyIndividuals(32000));
+  writeFamily(writer::manyIndividuals(32000));
   Database db = open();
   EXPECT_EQ(highestRin(db), 32000);
   const NameRecord entry = readName(db, 1);
@@ -82,7 +91,7 @@ TEST_F(FamilyWriterTest, MarriageLinksFollowTheChosenCoupleOrTheFirstNamingThePe
   family.people[3].marriage = 2;
   family.couples = {writer::FamilyCouple{1, 2, {}, {}}, writer::FamilyCouple{1, 4, {}, {}},
                     writer::FamilyCouple{3, 4, {}, {}}};
-  write(family);
+  writeFamily(family);
   Database db = open();
   EXPECT_EQ(readIndividual(db, 1).marriageLink, 1);
   EXPECT_EQ(readIndividual(db, 2).marriageLink, 1);
@@ -105,7 +114,7 @@ TEST_F(FamilyWriterTest, DatesArePackedAsTheyAreStored) {
     family.people.emplace_back();
     family.people.back().death = c.date;
   }
-  write(family);
+  writeFamily(family);
   Database db = open();
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(readIndividual(db, static_cast<double>(i + 1)).deathDate, cases[i].bytes) << cases[i].date.year;
@@ -125,8 +134,9 @@ TEST(FamilyWriterFailureTest, FamiliesTheFilesCannotHoldAreRefused) {
       [](writer::Family& f) { f.people.resize(32767); },
   };
   for (const auto& breakage : breakages) {
-    writer::Family family = onePerson("Smith", "Anna");
-    family.people.emplace_back();
+    writer::Family family;
+    family.people.resize(2);
+    family.people[0].surname = "Smith";
     family.couples.push_back(writer::FamilyCouple{1, 2, {}, {}});
     breakage(family);
     EXPECT_FALSE(writer::writeDatabase(family, folder.path()).ok());
@@ -237,9 +247,7 @@ int generationCount(const std::vector<AncestorPath>& paths) {
 }
 
 TEST(SampleFamilyTest, TheBaseIndividualHasARichAncestryWithACousinMarriage) {
-  writer::Family family;
-  ASSERT_TRUE(writer::parseFamily(sampleDescription(), &family).ok());
-  const std::vector<AncestorPath> paths = ancestorPaths(family, 1);
+  const std::vector<AncestorPath> paths = ancestorPaths(sampleDescription(), 1);
   EXPECT_GE(generationCount(paths), 7);
   EXPECT_EQ(paths.size(), 47u);
   // Xaver, the grandfather of both cousins
@@ -248,7 +256,7 @@ TEST(SampleFamilyTest, TheBaseIndividualHasARichAncestryWithACousinMarriage) {
 }
 
 TEST_F(FamilyWriterTest, TheSampleDatabaseIsWrittenAtBuildTime) {
-  Database db = openDatabase(*files, recovery, std::string(GORVEN_SAMPLE_DIR) + "/");
+  Database db = openDatabase(*files, std::string(GORVEN_SAMPLE_DIR) + "/");
   EXPECT_EQ(highestRin(db), 49);
   const IndividualRecord base = readIndividual(db, 1);
   EXPECT_EQ(chartName(db, base.surnameLink), "Ambrunner");

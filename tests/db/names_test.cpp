@@ -11,6 +11,15 @@
 namespace gorven::testing {
 namespace {
 
+// One person for each text, with the text as surname, RIN 1 first.
+std::string familyWithSurnames(const std::vector<std::string>& texts) {
+  std::string description;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    description += "person " + std::to_string(i + 1) + " M surname=\"" + texts[i] + "\"\n";
+  }
+  return description;
+}
+
 TEST(TrimNameTest, TrailingFillingAndHighCharactersAreDropped) {
   static const struct {
     std::string text;
@@ -101,12 +110,9 @@ TEST_F(NamesTest, ChartNameGivesTheTrimmedTextOrNothingForAPositiveNumber) {
        "d"},
       {"   ", " "},
   };
-  writer::Family family;
-  for (const auto& c : cases) {
-    family.people.emplace_back();
-    family.people.back().surname = c.stored;
-  }
-  write(family);
+  std::vector<std::string> stored;
+  for (const auto& c : cases) stored.push_back(c.stored);
+  write(familyWithSurnames(stored));
   Database db = open();
   for (size_t i = 0; i < std::size(cases); ++i) {
     const int link = readIndividual(db, static_cast<double>(i + 1)).surnameLink;
@@ -144,15 +150,6 @@ const std::vector<std::string> kTreeTexts = {"Smith",   "SMITHSON",  "Smyth",   
                                              "ab",      "   ",       "Ulm",          "Württemberg", "Hélène",
                                              "Ève",     "Nabokov",   "Nam",          "1851 Street", "-3 Hill",
                                              "O'Brien", "von Stein", "Dolní Hrabov", "Ž",           "NAME2"};
-
-writer::Family familyWithSurnames(const std::vector<std::string>& texts) {
-  writer::Family family;
-  for (const std::string& text : texts) {
-    family.people.emplace_back();
-    family.people.back().surname = text;
-  }
-  return family;
-}
 
 TEST_F(NamesTest, FindNameFindsEveryStoredText) {
   write(familyWithSurnames(kTreeTexts));

@@ -8,29 +8,26 @@
 #include "db/database.h"
 #include "tests/db/database_fixture.h"
 #include "tests/support/exit_status.h"
-#include "tests/support/families.h"
 
 namespace gorven::testing {
 namespace {
 
 // RIN 1 is the child of couple 1 (RINs 2 and 3), RIN 2 the child of couple 2 (RIN 4 and no wife).
-writer::Family twoGenerations() {
-  writer::Family family;
-  family.people = {person("Ashdown", "Mara", "", 'F'), person("Ashdown", "Tobias"),
-                   person("Kell", "Ada", "", 'F'), person("Ashdown", "Jonas")};
-  family.people[0].parents = 1;
-  family.people[1].parents = 2;
-  family.couples.resize(2);
-  family.couples[0].husband = 2;
-  family.couples[0].wife = 3;
-  family.couples[1].husband = 4;
-  return family;
-}
+constexpr const char* kTwoGenerations = R"(
+person 1 F surname="Ashdown" given="Mara"
+person 2 M surname="Ashdown" given="Tobias"
+person 3 F surname="Kell" given="Ada"
+person 4 M surname="Ashdown" given="Jonas"
+couple 1 husband=2 wife=3
+couple 2 husband=4
+child 1 of 1
+child 2 of 2
+)";
 
 using NarrowReadTest = DatabaseTest;
 
 TEST_F(NarrowReadTest, ParentsLinkAndCoupleAreTheFieldsOfTheWholeRecords) {
-  write(twoGenerations());
+  write(kTwoGenerations);
   patch("indiv2.dat", 4 * 92 + 78, "\xFE\xFF");
   patch("marr2.dat", 2 * 28, std::string("\xFF\xFF\x00\x80", 4));
   Database db = open();
@@ -58,7 +55,7 @@ TEST_F(NarrowReadTest, AParentsLinkCutByTheEndOfTheFileReadsItsBytesThenZeros) {
     int16_t parentsLink;
   } cases[] = {{78, 0}, {79, 0x34}, {80, 0x1234}, {92, 0x1234}};
   for (const auto& c : cases) {
-    write(twoGenerations());
+    write(kTwoGenerations);
     patch("indiv2.dat", 4 * 92 + 78, "\x34\x12");
     folder.write("indiv2.dat", folder.read("indiv2.dat").substr(0, 4 * 92 + c.bytesOfLastRecord));
     Database db = open();
@@ -67,7 +64,7 @@ TEST_F(NarrowReadTest, AParentsLinkCutByTheEndOfTheFileReadsItsBytesThenZeros) {
 }
 
 TEST_F(NarrowReadTest, EveryReadIsTakenFromTheFileAsItIsNowEvenWhenItHasGrown) {
-  write(twoGenerations());
+  write(kTwoGenerations);
   Database db = open();
   EXPECT_EQ(readParentsLink(db, 2), 2);
   patch("indiv2.dat", 2 * 92 + 78, "\x07\x00");
@@ -80,7 +77,7 @@ TEST_F(NarrowReadTest, EveryReadIsTakenFromTheFileAsItIsNowEvenWhenItHasGrown) {
 }
 
 TEST_F(NarrowReadTest, AMissingMarriageFileGivesNoCouple) {
-  write(twoGenerations());
+  write(kTwoGenerations);
   std::filesystem::remove(folder.path() + "marr2.dat");
   Database db = open();
   EXPECT_EQ(readCouple(db, 1).husbandRin, 0);
@@ -89,7 +86,7 @@ TEST_F(NarrowReadTest, AMissingMarriageFileGivesNoCouple) {
 }
 
 TEST_F(NarrowReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
-  write(twoGenerations());
+  write(kTwoGenerations);
   Database db = open();
   const std::function<void()> reads[] = {
       [&] { readParentsLink(db, -1); },

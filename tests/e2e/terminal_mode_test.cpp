@@ -95,7 +95,10 @@ TEST(TerminalModeTest, BytesThatAreNotUtf8AreKeysOfTheirOwn) {
   TerminalSession& session = run.session;
   ASSERT_TRUE(run.reachedFolderPrompt()) << session.output();
   // A lone byte that begins no character, then a lead byte whose sequence is broken off.
-  session.type("\xff" "ab\xc3" "c\r");
+  session.type(
+      "\xff"
+      "ab\xc3"
+      "c\r");
   ASSERT_TRUE(session.waitFor("not found")) << session.output();
   EXPECT_NE(withoutEscapes(session.output()).find("Path ?ab?c/ not found"), std::string::npos)
       << withoutEscapes(session.output());

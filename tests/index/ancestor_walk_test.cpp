@@ -28,7 +28,7 @@ std::vector<Path> ownFathers(int count, float rin) {
 
 struct WalkCase {
   std::string name;
-  writer::Family family;
+  std::string family;
   float baseRin;
   std::vector<Path> paths;
   bool limited = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "tests/support/memory_console.h"
@@ -65,6 +66,48 @@ TEST(IndexScreensTest, SortingScreenLeavesBothStandbyBanners) {
                                 "\n\n" + indent29 + " ***** STANDBY *****\n" + indent29 +
                                 " Sorting Index File\n" + "\n" + std::string(32, ' ') + "Sort Complete\n");
   EXPECT_EQ(console.row(), 10);
+}
+
+TEST(BaseRinTest, TypedTextGivesItsNumericValueAndAnEmptyLineGivesOne) {
+  static const struct {
+    const char* typed;
+    float rin;
+  } cases[] = {
+      {"", 1},
+      {"25", 25},
+      {" 7 ", 7},
+      {"abc", 0},
+      {"   ", 0},
+      {"1.5", 1.5f},
+      {"&H10", 16},
+      {"-2", -2},
+      {"123456789", 123456792},
+      {"1e39", std::numeric_limits<float>::infinity()},
+  };
+  for (const auto& c : cases) {
+    MemoryConsole console;
+    console.type(c.typed);
+    EXPECT_EQ(askBaseRin(console), c.rin) << '"' << c.typed << '"';
+  }
+}
+
+TEST(BaseRinTest, QuestionStandsAtColumnFifteenWithRinBright) {
+  MemoryConsole console;
+  console.type("12");
+  askBaseRin(console);
+  EXPECT_EQ(console.rowText(3), "              Enter base RIN  <ENTER> IF 1 : 12");
+  EXPECT_EQ(console.rowColours(3), std::string(25, '7') + "FFF" + std::string(19, '7'));
+  EXPECT_EQ(console.row(), 4);
+}
+
+TEST(BaseRinTest, BehindAnUnfinishedLineTheQuestionFollowsOneEmptyLine) {
+  MemoryConsole console;
+  console.moveTo(5, 1);
+  console.print("Use <E>xisting Index file or <C>reate new one ?");
+  console.type("");
+  askBaseRin(console);
+  EXPECT_EQ(console.rowText(6), "");
+  EXPECT_EQ(console.rowText(7), "              Enter base RIN  <ENTER> IF 1 :");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/cleanup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -33,17 +32,6 @@ TEST_F(CleanupTest, ForgottenFilesAreKept) {
   forgetOnAbnormalEnd(folder.path() + "keep.idx");
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"keep.idx"});
-}
-
-TEST_F(CleanupTest, RelativePathsAreTakenFromTheWorkingDirectoryOfTheCall) {
-  folder.write("newdat.tmp", "x");
-  char previous[4096];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  ASSERT_EQ(chdir(folder.path().c_str()), 0);
-  removeOnAbnormalEnd("newdat.tmp");
-  ASSERT_EQ(chdir(previous), 0);
-  runAbnormalEndCleanup();
-  EXPECT_TRUE(folder.listing().empty());
 }
 
 TEST_F(CleanupTest, RegisteringTwiceNeedsOneForget) {

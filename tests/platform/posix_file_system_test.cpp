@@ -1,10 +1,13 @@
 #include "platform/posix_file_system.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/cleanup.h"
 #include "tests/support/temp_folder.h"
 
 namespace gorven {
@@ -80,6 +83,44 @@ TEST_F(PosixFileSystemTest, RecordNumberZeroIsAFailure) {
 TEST_F(PosixFileSystemTest, ReadOnlyOpenOfAMissingFileIsNotFoundAndCreatesNothing) {
   std::unique_ptr<RecordFile> file;
   EXPECT_TRUE(files->openRecordFile("missing.dat", 4, FileSystem::Access::kReadOnly, &file).isNotFound());
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+TEST_F(PosixFileSystemTest, ReadIfPresentOpenOfAMissingFileHoldsNoRecordsAndCreatesNothing) {
+  std::unique_ptr<RecordFile> file = open("missing.dat", 4, FileSystem::Access::kReadIfPresent);
+  uint64_t bytes = 1;
+  ASSERT_TRUE(file->length(&bytes).ok());
+  EXPECT_EQ(bytes, 0u);
+  EXPECT_EQ(readRecord(*file, 3), std::string(4, '\0'));
+  std::vector<uint8_t> record(4);
+  EXPECT_FALSE(file->read(0, record).ok());
+  EXPECT_FALSE(file->write(1, record).ok());
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+TEST_F(PosixFileSystemTest, UnfinishedFilesAreRemovedByTheirPathsInItsWorkingFolder) {
+  for (const char* name : {"newdat.tmp", "newdat.idx", "keep.idx", "gone.idx"}) folder.write(name, "x");
+  files->markUnfinished("newdat.tmp");
+  files->markUnfinished("keep.idx");
+  files->markUnfinished("gone.idx");
+  files->markFinished("keep.idx");
+  files->discardUnfinished("gone.idx");
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx", "newdat.tmp"}));
+  // A signal that ends the program removes what is still unfinished, wherever the process stands.
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx"}));
+}
+
+TEST_F(PosixFileSystemTest, TheProcessWorkingFolderIsTheOneItWasMadeIn) {
+  folder.write("newdat.tmp", "x");
+  std::array<char, 4096> previous{};
+  ASSERT_NE(getcwd(previous.data(), previous.size()), nullptr);
+  ASSERT_EQ(chdir(folder.path().c_str()), 0);
+  std::unique_ptr<FileSystem> processFiles = makePosixFileSystem("");
+  ASSERT_EQ(chdir(previous.data()), 0);
+  EXPECT_TRUE(processFiles->fileExists("newdat.tmp"));
+  processFiles->markUnfinished("newdat.tmp");
+  runAbnormalEndCleanup();
   EXPECT_TRUE(folder.listing().empty());
 }
 
@@ -250,8 +291,8 @@ TEST_F(PosixFileSystemTest, ViewShowsFieldsOfRecordsWithinTheFile) {
     size_t length;
     const char* shown;  // null: the view is empty and read() must be used
   } cases[] = {
-      {1, 0, 4, "aaaa"}, {2, 1, 2, "bb"}, {3, 0, 2, "cc"}, {3, 0, 4, nullptr}, {4, 0, 1, nullptr},
-      {1000000, 0, 1, nullptr},
+      {1, 0, 4, "aaaa"},  {2, 1, 2, "bb"},    {3, 0, 2, "cc"},
+      {3, 0, 4, nullptr}, {4, 0, 1, nullptr}, {1000000, 0, 1, nullptr},
   };
   for (const auto& c : cases) {
     std::span<const uint8_t> view = file->view(c.number, c.offset, c.length);

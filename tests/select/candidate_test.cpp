@@ -22,7 +22,7 @@ TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
       {3, "KELL, Ines Smith", " Jul 1852"},
       {13, ",  ", ""},  // beyond the file: all zeros
   };
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   const Database db = s.openData();
   for (const auto& c : cases) {
     const CandidateTexts texts = candidateTexts(db, readIndividual(db, c.rin));
@@ -44,7 +44,7 @@ TEST(CandidateTest, OnlyYesAndNoAnswerAndNoAfterANameAsksContinueOrQuit) {
       {SearchPath::kByName, "Nq", CandidateAnswer::kSearchAgain},
   };
   for (const auto& c : cases) {
-    SelectionScenario s(searchFamily());
+    SelectionScenario s(kSearchFamily);
     const Database db = s.openData();
     s.console.press(c.keys);
     EXPECT_EQ(offerCandidate(s.console, db, 1, readIndividual(db, 1), c.path), c.answer) << c.keys;

@@ -4,65 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "db/records.h"
 #include "select/select_individual.h"
 #include "tests/select/search_family.h"
 
 namespace gorven::testing {
 namespace {
-
-// Passes every call on to the real file system and keeps the highest record number read from a file of
-// individual records.
-class ReadWatchingFileSystem : public FileSystem {
- public:
-  explicit ReadWatchingFileSystem(FileSystem& real) : real_(real) {}
-  uint64_t highestIndividualRead() const { return highest_; }
-
-  Status openRecordFile(const std::string& path, size_t recordLength, Access access,
-                        std::unique_ptr<RecordFile>* file) override {
-    Status status = real_.openRecordFile(path, recordLength, access, file);
-    if (status.ok() && recordLength == kIndividualRecordLength) {
-      *file = std::make_unique<WatchedFile>(std::move(*file), highest_);
-    }
-    return status;
-  }
-  Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
-    return real_.createTextFile(path, file);
-  }
-  Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
-    return real_.openTextFile(path, file);
-  }
-  Status deleteFile(const std::string& path) override { return real_.deleteFile(path); }
-  bool fileExists(const std::string& path) override { return real_.fileExists(path); }
-  Status checkFolder(const std::string& folder) override { return real_.checkFolder(folder); }
-  std::string findInFolder(const std::string& folder, std::string_view name) override {
-    return real_.findInFolder(folder, name);
-  }
-
- private:
-  class WatchedFile : public RecordFile {
-   public:
-    WatchedFile(std::unique_ptr<RecordFile> file, uint64_t& highest)
-        : file_(std::move(file)), highest_(highest) {}
-    size_t recordLength() const override { return file_->recordLength(); }
-    Status read(uint64_t number, std::span<uint8_t> record) override {
-      highest_ = std::max(highest_, number);
-      return file_->read(number, record);
-    }
-    Status write(uint64_t number, std::span<const uint8_t> record) override {
-      return file_->write(number, record);
-    }
-    Status flush() override { return file_->flush(); }
-    Status length(uint64_t* bytes) override { return file_->length(bytes); }
-
-   private:
-    std::unique_ptr<RecordFile> file_;
-    uint64_t& highest_;
-  };
-
-  FileSystem& real_;
-  uint64_t highest_ = 0;
-};
 
 void typeName(SelectionScenario& s, const std::string& surname, const std::string& givenName) {
   s.console.type("");
@@ -89,12 +35,12 @@ bool printedSearching(const SelectionScenario& s) {
 }
 
 TEST(NameSearchTest, SurnameAloneOffersEveryBearerInAscendingRinOrder) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   typeName(s, "ashdown", "");
   s.console.press("NCnc");
   s.console.press("Nxc");  // x is ignored
   s.console.press("Y");
-  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 6);
+  EXPECT_EQ(select(s, "Ancestor"), 6);
   const std::vector<std::string> expected = {
       blanks(9) + "RIN  1 " + blanks(8) + "ASHDOWN, Mara",
       blanks(9) + "RIN  2 " + blanks(8) + "ASHDOWN, Tobias Lee",
@@ -106,7 +52,7 @@ TEST(NameSearchTest, SurnameAloneOffersEveryBearerInAscendingRinOrder) {
 }
 
 TEST(NameSearchTest, GivenNameMatchesTheFirstGivenNameOnly) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   typeName(s, "Ashdown", "lee");
   s.console.press("NCQ");
   EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
@@ -118,7 +64,7 @@ TEST(NameSearchTest, GivenNameMatchesTheFirstGivenNameOnly) {
 }
 
 TEST(NameSearchTest, NoAfterANameAsksContinueOrQuitOnTheQuestionRow) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   typeName(s, "ashdown", "lee");
   s.console.press("NCQ");
   EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
@@ -137,14 +83,14 @@ TEST(NameSearchTest, NoAfterANameAsksContinueOrQuitOnTheQuestionRow) {
 }
 
 TEST(NameSearchTest, QuitAtTheCandidatesGoesToSearchAgainWithoutNotFound) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   typeName(s, "ashdown", "");
   s.console.press("NQs");
   s.console.type("");
   s.console.type("kell");
   s.console.type("rosa");
   s.console.press("Y");
-  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 11);
+  EXPECT_EQ(select(s, "Ancestor"), 11);
   EXPECT_EQ(offeredRows(s).size(), 2u);
   const std::string& atSearchAgain = s.console.screensAtInput()[5];
   EXPECT_EQ(atSearchAgain.find("not found"), std::string::npos) << atSearchAgain;
@@ -152,7 +98,7 @@ TEST(NameSearchTest, QuitAtTheCandidatesGoesToSearchAgainWithoutNotFound) {
 }
 
 TEST(NameSearchTest, SurnameInTheTreeThatNobodyBearsScansAndEndsNotFound) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   typeName(s, "Boston", "");
   s.console.press("Q");
   EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
@@ -174,7 +120,7 @@ TEST(NameSearchTest, TypedNamesAreShownInCapitalsAndWithACapitalFirstLetter) {
       {"ASHDOWN ", "", false, "ASHDOWN ,  not found."},  // a trailing blank is part of the key
   };
   for (const auto& c : cases) {
-    SelectionScenario s(searchFamily());
+    SelectionScenario s(kSearchFamily);
     typeName(s, c.surname, c.givenName);
     s.console.press("q");
     EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << c.surname;
@@ -184,25 +130,23 @@ TEST(NameSearchTest, TypedNamesAreShownInCapitalsAndWithACapitalFirstLetter) {
 }
 
 TEST(NameSearchTest, SurnameTypedWithSmallUmlautFindsTheStoredName) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   typeName(s, "müller", "jörg");
   s.console.press("Y");
-  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 5);
+  EXPECT_EQ(select(s, "Ancestor"), 5);
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  5 " + blanks(8) + "MÜLLER, Jörg");
   EXPECT_EQ(s.console.rowText(5), blanks(24) + " Abt  1901");
 }
 
 TEST(NameSearchTest, ScanStopsAtTheLastStoredRecordWhateverTheHeaderClaims) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   claimHighestRin(s, "  99999999");
-  ReadWatchingFileSystem watching(*s.files);
-  Session session{s.console, watching, s.printer, s.recovery, "data/"};
   typeName(s, "kell", "");
   s.console.press("NCNCNCq");
-  EXPECT_THROW(selectIndividual(session, "Ancestor"), ProgramEnd);
+  EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
   EXPECT_EQ(offeredRows(s).size(), 3u);
   EXPECT_EQ(s.console.rowText(10), blanks(23) + "KELL,  not found.");
-  EXPECT_EQ(watching.highestIndividualRead(), 13u);  // RIN 12, the last record the file holds
+  EXPECT_EQ(s.recorder.highestRecordRead("data/indiv2.dat"), 13u);  // RIN 12, the last record the file holds
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ namespace gorven::testing {
 namespace {
 
 TEST(RinPathTest, TypedRinIsOfferedAndYAcceptsIt) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   s.console.type("2");
   s.console.press("xY");  // x is ignored
-  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 2);
+  EXPECT_EQ(select(s, "Ancestor"), 2);
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  2 " + blanks(8) + "ASHDOWN, Tobias Lee");
   EXPECT_EQ(s.console.rowColours(4),
             std::string(9, '7') + std::string(7, 'F') + std::string(8, '7') + std::string(19, 'F'));
@@ -25,7 +25,7 @@ TEST(RinPathTest, TypedRinIsOfferedAndYAcceptsIt) {
 }
 
 TEST(RinPathTest, NoGoesStraightToSearchAgainAndQEndsTheProgram) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   s.console.type("2");
   s.console.press("nxq");
   EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
@@ -37,12 +37,12 @@ TEST(RinPathTest, NoGoesStraightToSearchAgainAndQEndsTheProgram) {
 }
 
 TEST(RinPathTest, SearchAgainStartsAFreshScreenWithTheSameHeading) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   s.console.type("2");
   s.console.press("Ns");
   s.console.type("7");
   s.console.press("y");
-  EXPECT_EQ(selectIndividual(s.session, "Descendant"), 7);
+  EXPECT_EQ(select(s, "Descendant"), 7);
   const std::string& second = s.console.screensAtInput()[3];
   EXPECT_EQ(second, blanks(29) + "Descendant\n\n" + blanks(9) + "1> RIN if known, else [ENTER]  :\n" +
                         blanks(9) + "2> Last NAME if RIN unknown    :\n" + blanks(9) +
@@ -52,12 +52,12 @@ TEST(RinPathTest, SearchAgainStartsAFreshScreenWithTheSameHeading) {
 }
 
 TEST(RinPathTest, HighestRinIsOfferedAndOneAboveGivesTheRangeNotice) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   s.console.type("13");
   s.console.pressKey(std::string("\0H", 2));  // a cursor key is any key too
   s.console.type("12");
   s.console.press("Y");
-  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 12);
+  EXPECT_EQ(select(s, "Ancestor"), 12);
   const std::string& notice = s.console.screensAtInput()[1];
   EXPECT_EQ(notice, "\n\n\n" + blanks(14) + "***  RIN out of range, Press any key to continue  ***\n" +
                         blanks(23) + " RIN must be between 1 and  12\n");
@@ -72,7 +72,7 @@ TEST(RinPathTest, HighestRinIsOfferedAndOneAboveGivesTheRangeNotice) {
 TEST(RinPathTest, RinLinesWithoutANumberAskForNoNamesAndEndNotFound) {
   // 1e-300 is 0 once held in single precision, as every RIN is.
   for (const char* line : {"0", "-3", "abc", "   ", "&Hxyz", "1e-300"}) {
-    SelectionScenario s(searchFamily());
+    SelectionScenario s(kSearchFamily);
     s.console.type(line);
     s.console.press("Q");
     EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << "[" << line << "]";
@@ -83,7 +83,7 @@ TEST(RinPathTest, RinLinesWithoutANumberAskForNoNamesAndEndNotFound) {
 }
 
 TEST(RinPathTest, EnterAtAllThreeFieldsEndsNotFoundWithEmptyNames) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   s.console.type("");
   s.console.type("");
   s.console.type("");
@@ -120,20 +120,20 @@ TEST(RinPathTest, RinLineIsReadByItsLeadingNumberWithBlanksSkipped) {
        "      ASHDOWN, Mara"},
   };
   for (const auto& c : cases) {
-    SelectionScenario s(searchFamily());
+    SelectionScenario s(kSearchFamily);
     s.console.type(c.line);
     s.console.press("Y");
-    EXPECT_EQ(selectIndividual(s.session, "Ancestor"), c.rin) << c.line;
+    EXPECT_EQ(select(s, "Ancestor"), c.rin) << c.line;
     EXPECT_EQ(s.console.rowText(4), blanks(9) + c.shown) << c.line;
   }
 }
 
 TEST(RinPathTest, RinBeyondTheStoredRecordsIsOfferedAsAnEmptyIndividual) {
-  SelectionScenario s(searchFamily());
+  SelectionScenario s(kSearchFamily);
   claimHighestRin(s, "  99999999");
   s.console.type("50");
   s.console.press("Y");
-  EXPECT_EQ(selectIndividual(s.session, "Ancestor"), 50);
+  EXPECT_EQ(select(s, "Ancestor"), 50);
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  50 " + blanks(7) + ",");
   EXPECT_EQ(s.console.rowText(5), "");
 }

@@ -6,14 +6,14 @@
 #include "select/select_individual.h"
 #include "tests/support/exit_status.h"
 #include "tests/support/families.h"
-#include "tests/support/session_fixture.h"
+#include "tests/support/run_fixture.h"
 #include "tests/support/texts.h"
 
 namespace gorven::testing {
 
-// A session on the in-memory screen, with a database written into the data folder.
-struct SelectionScenario : SessionFixture {
-  explicit SelectionScenario(const writer::Family& family) { writeData(family); }
+// The in-memory screen, with a database written into the data folder.
+struct SelectionScenario : RunFixture {
+  explicit SelectionScenario(std::string_view family) { writeData(family); }
 
   // The screens shown while the user was asked whether a candidate is the one wanted.
   std::vector<std::string> candidateScreens() const {
@@ -26,10 +26,15 @@ struct SelectionScenario : SessionFixture {
   }
 };
 
+// Runs the selection under `heading` and returns the RIN chosen.
+inline double select(SelectionScenario& s, std::string_view heading) {
+  return selectIndividual(s.console, *s.files, s.dataFolder, heading);
+}
+
 // Runs the selection of an ancestor and returns the exit status it ended the program with, or -1 when it
 // returned.
 inline int exitStatusOfSelection(SelectionScenario& s) {
-  return exitStatusOf([&] { selectIndividual(s.session, "Ancestor"); });
+  return exitStatusOf([&] { select(s, "Ancestor"); });
 }
 
 }  // namespace gorven::testing

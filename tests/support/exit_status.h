@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/recovery.h"
+#include "ui/program_end.h"
 
 namespace gorven::testing {
 

@@ -1,5 +1,10 @@
 #include "tests/support/families.h"
 
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
 namespace gorven::testing {
 namespace {
 
@@ -14,6 +19,28 @@ void appendPaths(const writer::Family& family, const AncestorPath& path, std::ve
 }
 
 }  // namespace
+
+std::string familyOf(const std::vector<Child>& children, int people) {
+  for (const Child& child : children) people = std::max({people, child.rin, child.father, child.mother});
+  std::string text;
+  for (int rin = 1; rin <= people; ++rin) text += "person " + std::to_string(rin) + " M\n";
+  std::map<std::pair<int, int>, int> couples;
+  for (const Child& child : children) {
+    auto [place, added] = couples.try_emplace({child.father, child.mother}, couples.size() + 1);
+    if (added) {
+      text += "couple " + std::to_string(place->second) + " husband=" + std::to_string(child.father) +
+              " wife=" + std::to_string(child.mother) + "\n";
+    }
+    text += "child " + std::to_string(child.rin) + " of " + std::to_string(place->second) + "\n";
+  }
+  return text;
+}
+
+std::vector<AncestorPath> ancestorPaths(std::string_view description, int baseRin) {
+  writer::Family family;
+  if (!writer::parseFamily(description, &family).ok()) throw std::invalid_argument("bad family description");
+  return ancestorPaths(family, baseRin);
+}
 
 std::vector<AncestorPath> ancestorPaths(const writer::Family& family, int baseRin) {
   std::vector<AncestorPath> paths;

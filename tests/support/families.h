@@ -1,24 +1,27 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "tools/writer/family_writer.h"
 
 namespace gorven::testing {
 
-// A person of a test family, without places, death or links.
-inline writer::FamilyPerson person(std::string surname, std::string given1, std::string given2 = "",
-                                   char sex = 'M', writer::FamilyDate birth = {}) {
-  writer::FamilyPerson p;
-  p.surname = std::move(surname);
-  p.given1 = std::move(given1);
-  p.given2 = std::move(given2);
-  p.sex = sex;
-  p.birth = birth;
-  return p;
-}
+// Test families are written in the writer's text form (see sample/family.txt). These build the text of
+// families too large or too regular to write out by hand.
+
+// One line of a family tree: the individual `rin` is the child of `father` and `mother` (0 for a parent
+// who is not recorded).
+struct Child {
+  int rin;
+  int father;
+  int mother;
+};
+
+// A family of individuals known by their RINs alone, as many as the highest RIN named (at least
+// `people`). Children of the same father and mother share one couple.
+std::string familyOf(const std::vector<Child>& children, int people = 0);
 
 // One way from a base individual up its parents links: the ancestor reached, its Ahnentafel number and
 // its generation (1 for the base).
@@ -28,8 +31,10 @@ struct AncestorPath {
   int generation;
 };
 
-// Every path up from `baseRin` through the parents links of `family`, which must hold no loop: each
-// individual comes before its father's ancestry, and that before its mother's.
+// Every path up from `baseRin` through the parents links of the family `description`, which must hold no
+// loop: each individual comes before its father's ancestry, and that before its mother's.
+std::vector<AncestorPath> ancestorPaths(std::string_view description, int baseRin);
+// The same for a family the writer's builders made.
 std::vector<AncestorPath> ancestorPaths(const writer::Family& family, int baseRin);
 
 }  // namespace gorven::testing

@@ -3,58 +3,19 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <string>
 
-#include "app/recovery.h"
+#include "app/recovering_platform.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/names.h"
 #include "db/numeric_text.h"
+#include "tests/support/memory_file_system.h"
+#include "tests/support/null_console.h"
+#include "ui/program_end.h"
 
 namespace gorven {
 namespace {
-
-// A database file held in memory; records beyond its end read as zeros, as the real file's do.
-class MemoryRecordFile : public RecordFile {
- public:
-  MemoryRecordFile(std::vector<uint8_t> bytes, size_t recordLength)
-      : bytes_(std::move(bytes)), recordLength_(recordLength) {}
-
-  size_t recordLength() const override { return recordLength_; }
-  Status read(uint64_t number, std::span<uint8_t> record) override {
-    if (number < 1 || record.size() != recordLength_) return Status::IoError("bad read");
-    std::fill(record.begin(), record.end(), uint8_t{0});
-    if ((number - 1) >= bytes_.size() / recordLength_ + 1) return Status::OK();
-    const size_t start = static_cast<size_t>(number - 1) * recordLength_;
-    for (size_t i = 0; i < recordLength_ && start + i < bytes_.size(); ++i) record[i] = bytes_[start + i];
-    return Status::OK();
-  }
-  Status write(uint64_t, std::span<const uint8_t>) override { return Status::IoError("read only"); }
-  Status flush() override { return Status::OK(); }
-  Status length(uint64_t* bytes) override {
-    *bytes = bytes_.size();
-    return Status::OK();
-  }
-
- private:
-  std::vector<uint8_t> bytes_;
-  size_t recordLength_;
-};
-
-// A console without a keyboard: a failure's retry question ends the operation with InputEnded.
-class SilentConsole : public Console {
- public:
-  void clear() override {}
-  void moveTo(int, int) override {}
-  int row() const override { return 1; }
-  int column() const override { return 1; }
-  void setColour(Colour) override {}
-  void print(std::string_view) override {}
-  void endLine() override {}
-  char waitForKey(std::string_view) override { throw InputEnded(); }
-  std::string readKey() override { throw InputEnded(); }
-  std::string readLine() override { throw InputEnded(); }
-};
 
 // Runs one operation; a failure reported to the recovery point ends it, as abort would.
 void attempt(const std::function<void()>& operation) {
@@ -98,21 +59,22 @@ void exercisePerson(const Database& db, double rin) {
 // short where the input ends), then a key text. The key's first eight bytes are also taken as a RIN.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gorven;
-  SilentConsole console;
-  Recovery recovery(console);
-  Database db;
-  db.recovery = &recovery;
+  // A console without a keyboard: a failure's retry question ends the operation with InputEnded.
+  testing::NullConsole console;
+  testing::MemoryFileSystem memory;
+  const std::unique_ptr<FileSystem> files = makeRecoveringFileSystem(memory, console);
   size_t pos = 6;
-  auto nextFile = [&](size_t lengthAt, size_t recordLength) {
+  auto nextFile = [&](size_t lengthAt, const char* name) {
     const size_t wanted = lengthAt + 1 < size ? data[lengthAt] | data[lengthAt + 1] << 8 : 0;
     const size_t length = std::min(wanted, size - std::min(pos, size));
-    std::vector<uint8_t> bytes(data + std::min(pos, size), data + std::min(pos, size) + length);
+    memory.writeFile(std::string("data/") + name,
+                     std::string(reinterpret_cast<const char*>(data) + std::min(pos, size), length));
     pos += length;
-    return std::make_unique<MemoryRecordFile>(std::move(bytes), recordLength);
   };
-  db.individuals = nextFile(0, kIndividualRecordLength);
-  db.marriages = nextFile(2, kMarriageRecordLength);
-  db.names = nextFile(4, kNameRecordLength);
+  nextFile(0, "indiv2.dat");
+  nextFile(2, "marr2.dat");
+  nextFile(4, "name2.dat");
+  const Database db = openDatabase(*files, "data/");
   const std::string key(reinterpret_cast<const char*>(data) + std::min(pos, size),
                         size - std::min(pos, size));
   double rin = 0;

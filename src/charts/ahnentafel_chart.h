@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "charts/chart_output.h"
+#include "charts/person_texts.h"
+#include "db/database.h"
+#include "index/ancestor_index.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
+
+namespace gorven {
+
+// The Ahnentafel chart: the whole ancestor index in number order, generation by generation, from its
+// output question to the chart trailer, on the screen and on the targets the user selects. The index is
+// gorven.idx, the database and the chart file AHNENTAF.TXT are in `dataFolder`.
+AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
+                              const std::string& dataFolder);
+
+// The state of one Ahnentafel chart, changed by its entries. A chart starts with a fresh one.
+struct AhnentafelState {
+  int printerLineCount = 0;  // lines on the current printer page
+  int pageNumber = 2;        // the number of the next printer page header
+};
+
+// Prints the entry of `entry` (its number and RIN), with the spouse after number 1, and then starts a new
+// printer page with its header when the page holds more than 56 lines.
+void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
+                          const IndexEntry& entry);
+
+// The chart's lines, built as texts so that the layout can be checked on its own.
+
+std::string ahnentafelHeading();
+// The padded form fills the generation text up to five characters; the chart file shows generation 1 in
+// the unpadded form.
+enum class HeadingForm { kPadded, kUnpadded };
+std::string generationHeading(int generation, HeadingForm form);
+std::string ahnentafelEndLine();
+
+// The entry line and, when there is a death date or place, the death line.
+std::vector<std::string> ahnentafelEntryLines(double number, const PersonTexts& person);
+// The spouse's entry line (surname and first given name only) and death line.
+std::vector<std::string> ahnentafelSpouseLines(const PersonTexts& spouse);
+// The form-feed line and the header of printer page `pageNumber`.
+std::vector<std::string> ahnentafelPageHeader(int pageNumber);
+
+}  // namespace gorven

@@ -1,0 +1,71 @@
+#include "index/index_build.h"
+
+#include "db/database.h"
+#include "index/ancestor_index.h"
+#include "index/generation_sort.h"
+#include "index/index_lines.h"
+#include "index/index_screens.h"
+
+namespace gorven {
+namespace {
+
+// The walk: opens the database, asks for the base RIN and walks the ancestors on the building screen.
+// Every file is closed on return.
+GenerationSort enumerateAncestors(Console& console, FileSystem& files, const std::string& dataFolder,
+                                  uint64_t entryBound) {
+  const Database db = openDatabase(files, dataFolder);
+  const float baseRin = askBaseRin(console);
+  showIndexBuildingScreen(console);
+
+  IndexLineFile lines(files, kVisitingOrderFileName);
+  GenerationSort entries;
+  ProgressMarks progress(console);
+  const WalkOutcome outcome = walkAncestors(db, baseRin, entryBound, [&](const IndexEntry& entry) {
+    entries.add(entry);
+    lines.add(entry);
+    progress.add();
+  });
+  lines.close();
+
+  if (outcome.limited) showIndexLimited(console, entryBound);
+  return entries;
+}
+
+void writeSortedLines(FileSystem& files, const GenerationSort& entries) {
+  IndexLineFile lines(files, kSortedLinesFileName);
+  entries.forEach([&](const IndexEntry& entry) { lines.add(entry); });
+  lines.close();
+}
+
+void writeSortedIndex(FileSystem& files, const GenerationSort& entries) {
+  const AncestorIndex index = openAncestorIndex(files);
+  IndexEntryWriter writer(index);
+  entries.forEach([&](const IndexEntry& entry) { writer.add(entry); });
+  writer.finish();
+}
+
+// The sort: the sorting screen, the sorted lines, "Sort Complete", and gorven.idx in ascending order of
+// number. Every file is closed on return.
+void sortAncestorIndex(Console& console, FileSystem& files, const GenerationSort& entries) {
+  showSortingScreen(console);
+  writeSortedLines(files, entries);
+  showSortComplete(console);
+  writeSortedIndex(files, entries);
+}
+
+}  // namespace
+
+void buildAncestorIndex(Console& console, FileSystem& files, const std::string& dataFolder,
+                        uint64_t entryBound) {
+  // A later run must never find an unsorted or partial gorven.idx, nor the temporary files.
+  UnfinishedFiles unfinished(files, {kIndexFileName, kVisitingOrderFileName, kSortedLinesFileName});
+  const GenerationSort entries = enumerateAncestors(console, files, dataFolder, entryBound);
+  sortAncestorIndex(console, files, entries);
+  unfinished.finish(kIndexFileName);
+  for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
+    mustSucceed(files.deleteFile(name));
+    unfinished.finish(name);
+  }
+}
+
+}  // namespace gorven

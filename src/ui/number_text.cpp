@@ -1,0 +1,37 @@
+#include "ui/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace gorven {
+
+namespace {
+
+// Every whole double below 2^53 is exact, so its digits can be written without an exponent.
+constexpr double kLargestExactWhole = 9007199254740992.0;
+
+std::string digitsOf(double magnitude) {
+  char buffer[64];
+  if (magnitude == std::floor(magnitude) && magnitude < kLargestExactWhole) {
+    std::to_chars_result whole =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(magnitude));
+    return std::string(buffer, whole.ptr);
+  }
+  std::to_chars_result result =
+      magnitude <= std::numeric_limits<float>::max()
+          ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude))
+          : std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+  // A fraction below 1 is written without the zero before its point, as ".6".
+  const bool leadingZero = result.ptr - buffer > 1 && buffer[0] == '0' && buffer[1] == '.';
+  return std::string(buffer + (leadingZero ? 1 : 0), result.ptr);
+}
+
+}  // namespace
+
+std::string numberInText(double value) { return (value < 0 ? "-" : " ") + digitsOf(std::fabs(value)); }
+
+std::string plainNumber(double value) { return numberInText(value) + " "; }
+
+}  // namespace gorven

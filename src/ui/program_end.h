@@ -1,0 +1,16 @@
+#pragma once
+
+namespace gorven {
+
+// Thrown to end the program at once: after abort at the recovery prompt, or after quit at the
+// search-again question. Unwinding closes every open file; the program turns it into its exit status.
+struct ProgramEnd {
+  int exitStatus;
+};
+
+// Exit statuses of the program.
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitAborted = 1;
+inline constexpr int kExitInputEnded = 2;
+
+}  // namespace gorven

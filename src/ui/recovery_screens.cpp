@@ -1,0 +1,39 @@
+#include "ui/recovery_screens.h"
+
+#include "platform/cp437.h"
+#include "ui/program_end.h"
+#include "ui/prompts.h"
+
+namespace gorven {
+namespace {
+
+// Shows the abort-or-retry prompt; returns on retry, throws ProgramEnd on abort.
+void askAbortOrRetry(Console& console) {
+  console.endLine();
+  printAt(console, 1, "");
+  printKeyedQuestion(console, {"Enter <", "A", ">bort, or <", "R", ">etry "});
+  console.endLine();
+  if (waitForChoice(console, "AaRr") == 1) throw ProgramEnd{kExitAborted};
+}
+
+}  // namespace
+
+void reportFailure(Console& console, const Status& failure) {
+  if (failure.isDeviceFault()) {
+    console.print("Device I/O error.  Printer not on line or out of paper.");
+    console.endLine();
+    askAbortOrRetry(console);
+    return;
+  }
+  for (;;) {
+    console.print("Unknown Error Encountered.  Program Terminating.");
+    console.endLine();
+    askAbortOrRetry(console);
+  }
+}
+
+void reportPathNotFound(Console& console, std::string_view dataFolder) {
+  showReenterOrQuit(console, {"Path ", utf8ToCp437(dataFolder), " not found"});
+}
+
+}  // namespace gorven

@@ -1,0 +1,165 @@
+#include "tests/support/memory_file_system.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace gorven::testing {
+namespace {
+
+using Bytes = std::shared_ptr<std::string>;
+
+class MemoryRecordFile : public RecordFile {
+ public:
+  MemoryRecordFile(Bytes bytes, size_t recordLength, bool writable)
+      : bytes_(std::move(bytes)), recordLength_(recordLength), writable_(writable) {}
+
+  size_t recordLength() const override { return recordLength_; }
+  Status read(uint64_t number, std::span<uint8_t> record) override {
+    if (number < 1 || record.size() != recordLength_) return Status::IoError("bad record number");
+    std::fill(record.begin(), record.end(), uint8_t{0});
+    if (number - 1 > bytes_->size() / recordLength_) return Status::OK();
+    const size_t start = static_cast<size_t>(number - 1) * recordLength_;
+    for (size_t i = 0; i < recordLength_ && start + i < bytes_->size(); ++i) {
+      record[i] = static_cast<uint8_t>((*bytes_)[start + i]);
+    }
+    return Status::OK();
+  }
+  Status write(uint64_t number, std::span<const uint8_t> record) override {
+    if (!writable_) return Status::IoError("file is open for reading only");
+    if (number < 1 || number > (uint64_t{1} << 32) || record.size() != recordLength_) {
+      return Status::IoError("bad record number");
+    }
+    const size_t start = static_cast<size_t>(number - 1) * recordLength_;
+    if (bytes_->size() < start + recordLength_) bytes_->resize(start + recordLength_, '\0');
+    std::copy(record.begin(), record.end(), bytes_->begin() + static_cast<std::ptrdiff_t>(start));
+    return Status::OK();
+  }
+  Status flush() override { return Status::OK(); }
+  Status length(uint64_t* bytes) override {
+    *bytes = bytes_->size();
+    return Status::OK();
+  }
+
+ private:
+  Bytes bytes_;
+  size_t recordLength_;
+  bool writable_;
+};
+
+class MemoryTextWriter : public TextWriter {
+ public:
+  explicit MemoryTextWriter(Bytes bytes) : bytes_(std::move(bytes)) {}
+  Status writeLine(std::string_view line) override {
+    *bytes_ += line;
+    *bytes_ += "\r\n";
+    return Status::OK();
+  }
+  Status close() override { return Status::OK(); }
+
+ private:
+  Bytes bytes_;
+};
+
+class MemoryTextReader : public TextReader {
+ public:
+  explicit MemoryTextReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  Status readLine(std::string* line, bool* atEnd) override {
+    *atEnd = position_ >= bytes_.size();
+    if (*atEnd) return Status::OK();
+    size_t end = bytes_.find('\n', position_);
+    if (end == std::string::npos) end = bytes_.size();
+    line->assign(bytes_, position_, end - position_);
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    position_ = end + 1;
+    return Status::OK();
+  }
+
+ private:
+  std::string bytes_;
+  size_t position_ = 0;
+};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+void MemoryFileSystem::writeFile(const std::string& path, std::string bytes) {
+  files_[path] = std::make_shared<std::string>(std::move(bytes));
+}
+
+std::string MemoryFileSystem::fileBytes(const std::string& path) const {
+  auto found = files_.find(path);
+  return found == files_.end() ? "" : *found->second;
+}
+
+std::set<std::string> MemoryFileSystem::paths() const {
+  std::set<std::string> paths;
+  for (const auto& [path, bytes] : files_) paths.insert(path);
+  return paths;
+}
+
+Status MemoryFileSystem::openRecordFile(const std::string& path, size_t recordLength, Access access,
+                                        std::unique_ptr<RecordFile>* file) {
+  if (recordLength == 0) return Status::IoError(path + ": record length 0");
+  auto found = files_.find(path);
+  if (found == files_.end()) {
+    if (access == Access::kReadOnly) return Status::NotFound(path + ": No such file or directory");
+    if (access == Access::kReadIfPresent) {
+      *file = makeEmptyRecordFile(recordLength);
+      return Status::OK();
+    }
+    found = files_.emplace(path, std::make_shared<std::string>()).first;
+  }
+  *file = std::make_unique<MemoryRecordFile>(found->second, recordLength, access == Access::kReadWrite);
+  return Status::OK();
+}
+
+Status MemoryFileSystem::createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
+  Bytes& bytes = files_[path];
+  bytes = std::make_shared<std::string>();
+  *file = std::make_unique<MemoryTextWriter>(bytes);
+  return Status::OK();
+}
+
+Status MemoryFileSystem::openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) {
+  auto found = files_.find(path);
+  if (found == files_.end()) return Status::NotFound(path + ": No such file or directory");
+  *file = std::make_unique<MemoryTextReader>(*found->second);
+  return Status::OK();
+}
+
+Status MemoryFileSystem::deleteFile(const std::string& path) {
+  if (files_.erase(path) == 0) return Status::NotFound(path + ": No such file or directory");
+  return Status::OK();
+}
+
+Status MemoryFileSystem::checkFolder(const std::string& folder) {
+  if (folder.empty() || folder == "/" || folders_.count(folder) != 0) return Status::OK();
+  for (const auto& [path, bytes] : files_) {
+    if (path.starts_with(folder)) return Status::OK();
+  }
+  return Status::NotFound(folder + ": No such file or directory");
+}
+
+std::string MemoryFileSystem::findInFolder(const std::string& folder, std::string_view name) {
+  const std::string exact = folder + std::string(name);
+  if (files_.count(exact) != 0) return exact;
+  for (const auto& [path, bytes] : files_) {
+    if (path.size() == exact.size() && path.starts_with(folder) &&
+        sameIgnoringCase(std::string_view(path).substr(folder.size()), name)) {
+      return path;
+    }
+  }
+  return exact;
+}
+
+void MemoryFileSystem::discardUnfinished(const std::string& path) {
+  files_.erase(path);
+  unfinished_.erase(path);
+}
+
+}  // namespace gorven::testing

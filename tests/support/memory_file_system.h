@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace gorven::testing {
+
+// A file system held in memory: each file is a string of bytes, known by its path. A folder is there when
+// a file lies in it or it was made with makeFolder(); the empty folder and "/" are always there. Record
+// files read and write the bytes in place, so every read sees the file as it is now. Nothing of it is
+// ever written to disk.
+class MemoryFileSystem : public FileSystem {
+ public:
+  void makeFolder(const std::string& folder) { folders_.insert(folder); }
+  void writeFile(const std::string& path, std::string bytes);
+  // The bytes of `path`; empty when there is no such file.
+  std::string fileBytes(const std::string& path) const;
+  // The paths of every file, in order.
+  std::set<std::string> paths() const;
+
+  Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                        std::unique_ptr<RecordFile>* file) override;
+  Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override;
+  Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override;
+  Status deleteFile(const std::string& path) override;
+  bool fileExists(const std::string& path) override { return files_.count(path) != 0; }
+  Status checkFolder(const std::string& folder) override;
+  std::string findInFolder(const std::string& folder, std::string_view name) override;
+  void markUnfinished(const std::string& path) override { unfinished_.insert(path); }
+  void markFinished(const std::string& path) override { unfinished_.erase(path); }
+  void discardUnfinished(const std::string& path) override;
+
+ private:
+  // Shared with the files open on them, which thus never outlive their bytes.
+  std::map<std::string, std::shared_ptr<std::string>> files_;
+  std::set<std::string> folders_;
+  std::set<std::string> unfinished_;
+};
+
+}  // namespace gorven::testing

@@ -1,0 +1,29 @@
+#include "tests/support/run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/recovering_platform.h"
+#include "platform/posix_file_system.h"
+#include "tools/writer/family_writer.h"
+
+namespace gorven::testing {
+
+RunFixture::RunFixture()
+    : disk(makePosixFileSystem(work.path())),
+      files(makeRecoveringFileSystem(recorder, console)),
+      recoveringPrinter(makeRecoveringPrinter(printer, console)) {
+  console.keepTranscript();
+}
+
+void RunFixture::writeData(std::string_view description, const std::string& folder) {
+  writer::Family family;
+  Status status = writer::parseFamily(description, &family);
+  ASSERT_TRUE(status.ok()) << status.message();
+  std::filesystem::create_directories(work.path() + folder);
+  status = writer::writeDatabase(family, work.path() + folder);
+  ASSERT_TRUE(status.ok()) << status.message();
+}
+
+}  // namespace gorven::testing

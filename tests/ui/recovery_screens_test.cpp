@@ -1,0 +1,68 @@
+#include "ui/recovery_screens.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/exit_status.h"
+#include "tests/support/memory_console.h"
+#include "ui/program_end.h"
+
+namespace gorven {
+namespace {
+
+using testing::exitStatusOf;
+using testing::MemoryConsole;
+
+constexpr const char* kDeviceMessage = "Device I/O error.  Printer not on line or out of paper.";
+constexpr const char* kGeneralMessage = "Unknown Error Encountered.  Program Terminating.";
+constexpr const char* kPrompt = "Enter <A>bort, or <R>etry";
+
+TEST(RecoveryScreensTest, ADeviceFaultIsReportedAndRetryReturns) {
+  MemoryConsole console;
+  console.press("xR");  // x is outside the key set and ignored
+  reportFailure(console, Status::DeviceFault("off line"));
+  EXPECT_EQ(console.rowText(1), kDeviceMessage);
+  EXPECT_EQ(console.rowText(2), "");
+  EXPECT_EQ(console.rowText(3), kPrompt);
+  EXPECT_EQ(console.rowColours(3),
+            std::string(7, '7') + "F" + std::string(11, '7') + "F" + std::string(5, '7'));
+  EXPECT_EQ(console.row(), 4);
+  EXPECT_TRUE(console.scriptDone());
+}
+
+TEST(RecoveryScreensTest, AbortAfterADeviceFaultEndsTheProgram) {
+  MemoryConsole console;
+  console.press("a");
+  EXPECT_EQ(exitStatusOf([&] { reportFailure(console, Status::DeviceFault("off line")); }), kExitAborted);
+}
+
+TEST(RecoveryScreensTest, AGeneralFailureCannotBeRetriedOnlyAbortLeadsOn) {
+  MemoryConsole console;
+  console.press("RrA");
+  EXPECT_EQ(exitStatusOf([&] { reportFailure(console, Status::IoError("disk")); }), kExitAborted);
+  for (int report = 0; report < 3; ++report) {
+    EXPECT_EQ(console.rowText(1 + 3 * report), kGeneralMessage) << report;
+    EXPECT_EQ(console.rowText(3 + 3 * report), kPrompt) << report;
+  }
+  EXPECT_TRUE(console.scriptDone());
+}
+
+TEST(RecoveryScreensTest, MessagesKeepTheCurrentColour) {
+  MemoryConsole console;
+  console.press("R");
+  console.setColour(kBright);
+  reportFailure(console, Status::DeviceFault("off line"));
+  EXPECT_EQ(console.rowColours(1), std::string(55, 'F'));
+}
+
+TEST(RecoveryScreensTest, PathNotFoundReportShowsTheFolderHighlighted) {
+  MemoryConsole console;
+  reportPathNotFound(console, "nowhere/");
+  EXPECT_EQ(console.rowText(2), "              Path nowhere/ not found");
+  EXPECT_EQ(console.rowColours(2), std::string(14, '7') + "77777FFFFFFFF7777777777");
+  EXPECT_EQ(console.rowText(3), "");
+  EXPECT_EQ(console.rowText(4), "              Press <R>e-enter or <Q>uit");
+  EXPECT_EQ(console.row(), 5);
+}
+
+}  // namespace
+}  // namespace gorven
