@@ -7,11 +7,10 @@
 namespace gorven {
 namespace {
 
-// Carries out `operation` (a callable returning Status) until it succeeds; returns only then. A template,
-// so that the reads on the program's hot paths cost no call through a std::function.
+// Carries out `operation` through the recovery screens; it has succeeded when this returns.
 template <typename Operation>
 Status recover(Console& console, Operation&& operation) {
-  for (Status status = operation(); !status.ok(); status = operation()) reportFailure(console, status);
+  carryOut(console, std::forward<Operation>(operation));
   return Status::OK();
 }
 
@@ -104,6 +103,9 @@ class RecoveringFileSystem : public FileSystemWrapper {
   }
   Status checkFolder(const std::string& folder) override {
     return recover(console_, [&] { return target().checkFolder(folder); });
+  }
+  Status fileInfo(const std::string& path, FileInfo* info) override {
+    return recover(console_, [&] { return target().fileInfo(path, info); });
   }
 
  private:

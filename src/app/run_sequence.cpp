@@ -10,9 +10,11 @@
 #include "charts/descendant_chart.h"
 #include "index/ancestor_index.h"
 #include "index/index_build.h"
+#include "index/index_info.h"
 #include "platform/cp437.h"
 #include "ui/program_end.h"
 #include "ui/prompts.h"
+#include "ui/recovery_screens.h"
 
 namespace gorven {
 namespace {
@@ -31,6 +33,8 @@ struct Program {
   std::string dataFolder;
   // Empty until a run has reached the index question; erasing then fails like erasing a missing file.
   std::string indexFileName;
+  // Held from the first index question on, so that no other program builds or erases the index meanwhile.
+  std::unique_ptr<FileLock> indexLock;
 };
 
 // The charts of the chart-type menu, in the order of its question: the key letter (a capital), the rest of
@@ -54,6 +58,26 @@ void showBanner(Console& console) {
   console.endLine();
 }
 
+// Takes the lock on the working folder's index; while another program holds it, a device fault that names
+// that program, which the user can retry once it has ended.
+std::unique_ptr<FileLock> lockIndex(Console& console, FileSystem& files) {
+  std::unique_ptr<FileLock> lock;
+  carryOut(console, [&] {
+    int64_t holder = 0;
+    Status status = files.lockFile(kIndexLockFileName, &lock, &holder);
+    if (!status.isDeviceFault()) return status;
+    return Status::DeviceFault(std::string("The index ") + kIndexFileName +
+                               " is in use by another GORVEN (process " + std::to_string(holder) + ").");
+  });
+  return lock;
+}
+
+// Deletes the index and the file that tells what it was built from; a missing index is a failure.
+void deleteIndex(FileSystem& files, const std::string& indexFileName) {
+  mustSucceed(files.deleteFile(indexFileName));
+  if (files.fileExists(kIndexInfoFileName)) mustSucceed(files.deleteFile(kIndexInfoFileName));
+}
+
 // True when the working directory holds an index with entries; an empty one is deleted.
 bool haveUsableIndex(FileSystem& files, const std::string& name) {
   if (!files.fileExists(name)) return false;
@@ -63,11 +87,24 @@ bool haveUsableIndex(FileSystem& files, const std::string& name) {
   mustSucceed(index->length(&length));
   index.reset();
   if (length > 0) return true;
-  mustSucceed(files.deleteFile(name));
+  deleteIndex(files, name);
   return false;
 }
 
+// Below the line that names the folder, a line when the index was built elsewhere or from other files.
+void showIndexMismatch(Program& program) {
+  const std::optional<IndexInfo> built = readIndexInfo(program.files);
+  if (!built) return;
+  const std::optional<std::string> line =
+      indexMismatch(*built, describeDatabase(program.files, program.dataFolder, built->baseRin));
+  if (line) {
+    printAt(program.console, 15, utf8ToCp437(*line));
+    program.console.endLine();
+  }
+}
+
 Step indexQuestion(Program& program) {
+  if (program.indexLock == nullptr) program.indexLock = lockIndex(program.console, program.plainFiles);
   program.indexFileName = kIndexFileName;
   if (!haveUsableIndex(program.files, program.indexFileName)) return Step::kBuildIndex;
   Console& console = program.console;
@@ -76,11 +113,12 @@ Step indexQuestion(Program& program) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"There is an existing index file for ", utf8ToCp437(folder)});
   console.endLine();
+  showIndexMismatch(program);
   console.endLine();
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Use <", "E", ">xisting Index file or <", "C", ">reate new one ?"});
   if (waitForChoice(console, "eECc") == 1) return Step::kChartTypeMenu;
-  mustSucceed(program.files.deleteFile(program.indexFileName));
+  deleteIndex(program.files, program.indexFileName);
   return Step::kBuildIndex;
 }
 
@@ -119,7 +157,7 @@ void keepOrErase(Program& program) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Do you want to <", "K", ">eep or <", "E", ">rase your Index file ? "});
   console.endLine();
-  if (waitForChoice(console, "kKEe") == 2) mustSucceed(program.files.deleteFile(program.indexFileName));
+  if (waitForChoice(console, "kKEe") == 2) deleteIndex(program.files, program.indexFileName);
 }
 
 Step dataFolderStep(Program& program) {
@@ -161,7 +199,7 @@ void runSteps(Program& program) {
 int runProgram(Console& console, FileSystem& files, Printer& printer) {
   const std::unique_ptr<FileSystem> recoveringFiles = makeRecoveringFileSystem(files, console);
   const std::unique_ptr<Printer> recoveringPrinter = makeRecoveringPrinter(printer, console);
-  Program program{console, files, *recoveringFiles, *recoveringPrinter, "", ""};
+  Program program{console, files, *recoveringFiles, *recoveringPrinter, "", "", nullptr};
   try {
     console.clear();
     showBanner(console);

@@ -11,13 +11,6 @@ std::string placeOf(const Database& db, const std::array<int16_t, 3>& links) {
   return placeText(chartName(db, links[0]), chartName(db, links[1]), chartName(db, links[2]));
 }
 
-// The RIN text drops the blank that a number inside a line has in front.
-std::string rinText(double rin) {
-  std::string text = numberInText(rin);
-  if (text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
 }  // namespace
 
 PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, double rin) {
@@ -29,7 +22,7 @@ PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, 
   texts.birthPlace = placeOf(db, record.birthPlaceLinks);
   texts.death = formatDate(record.deathDate);
   texts.deathPlace = placeOf(db, record.deathPlaceLinks);
-  texts.rin = rinText(rin);
+  texts.rin = bareNumber(rin);
   return texts;
 }
 

@@ -32,11 +32,22 @@ IndexEntry decodeIndexEntry(std::span<const uint8_t, kIndexEntryLength> bytes) {
                     std::bit_cast<float>(decodeLittleEndian<uint32_t>(bytes.data() + 8))};
 }
 
-AncestorIndex openAncestorIndex(FileSystem& files) {
+namespace {
+
+AncestorIndex openIndexFile(FileSystem& files, FileSystem::Access access) {
   AncestorIndex index;
-  mustSucceed(
-      files.openRecordFile(kIndexFileName, kIndexEntryLength, FileSystem::Access::kReadWrite, &index.file));
+  mustSucceed(files.openRecordFile(kIndexFileName, kIndexEntryLength, access, &index.file));
   return index;
+}
+
+}  // namespace
+
+AncestorIndex openAncestorIndex(FileSystem& files) {
+  return openIndexFile(files, FileSystem::Access::kReadOnly);
+}
+
+AncestorIndex createAncestorIndex(FileSystem& files) {
+  return openIndexFile(files, FileSystem::Access::kCreate);
 }
 
 uint64_t indexEntryCount(const AncestorIndex& index) {

@@ -11,8 +11,11 @@
 
 namespace gorven {
 
-// The ancestor index gorven.idx lies in the working directory.
+// The ancestor index gorven.idx lies in the working directory, with the file that tells what it was built
+// from and the lock that the program holding the index keeps on it.
 inline constexpr const char* kIndexFileName = "gorven.idx";
+inline constexpr const char* kIndexInfoFileName = "gorven.idx.info";
+inline constexpr const char* kIndexLockFileName = "gorven.idx.lock";
 
 // One record of gorven.idx: the Ahnentafel number as a little-endian IEEE double (offset 0) and the RIN as
 // a little-endian IEEE single (offset 8).
@@ -32,8 +35,10 @@ struct AncestorIndex {
   std::unique_ptr<RecordFile> file;
 };
 
-// Opens gorven.idx for reading and writing; a missing file is created empty.
+// Opens gorven.idx for reading.
 AncestorIndex openAncestorIndex(FileSystem& files);
+// Creates gorven.idx, which must not be there, for writing with an IndexEntryWriter.
+AncestorIndex createAncestorIndex(FileSystem& files);
 // The number of entries the index holds: its length in bytes / 12.
 uint64_t indexEntryCount(const AncestorIndex& index);
 // Entry `number` (1 to indexEntryCount); an entry beyond the end reads as number 0 and RIN 0.

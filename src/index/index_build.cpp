@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/generation_sort.h"
+#include "index/index_info.h"
 #include "index/index_lines.h"
 #include "index/index_screens.h"
 
@@ -12,15 +13,15 @@ namespace {
 // The walk: opens the database, asks for the base RIN and walks the ancestors on the building screen.
 // Every file is closed on return.
 GenerationSort enumerateAncestors(Console& console, FileSystem& files, const std::string& dataFolder,
-                                  uint64_t entryBound) {
+                                  uint64_t entryBound, float* baseRin) {
   const Database db = openDatabase(files, dataFolder);
-  const float baseRin = askBaseRin(console);
+  *baseRin = askBaseRin(console, highestRin(db));
   showIndexBuildingScreen(console);
 
   IndexLineFile lines(files, kVisitingOrderFileName);
   GenerationSort entries;
   ProgressMarks progress(console);
-  const WalkOutcome outcome = walkAncestors(db, baseRin, entryBound, [&](const IndexEntry& entry) {
+  const WalkOutcome outcome = walkAncestors(db, *baseRin, entryBound, [&](const IndexEntry& entry) {
     entries.add(entry);
     lines.add(entry);
     progress.add();
@@ -38,7 +39,7 @@ void writeSortedLines(FileSystem& files, const GenerationSort& entries) {
 }
 
 void writeSortedIndex(FileSystem& files, const GenerationSort& entries) {
-  const AncestorIndex index = openAncestorIndex(files);
+  const AncestorIndex index = createAncestorIndex(files);
   IndexEntryWriter writer(index);
   entries.forEach([&](const IndexEntry& entry) { writer.add(entry); });
   writer.finish();
@@ -58,10 +59,14 @@ void sortAncestorIndex(Console& console, FileSystem& files, const GenerationSort
 void buildAncestorIndex(Console& console, FileSystem& files, const std::string& dataFolder,
                         uint64_t entryBound) {
   // A later run must never find an unsorted or partial gorven.idx, nor the temporary files.
-  UnfinishedFiles unfinished(files, {kIndexFileName, kVisitingOrderFileName, kSortedLinesFileName});
-  const GenerationSort entries = enumerateAncestors(console, files, dataFolder, entryBound);
+  UnfinishedFiles unfinished(
+      files, {kIndexFileName, kIndexInfoFileName, kVisitingOrderFileName, kSortedLinesFileName});
+  float baseRin = 0;
+  const GenerationSort entries = enumerateAncestors(console, files, dataFolder, entryBound, &baseRin);
   sortAncestorIndex(console, files, entries);
+  writeIndexInfo(files, describeDatabase(files, dataFolder, baseRin));
   unfinished.finish(kIndexFileName);
+  unfinished.finish(kIndexInfoFileName);
   for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
     mustSucceed(files.deleteFile(name));
     unfinished.finish(name);

@@ -19,14 +19,19 @@ int rowOfNextCharacter(const Console& console) {
 
 }  // namespace
 
-float askBaseRin(Console& console) {
+float askBaseRin(Console& console, double highestRin) {
   console.endLine();
   console.endLine();
-  printAt(console, 15, "");
-  printKeyedQuestion(console, {"Enter base ", "RIN", "  <ENTER> IF 1 : "});
-  const std::string answer = console.readLine();
-  if (answer.empty()) return 1;
-  return singlePrecision(numericValue(answer));
+  const int row = console.row();
+  for (;;) {
+    printAt(console, 15, "");
+    printKeyedQuestion(console, {"Enter base ", "RIN", "  <ENTER> IF 1 : "});
+    const std::string answer = console.readLine();
+    const float rin = answer.empty() ? 1 : singlePrecision(numericValue(answer));
+    if (rin >= 1 && rin <= highestRin) return rin;
+    showRinOutOfRange(console, highestRin);
+    console.moveTo(row, 1);
+  }
 }
 
 void showIndexBuildingScreen(Console& console) {

@@ -55,6 +55,7 @@ class TextWriter {
   virtual ~TextWriter() = default;
   // Writes the bytes of `line` and a CR LF. Writes may be buffered until close().
   virtual Status writeLine(std::string_view line) = 0;
+  // Ends the file: only now does it take its name (see FileSystem::createTextFile).
   virtual Status close() = 0;
 };
 
@@ -69,25 +70,48 @@ class TextReader {
 // A record file that holds no records: every record reads as zeros, and nothing can be written.
 std::unique_ptr<RecordFile> makeEmptyRecordFile(size_t recordLength);
 
+// An exclusive lock, held until the object's end of life.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// The size and modification time of a file.
+struct FileInfo {
+  uint64_t size = 0;
+  int64_t modifiedNanoseconds = 0;
+};
+
 // The program's only way to the file system. Relative paths are taken from the working directory the
 // file system was made with.
+// Failures name a file by the path the program gave, as the user knows it.
 class FileSystem {
  public:
-  enum class Access { kReadOnly, kReadIfPresent, kReadWrite };
+  // kReadOnly fails with NotFound when the file is missing; kReadIfPresent gives a missing file as one that
+  // holds no records, creating nothing; kCreate makes a new, empty file for reading and writing and fails
+  // when a file (or a link) of that name is there already, so a write never goes through a link.
+  enum class Access { kReadOnly, kReadIfPresent, kCreate };
 
   virtual ~FileSystem() = default;
 
-  // Opens a record file. kReadOnly fails with NotFound when the file is missing; kReadIfPresent gives a
-  // missing file as one that holds no records, creating nothing; kReadWrite creates a missing file, empty.
   virtual Status openRecordFile(const std::string& path, size_t recordLength, Access access,
                                 std::unique_ptr<RecordFile>* file) = 0;
-  // Creates a text file, replacing one of the same name.
+  // Creates the text file `path` anew. Its lines go to a fresh file of a name of its own beside it, which
+  // TextWriter::close() puts in the place of `path`, replacing a file (or a link) of that name whole; no
+  // write ever goes through a link. A file never closed is removed, leaving whatever `path` was as it was.
   virtual Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) = 0;
   virtual Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) = 0;
   virtual Status deleteFile(const std::string& path) = 0;
   virtual bool fileExists(const std::string& path) = 0;
   // Checks that `folder` is a folder that can be read; NotFound or IoError otherwise.
   virtual Status checkFolder(const std::string& folder) = 0;
+  virtual Status fileInfo(const std::string& path, FileInfo* info) = 0;
+  // The absolute form of `folder` (ending in "/"), its links resolved where it exists.
+  virtual std::string absoluteFolder(const std::string& folder) = 0;
+  // Takes an exclusive lock named `path` (a file of that name holds it), which other processes' calls can
+  // not take until it is released. When another process holds it: a DeviceFault, with the process's id
+  // in `*holder`.
+  virtual Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) = 0;
   // The path of the file `name` in `folder` (which ends in "/"), its letter case matched: a file of
   // exactly that name wins, otherwise the first whose name differs only in case; with none, the exact
   // name.
@@ -123,6 +147,11 @@ class FileSystemWrapper : public FileSystem {
   Status deleteFile(const std::string& path) override { return target_.deleteFile(path); }
   bool fileExists(const std::string& path) override { return target_.fileExists(path); }
   Status checkFolder(const std::string& folder) override { return target_.checkFolder(folder); }
+  Status fileInfo(const std::string& path, FileInfo* info) override { return target_.fileInfo(path, info); }
+  std::string absoluteFolder(const std::string& folder) override { return target_.absoluteFolder(folder); }
+  Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override {
+    return target_.lockFile(path, lock, holder);
+  }
   std::string findInFolder(const std::string& folder, std::string_view name) override {
     return target_.findInFolder(folder, name);
   }

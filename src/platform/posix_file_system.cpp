@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/cleanup.h"
+#include "platform/posix_lock.h"
 #include "platform/posix_record_file.h"
 #include "platform/posix_text_file.h"
 
@@ -55,25 +56,24 @@ class PosixFileSystem : public FileSystem {
   Status openRecordFile(const std::string& path, size_t recordLength, Access access,
                         std::unique_ptr<RecordFile>* file) override {
     if (access == Access::kReadIfPresent) {
-      Status status = openPosixRecordFile(resolve(path), recordLength, Access::kReadOnly, file);
+      Status status = openPosixRecordFile(named(path), recordLength, Access::kReadOnly, file);
       if (!status.isNotFound()) return status;
       *file = makeEmptyRecordFile(recordLength);
       return Status::OK();
     }
-    return openPosixRecordFile(resolve(path), recordLength, access, file);
+    return openPosixRecordFile(named(path), recordLength, access, file);
   }
 
   Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
-    return createPosixTextFile(resolve(path), file);
+    return createPosixTextFile(named(path), file);
   }
 
   Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
-    return openPosixTextFile(resolve(path), file);
+    return openPosixTextFile(named(path), file);
   }
 
   Status deleteFile(const std::string& path) override {
-    std::string resolved = resolve(path);
-    if (unlink(resolved.c_str()) != 0) return PosixError(resolved, errno);
+    if (unlink(resolve(path).c_str()) != 0) return PosixError(path, errno);
     return Status::OK();
   }
 
@@ -86,12 +86,32 @@ class PosixFileSystem : public FileSystem {
     std::string resolved = resolve(folder);
     if (resolved.empty()) resolved = ".";
     struct stat info;
-    if (stat(resolved.c_str(), &info) != 0) return PosixError(resolved, errno);
-    if (!S_ISDIR(info.st_mode)) return PosixError(resolved, ENOTDIR);
+    if (stat(resolved.c_str(), &info) != 0) return PosixError(folder, errno);
+    if (!S_ISDIR(info.st_mode)) return PosixError(folder, ENOTDIR);
     DIR* directory = opendir(resolved.c_str());
-    if (directory == nullptr) return PosixError(resolved, errno);
+    if (directory == nullptr) return PosixError(folder, errno);
     closedir(directory);
     return Status::OK();
+  }
+
+  Status fileInfo(const std::string& path, FileInfo* info) override {
+    struct stat status;
+    if (stat(resolve(path).c_str(), &status) != 0) return PosixError(path, errno);
+    info->size = static_cast<uint64_t>(status.st_size);
+    info->modifiedNanoseconds = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    return Status::OK();
+  }
+
+  std::string absoluteFolder(const std::string& folder) override {
+    std::string resolved = resolve(folder);
+    std::array<char, PATH_MAX> real{};
+    if (realpath(resolved.empty() ? "." : resolved.c_str(), real.data()) != nullptr) resolved = real.data();
+    if (resolved.empty() || resolved.back() != '/') resolved += '/';
+    return resolved;
+  }
+
+  Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override {
+    return lockPosixFile(named(path), lock, holder);
   }
 
   std::string findInFolder(const std::string& folder, std::string_view name) override {
@@ -113,6 +133,8 @@ class PosixFileSystem : public FileSystem {
  private:
   // Paths are absolute once resolved, so that the registry of unfinished files, which a signal handler
   // reads, names the same files as the calls that made them.
+  PosixPath named(const std::string& path) const { return PosixPath{resolve(path), path}; }
+
   std::string resolve(const std::string& path) const {
     if (workingDirectory_.empty() || (!path.empty() && path.front() == '/')) return path;
     return workingDirectory_ + path;

@@ -8,9 +8,9 @@
 
 namespace gorven {
 
-Status openRegularFile(const std::string& path, int flags, int* fd) {
-  const int opened = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (opened < 0) return PosixError(path, errno);
+Status openRegularFile(const PosixPath& path, int flags, int* fd) {
+  const int opened = ::open(path.resolved.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (opened < 0) return PosixError(path.shown, errno);
   struct stat info;
   const int error = fstat(opened, &info) != 0 ? errno
                     : S_ISDIR(info.st_mode)   ? EISDIR
@@ -18,7 +18,7 @@ Status openRegularFile(const std::string& path, int flags, int* fd) {
                                               : EINVAL;
   if (error != 0) {
     ::close(opened);
-    return PosixError(path, error);
+    return PosixError(path.shown, error);
   }
   // Reads and writes of a regular file never block; the flag is cleared all the same.
   fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);

@@ -26,7 +26,7 @@ bool recordOffset(uint64_t number, size_t recordLength, off_t* offset) {
 }
 
 Status badRecordNumber(const std::string& path, uint64_t number) {
-  return Status::IoError(path + ": bad record number " + std::to_string(number));
+  return Status::IoError(path + ": there is no record " + std::to_string(number) + " (a link is damaged).");
 }
 
 Status badRecordSize(const std::string& path) {
@@ -257,18 +257,18 @@ class BufferedRecordFile : public RecordFile {
 
 }  // namespace
 
-Status openPosixRecordFile(const std::string& path, size_t recordLength, FileSystem::Access access,
+Status openPosixRecordFile(const PosixPath& path, size_t recordLength, FileSystem::Access access,
                            std::unique_ptr<RecordFile>* file) {
-  if (recordLength == 0) return Status::IoError(path + ": record length 0");
-  bool readOnly = access == FileSystem::Access::kReadOnly;
+  if (recordLength == 0) return Status::IoError(path.shown + ": record length 0.");
+  const bool readOnly = access != FileSystem::Access::kCreate;
   int fd = -1;
-  Status opened = openRegularFile(path, readOnly ? O_RDONLY : O_RDWR | O_CREAT, &fd);
+  Status opened = openRegularFile(path, readOnly ? O_RDONLY : O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, &fd);
   if (!opened.ok()) return opened;
   if (!readOnly) {
-    *file = std::make_unique<BufferedRecordFile>(fd, path, recordLength);
+    *file = std::make_unique<BufferedRecordFile>(fd, path.shown, recordLength);
     return Status::OK();
   }
-  auto mapped = std::make_unique<MappedRecordFile>(fd, path, recordLength);
+  auto mapped = std::make_unique<MappedRecordFile>(fd, path.shown, recordLength);
   Status status = mapped->map();
   if (status.ok()) *file = std::move(mapped);
   return status;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/posix_open.h"
 
 namespace gorven {
 
-// Opens the record file at `path` (already resolved against the working directory). Read-only files are
-// read through a memory map; read-write files keep one window of records in memory, so that sequential
-// writes and reads cost one system call per window.
-Status openPosixRecordFile(const std::string& path, size_t recordLength, FileSystem::Access access,
+// Opens the record file `path` for kReadOnly or kCreate. Read-only files are read through a memory map;
+// created files keep one window of records in memory, so that sequential writes and reads cost one system
+// call per window.
+Status openPosixRecordFile(const PosixPath& path, size_t recordLength, FileSystem::Access access,
                            std::unique_ptr<RecordFile>* file);
 
 }  // namespace gorven

@@ -1,10 +1,12 @@
 #include "platform/posix_text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/cleanup.h"
 #include "platform/posix_open.h"
 
 namespace gorven {
@@ -12,31 +14,56 @@ namespace {
 
 constexpr size_t kBufferBytes = size_t{64} * 1024;
 
+// The name of the fresh file that stands in for `target` until it is closed: hidden, in the same folder,
+// and marked with the program and the process, so that it cannot clash with a file a user keeps there.
+std::string standInName(const std::string& target, int attempt) {
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string name = target.substr(folder.size());
+  return folder + "." + name + ".gorven-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+}
+
+// Writes the lines into the stand-in file, which close() renames to the target: the target is either
+// as it was or replaced whole. rename() replaces a link of the target's name, never what it points to.
 class PosixTextWriter : public TextWriter {
  public:
-  PosixTextWriter(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
+  PosixTextWriter(int fd, std::string standIn, PosixPath target)
+      : fd_(fd), standIn_(std::move(standIn)), target_(std::move(target)) {
     buffer_.reserve(kBufferBytes);
+    removeOnAbnormalEnd(standIn_);
   }
-  ~PosixTextWriter() override { closeFile(); }
+  ~PosixTextWriter() override {
+    if (fd_ >= 0) ::close(fd_);
+    if (!placed_) {
+      unlink(standIn_.c_str());
+      forgetOnAbnormalEnd(standIn_);
+    }
+  }
 
   Status writeLine(std::string_view line) override {
-    if (fd_ < 0) return Status::IoError(path_ + ": file is closed");
+    if (fd_ < 0) return Status::IoError(target_.shown + ": file is closed.");
     buffer_.append(line);
     buffer_.append("\r\n");
     return buffer_.size() >= kBufferBytes ? drain() : Status::OK();
   }
 
-  Status close() override { return closeFile(); }
-
- private:
-  Status closeFile() {
-    if (fd_ < 0) return Status::OK();
-    Status status = drain();
-    if (::close(fd_) != 0 && status.ok()) status = PosixError(path_, errno);
-    fd_ = -1;
-    return status;
+  // A failure leaves the stand-in as it is, so that close() can be carried out again.
+  Status close() override {
+    if (placed_) return Status::OK();
+    if (fd_ >= 0) {
+      Status status = drain();
+      if (!status.ok()) return status;
+      const int result = ::close(fd_);
+      fd_ = -1;
+      if (result != 0) return PosixError(target_.shown, errno);
+    }
+    if (rename(standIn_.c_str(), target_.resolved.c_str()) != 0) return PosixError(target_.shown, errno);
+    placed_ = true;
+    forgetOnAbnormalEnd(standIn_);
+    return Status::OK();
   }
 
+ private:
   // Writes the buffer out; on failure the unwritten bytes stay in it.
   Status drain() {
     size_t done = 0;
@@ -45,7 +72,7 @@ class PosixTextWriter : public TextWriter {
       ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        status = PosixError(path_, errno);
+        status = PosixError(target_.shown, errno);
         break;
       }
       done += static_cast<size_t>(n);
@@ -55,13 +82,15 @@ class PosixTextWriter : public TextWriter {
   }
 
   int fd_;
-  std::string path_;
+  std::string standIn_;
+  PosixPath target_;
   std::string buffer_;
+  bool placed_ = false;
 };
 
 class PosixTextReader : public TextReader {
  public:
-  PosixTextReader(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  PosixTextReader(int fd, std::string shownPath) : fd_(fd), path_(std::move(shownPath)) {}
   ~PosixTextReader() override { ::close(fd_); }
 
   Status readLine(std::string* line, bool* atEnd) override {
@@ -116,19 +145,28 @@ class PosixTextReader : public TextReader {
 
 }  // namespace
 
-Status createPosixTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
-  int fd = -1;
-  Status opened = openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, &fd);
-  if (!opened.ok()) return opened;
-  *file = std::make_unique<PosixTextWriter>(fd, path);
-  return Status::OK();
+Status createPosixTextFile(const PosixPath& path, std::unique_ptr<TextWriter>* file) {
+  // A folder of the target's name would only refuse the rename at the end; it is refused now.
+  struct stat info;
+  if (stat(path.resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return PosixError(path.shown, EISDIR);
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string standIn = standInName(path.resolved, attempt);
+    const int fd = ::open(standIn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      *file = std::make_unique<PosixTextWriter>(fd, standIn, path);
+      return Status::OK();
+    }
+    if (errno != EEXIST) return PosixError(path.shown, errno);
+  }
+  return PosixError(path.shown, EEXIST);
 }
 
-Status openPosixTextFile(const std::string& path, std::unique_ptr<TextReader>* file) {
+Status openPosixTextFile(const PosixPath& path, std::unique_ptr<TextReader>* file) {
   int fd = -1;
   Status opened = openRegularFile(path, O_RDONLY, &fd);
   if (!opened.ok()) return opened;
-  *file = std::make_unique<PosixTextReader>(fd, path);
+  *file = std::make_unique<PosixTextReader>(fd, path.shown);
   return Status::OK();
 }
 

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/posix_open.h"
 
 namespace gorven {
 
-// Creates the text file at `path` (already resolved), replacing one of the same name.
-Status createPosixTextFile(const std::string& path, std::unique_ptr<TextWriter>* file);
-Status openPosixTextFile(const std::string& path, std::unique_ptr<TextReader>* file);
+// Creates the text file `path` anew, as FileSystem::createTextFile says: the lines go to a fresh file
+// beside it, which close() renames to `path`. Until then a signal that ends the program removes it.
+Status createPosixTextFile(const PosixPath& path, std::unique_ptr<TextWriter>* file);
+Status openPosixTextFile(const PosixPath& path, std::unique_ptr<TextReader>* file);
 
 }  // namespace gorven

@@ -10,7 +10,7 @@ void mustSucceed(const Status& status) {
 }
 
 Status PosixError(const std::string& context, int errorNumber) {
-  std::string message = context + ": " + std::strerror(errorNumber);
+  std::string message = context + ": " + std::strerror(errorNumber) + ".";
   if (errorNumber == ENOENT || errorNumber == ENOTDIR) return Status::NotFound(message);
   return Status::IoError(message);
 }

@@ -47,7 +47,8 @@ class OperationFailed : public std::runtime_error {
 // Throws OperationFailed unless `status` is ok.
 void mustSucceed(const Status& status);
 
-// Turns an operating-system error number into a Status naming `context` (a path or an operation).
+// Turns an operating-system error number into a Status naming `context` (a path or an operation), as one
+// sentence: "data/AHNENTAF.TXT: Is a directory."
 Status PosixError(const std::string& context, int errorNumber);
 
 }  // namespace gorven

@@ -32,6 +32,12 @@ std::string digitsOf(double magnitude) {
 
 std::string numberInText(double value) { return (value < 0 ? "-" : " ") + digitsOf(std::fabs(value)); }
 
+std::string bareNumber(double value) {
+  std::string text = numberInText(value);
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
 std::string plainNumber(double value) { return numberInText(value) + " "; }
 
 }  // namespace gorven

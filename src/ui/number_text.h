@@ -12,4 +12,7 @@ std::string plainNumber(double value);
 // A number as it stands inside a line of text: one leading blank when it is not negative, no trailing blank.
 std::string numberInText(double value);
 
+// A number as most texts have it, without the blank in front: the RIN inside parentheses, "12".
+std::string bareNumber(double value);
+
 }  // namespace gorven

@@ -16,18 +16,25 @@ void askAbortOrRetry(Console& console) {
   if (waitForChoice(console, "AaRr") == 1) throw ProgramEnd{kExitAborted};
 }
 
+// The message of the failure's kind, then the line of its cause.
+void showFailure(Console& console, std::string_view message, const Status& failure) {
+  console.print(message);
+  console.endLine();
+  if (failure.message().empty()) return;
+  console.print(utf8ToCp437(failure.message()));
+  console.endLine();
+}
+
 }  // namespace
 
 void reportFailure(Console& console, const Status& failure) {
   if (failure.isDeviceFault()) {
-    console.print("Device I/O error.  Printer not on line or out of paper.");
-    console.endLine();
+    showFailure(console, "Device I/O error.  Printer not on line or out of paper.", failure);
     askAbortOrRetry(console);
     return;
   }
   for (;;) {
-    console.print("Unknown Error Encountered.  Program Terminating.");
-    console.endLine();
+    showFailure(console, "Unknown Error Encountered.  Program Terminating.", failure);
     askAbortOrRetry(console);
   }
 }

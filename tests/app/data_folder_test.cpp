@@ -96,7 +96,9 @@ TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
   s.console.press("K");
   EXPECT_EQ(s.run(), kExitNormal);
   auto after = s.work.listing();
-  after.erase(std::remove(after.begin(), after.end(), "gorven.idx"), after.end());
+  for (const char* index : {"gorven.idx", "gorven.idx.info"}) {
+    after.erase(std::remove(after.begin(), after.end(), index), after.end());
+  }
   EXPECT_EQ(after, before);
 }
 

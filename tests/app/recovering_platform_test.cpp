@@ -31,7 +31,7 @@ TEST_F(RecoveringPlatformTest, ARetriedDeviceFaultCarriesTheOperationOutAgain) {
   EXPECT_EQ(printer.writes(), 4);
   EXPECT_EQ(printer.currentJob(), "line\r\n");
   EXPECT_EQ(console.rowText(1), kDeviceMessage);
-  EXPECT_EQ(console.rowText(7), kDeviceMessage);
+  EXPECT_EQ(console.rowText(9), kDeviceMessage);
   EXPECT_TRUE(console.scriptDone());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "tests/app/program_scenario.h"
@@ -123,6 +124,7 @@ TEST_F(RunSequenceTest, EraseAtTheEndDeletesTheIndex) {
   s.console.press("Qe");
   EXPECT_EQ(s.run(), kExitNormal);
   EXPECT_FALSE(s.files->fileExists("gorven.idx"));
+  EXPECT_FALSE(s.files->fileExists("gorven.idx.info"));
   EXPECT_NE(s.console.dump().find("              Do you want to <K>eep or <E>rase your Index file ?"),
             std::string::npos);
 }
@@ -139,6 +141,75 @@ TEST_F(RunSequenceTest, QuitAtTheSearchEndsWithoutTheIndexQuestion) {
   EXPECT_TRUE(s.console.scriptDone());
   EXPECT_EQ(occurrences(s.console.dump(), "Index file ?"), 0u);
   EXPECT_TRUE(s.files->fileExists("gorven.idx"));
+}
+
+// What happens to the database or the index between an execution that builds the index in "data" and
+// one that types `folder`.
+struct IndexInfoCase {
+  const char* name;
+  const char* folder;
+  void (*meanwhile)(ProgramScenario&);
+  const char* line;  // below the line that names the folder; null for none
+};
+
+TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrFromOtherFiles) {
+  static const IndexInfoCase cases[] = {
+      {"the same database", "data", [](ProgramScenario&) {}, nullptr},
+      {"the same folder typed otherwise", "./data", [](ProgramScenario&) {}, nullptr},
+      {"another folder", "other",
+       [](ProgramScenario& run) { run.writeData(testing::kSmallFamily, "other/"); },
+       "It was built for data, base RIN 2."},
+      {"a database file has changed", "data",
+       [](ProgramScenario& run) {
+         run.data.write("name2.dat", run.data.read("name2.dat") + std::string(21, ' '));
+       },
+       "The database has changed since it was built."},
+      {"a database file has gone", "data",
+       [](ProgramScenario& run) { std::filesystem::remove(run.data.path() + "marr2.dat"); },
+       "The database has changed since it was built."},
+      {"an index from elsewhere, without its info", "other",
+       [](ProgramScenario& run) {
+         run.writeData(testing::kSmallFamily, "other/");
+         std::filesystem::remove(run.work.path() + "gorven.idx.info");
+       },
+       nullptr},
+  };
+  for (const IndexInfoCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramScenario s;
+    s.writeData(testing::kSmallFamily);
+    buildAndChart(s, "2");
+    s.console.press("QK");
+    ASSERT_EQ(s.run(), kExitNormal);
+    const std::string index = s.work.read("gorven.idx");
+    c.meanwhile(s);
+    s.console.type(c.folder);
+    EXPECT_THROW(s.run(), InputEnded);  // stops at the index question
+    EXPECT_EQ(s.console.rowText(9),
+              "              There is an existing index file for " + std::string(c.folder));
+    const int question = c.line == nullptr ? 11 : 12;
+    if (c.line != nullptr) {
+      EXPECT_EQ(s.console.rowText(10), "              " + std::string(c.line));
+      EXPECT_EQ(s.console.rowColours(10).find('F'), std::string::npos);  // colour 7 all along
+    }
+    EXPECT_EQ(s.console.rowText(question - 1), "");
+    EXPECT_EQ(s.console.rowText(question), "              Use <E>xisting Index file or <C>reate new one ?");
+    EXPECT_EQ(s.work.read("gorven.idx"), index);
+  }
+}
+
+TEST_F(RunSequenceTest, CreateReplacesTheIndexAndWhatItWasBuiltFrom) {
+  buildAndChart(s, "2");
+  s.console.press("QK");
+  ASSERT_EQ(s.run(), kExitNormal);
+  s.writeData(testing::kSmallFamily, "other/");
+  s.console.type("other");
+  s.console.press("C");
+  s.console.type("1");
+  s.console.press("ANQK");
+  ASSERT_EQ(s.run(), kExitNormal);
+  const std::string info = s.work.read("gorven.idx.info");
+  EXPECT_NE(info.find("typed other\r\nbase 1\r\n"), std::string::npos) << info;
 }
 
 }  // namespace

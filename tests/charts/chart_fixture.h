@@ -19,7 +19,7 @@ namespace gorven::testing {
 // Charts that go to the in-memory screen, the data folder and the fake printer.
 struct ChartFixture : RunFixture {
   void writeIndex(const std::vector<IndexEntry>& entries) {
-    const AncestorIndex index = openAncestorIndex(*files);
+    const AncestorIndex index = createAncestorIndex(*files);
     IndexEntryWriter writer(index);
     for (const IndexEntry& entry : entries) writer.add(entry);
     writer.finish();

@@ -42,7 +42,7 @@ TEST(IndexBuildTest, BuildLeavesTheSortedIndexAndNoTemporaryFile) {
   build(fixture);
 
   EXPECT_EQ(fixture.indexPaths(), kCousinsSorted);
-  EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx"}));
+  EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx", "gorven.idx.info"}));
 }
 
 TEST(IndexBuildTest, IndexOfOneEntryIsStillWrittenAndSorted) {
@@ -99,6 +99,7 @@ TEST(IndexBuildTest, IndexHoldsTheRinsTheWalkWroteEvenWhereTheirLinesAreLonger) 
     SCOPED_TRACE(c.typed);
     IndexFixture fixture;
     fixture.writeData(familyOf({{1, 2, 3}}));
+    fixture.data.patch("indiv2.dat", 1, " 999999999");  // a highest RIN that lets every RIN here name someone
     fixture.console.type(c.typed);
     build(fixture);
     EXPECT_EQ(fixture.recorder.textWritten("newdat.tmp").substr(0, std::string(c.firstLine).size()),
@@ -144,7 +145,24 @@ TEST(IndexBuildTest, BoundedBuildSaysSoBelowTheProgressRowsAndKeepsTheFirstEntri
   EXPECT_EQ(fixture.indexPaths(), (std::vector<Path>{{1, 1}, {2, 1}, {4, 1}, {8, 1}, {16, 1}}));
   EXPECT_EQ(fixture.console.rowText(23), "              Index limited to 5 entries.");
   EXPECT_EQ(fixture.console.rowText(9), std::string(32, ' ') + "Sort Complete");
-  EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx"}));
+  EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx", "gorven.idx.info"}));
+}
+
+TEST(IndexBuildTest, ABaseRinThatNamesNobodyIsAskedAgainAndTheIndexIsThenExactlyRight) {
+  // The cousin marriage has nine people.
+  for (const char* typed : {"-5", "0", "abc", "0.9", "10", "1e40"}) {
+    SCOPED_TRACE(typed);
+    IndexFixture fixture;
+    fixture.writeData(cousinMarriage());
+    fixture.console.type(typed);
+    fixture.console.press(" ");
+    fixture.console.type("");
+    build(fixture);
+    EXPECT_TRUE(fixture.console.scriptDone());
+    EXPECT_EQ(fixture.indexPaths(), kCousinsSorted);
+    EXPECT_NE(fixture.console.screensAtInput()[1].find(" RIN must be between 1 and  9"), std::string::npos);
+    EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx", "gorven.idx.info"}));
+  }
 }
 
 // How a build is interrupted: what goes wrong and what the keyboard holds.
@@ -196,7 +214,8 @@ TEST(IndexBuildTest, InterruptedBuildLeavesNoTemporaryFileAndNoIndexUnlessItIsCo
       EXPECT_THROW(build(fixture), InputEnded);
     }
 
-    std::vector<std::string> expected = c.indexStays ? withDatabase({"gorven.idx"}) : kDatabaseFiles;
+    std::vector<std::string> expected =
+        c.indexStays ? withDatabase({"gorven.idx", "gorven.idx.info"}) : kDatabaseFiles;
     if (c.sortedLinesBlocked) expected = withDatabase({"newdat.idx"});
     EXPECT_EQ(fixture.work.listing(), expected);
     if (c.indexStays) {

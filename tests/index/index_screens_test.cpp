@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "tests/support/memory_console.h"
@@ -68,33 +67,62 @@ TEST(IndexScreensTest, SortingScreenLeavesBothStandbyBanners) {
   EXPECT_EQ(console.row(), 10);
 }
 
+// Large enough for every RIN below.
+constexpr double kManyPeople = 1e9;
+
 TEST(BaseRinTest, TypedTextGivesItsNumericValueAndAnEmptyLineGivesOne) {
   static const struct {
     const char* typed;
     float rin;
   } cases[] = {
-      {"", 1},
-      {"25", 25},
-      {" 7 ", 7},
-      {"abc", 0},
-      {"   ", 0},
-      {"1.5", 1.5f},
-      {"&H10", 16},
-      {"-2", -2},
-      {"123456789", 123456792},
-      {"1e39", std::numeric_limits<float>::infinity()},
+      {"", 1}, {"25", 25}, {" 7 ", 7}, {"1.5", 1.5f}, {"&H10", 16}, {"123456789", 123456792},
   };
   for (const auto& c : cases) {
     MemoryConsole console;
     console.type(c.typed);
-    EXPECT_EQ(askBaseRin(console), c.rin) << '"' << c.typed << '"';
+    EXPECT_EQ(askBaseRin(console, kManyPeople), c.rin) << '"' << c.typed << '"';
+    EXPECT_TRUE(console.scriptDone()) << '"' << c.typed << '"';
+  }
+}
+
+TEST(BaseRinTest, ARinThatNamesNobodyGetsTheNoticeAndTheQuestionAgainWhereItStood) {
+  static const struct {
+    const char* typed;
+    double highestRin;
+  } cases[] = {
+      {"-5", 49}, {"0", 49},    {"abc", 49},  {"   ", 49}, {"0.5", 49},
+      {"50", 49}, {"49.5", 49}, {"1e39", 49}, {"1", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MemoryConsole console;
+    console.moveTo(7, 1);
+    console.type(c.typed);
+    console.pressKey(std::string("\0H", 2));  // a cursor key is any key too
+    console.type(c.highestRin >= 2 ? "2" : "");
+    if (c.highestRin < 1) {
+      // Nobody can be named: the notice comes back until the input ends.
+      EXPECT_THROW(askBaseRin(console, c.highestRin), InputEnded);
+      continue;
+    }
+    EXPECT_EQ(askBaseRin(console, c.highestRin), 2);
+    const std::vector<std::string>& screens = console.screensAtInput();
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_EQ(screens[1], "\n\n\n" + std::string(14, ' ') +
+                              "***  RIN out of range, Press any key to continue  ***\n" +
+                              std::string(23, ' ') + " RIN must be between 1 and  49\n");
+    EXPECT_EQ(console.coloursAtInput()[1], "\n\n\n" + std::string(14 + 53, '7') + "\n" +
+                                               std::string(23 + 21, '7') + "FF7777FFFF\n" +
+                                               std::string(20, '\n'));
+    // The cleared screen shows the question alone, on row 9 where it first stood.
+    EXPECT_EQ(screens[2], std::string(8, '\n') + "              Enter base RIN  <ENTER> IF 1 :\n");
   }
 }
 
 TEST(BaseRinTest, QuestionStandsAtColumnFifteenWithRinBright) {
   MemoryConsole console;
   console.type("12");
-  askBaseRin(console);
+  askBaseRin(console, kManyPeople);
   EXPECT_EQ(console.rowText(3), "              Enter base RIN  <ENTER> IF 1 : 12");
   EXPECT_EQ(console.rowColours(3), std::string(25, '7') + "FFF" + std::string(19, '7'));
   EXPECT_EQ(console.row(), 4);
@@ -105,7 +133,7 @@ TEST(BaseRinTest, BehindAnUnfinishedLineTheQuestionFollowsOneEmptyLine) {
   console.moveTo(5, 1);
   console.print("Use <E>xisting Index file or <C>reate new one ?");
   console.type("");
-  askBaseRin(console);
+  askBaseRin(console, kManyPeople);
   EXPECT_EQ(console.rowText(6), "");
   EXPECT_EQ(console.rowText(7), "              Enter base RIN  <ENTER> IF 1 :");
 }

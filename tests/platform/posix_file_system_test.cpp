@@ -1,9 +1,11 @@
 #include "platform/posix_file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,12 +58,14 @@ TEST_F(PosixFileSystemTest, RecordsAreNumberedFromOne) {
 
 TEST_F(PosixFileSystemTest, RecordBeyondTheEndReadsAsZeros) {
   folder.write("short.dat", "aaaabb");
-  for (auto access : {FileSystem::Access::kReadOnly, FileSystem::Access::kReadWrite}) {
-    auto file = open("short.dat", 4, access);
-    EXPECT_EQ(readRecord(*file, 2), std::string("bb\0\0", 4)) << "a partial last record";
-    EXPECT_EQ(readRecord(*file, 3), std::string(4, '\0'));
-    EXPECT_EQ(readRecord(*file, 1000000), std::string(4, '\0'));
-  }
+  auto file = open("short.dat", 4, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(readRecord(*file, 2), std::string("bb\0\0", 4)) << "a partial last record";
+  EXPECT_EQ(readRecord(*file, 3), std::string(4, '\0'));
+  EXPECT_EQ(readRecord(*file, 1000000), std::string(4, '\0'));
+  auto created = open("new.dat", 4, FileSystem::Access::kCreate);
+  ASSERT_TRUE(created->write(1, bytesOf("abcd")).ok());
+  EXPECT_EQ(readRecord(*created, 2), std::string(4, '\0'));
+  EXPECT_EQ(readRecord(*created, 1000000), std::string(4, '\0'));
 }
 
 TEST_F(PosixFileSystemTest, EmptyReadOnlyFileReadsAsZeros) {
@@ -72,8 +76,9 @@ TEST_F(PosixFileSystemTest, EmptyReadOnlyFileReadsAsZeros) {
 
 TEST_F(PosixFileSystemTest, RecordNumberZeroIsAFailure) {
   folder.write("people.dat", "aaaa");
-  for (auto access : {FileSystem::Access::kReadOnly, FileSystem::Access::kReadWrite}) {
-    auto file = open("people.dat", 4, access);
+  for (auto [name, access] : {std::pair{"people.dat", FileSystem::Access::kReadOnly},
+                              std::pair{"new.dat", FileSystem::Access::kCreate}}) {
+    auto file = open(name, 4, access);
     std::vector<uint8_t> record(4);
     EXPECT_EQ(file->read(0, record).code(), Status::Code::kIoError);
     EXPECT_EQ(file->write(0, record).code(), Status::Code::kIoError);
@@ -124,8 +129,8 @@ TEST_F(PosixFileSystemTest, TheProcessWorkingFolderIsTheOneItWasMadeIn) {
   EXPECT_TRUE(folder.listing().empty());
 }
 
-TEST_F(PosixFileSystemTest, ReadWriteOpenCreatesAMissingFileEmpty) {
-  auto file = open("new.dat", 4, FileSystem::Access::kReadWrite);
+TEST_F(PosixFileSystemTest, CreateOpenMakesANewEmptyFile) {
+  auto file = open("new.dat", 4, FileSystem::Access::kCreate);
   uint64_t bytes = 99;
   ASSERT_TRUE(file->length(&bytes).ok());
   EXPECT_EQ(bytes, 0u);
@@ -133,7 +138,7 @@ TEST_F(PosixFileSystemTest, ReadWriteOpenCreatesAMissingFileEmpty) {
 }
 
 TEST_F(PosixFileSystemTest, WritesReachTheFileOnFlushAndAtTheEnd) {
-  auto file = open("index.dat", 3, FileSystem::Access::kReadWrite);
+  auto file = open("index.dat", 3, FileSystem::Access::kCreate);
   ASSERT_TRUE(file->write(1, bytesOf("abc")).ok());
   ASSERT_TRUE(file->write(2, bytesOf("def")).ok());
   ASSERT_TRUE(file->flush().ok());
@@ -144,7 +149,7 @@ TEST_F(PosixFileSystemTest, WritesReachTheFileOnFlushAndAtTheEnd) {
 }
 
 TEST_F(PosixFileSystemTest, ReadsSeeWritesNotYetFlushed) {
-  auto file = open("index.dat", 3, FileSystem::Access::kReadWrite);
+  auto file = open("index.dat", 3, FileSystem::Access::kCreate);
   ASSERT_TRUE(file->write(1, bytesOf("abc")).ok());
   ASSERT_TRUE(file->write(2, bytesOf("def")).ok());
   EXPECT_EQ(readRecord(*file, 2), "def");
@@ -163,12 +168,11 @@ TEST_F(PosixFileSystemTest, ManySequentialRecordsRoundTrip) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((n >> (i % 4 * 8)) + i);
     return bytes;
   };
-  {
-    auto file = open("walk.dat", 12, FileSystem::Access::kReadWrite);
-    for (uint64_t n = 1; n <= kCount; ++n) ASSERT_TRUE(file->write(n, record(n)).ok());
-  }
-  for (auto access : {FileSystem::Access::kReadOnly, FileSystem::Access::kReadWrite}) {
-    auto file = open("walk.dat", 12, access);
+  auto created = open("walk.dat", 12, FileSystem::Access::kCreate);
+  for (uint64_t n = 1; n <= kCount; ++n) ASSERT_TRUE(created->write(n, record(n)).ok());
+  ASSERT_TRUE(created->flush().ok());
+  const std::unique_ptr<RecordFile> reopened = open("walk.dat", 12, FileSystem::Access::kReadOnly);
+  for (RecordFile* file : {created.get(), reopened.get()}) {
     uint64_t bytes = 0;
     ASSERT_TRUE(file->length(&bytes).ok());
     EXPECT_EQ(bytes, kCount * 12);
@@ -203,13 +207,63 @@ TEST_F(PosixFileSystemTest, TextLinesEndInCarriageReturnAndLineFeed) {
   EXPECT_EQ(folder.read("chart.txt"), "first\r\n\r\nthird\r\n");
 }
 
-TEST_F(PosixFileSystemTest, CreatingATextFileReplacesTheOldOne) {
+TEST_F(PosixFileSystemTest, ANewTextFileReplacesTheOldOneWholeWhenItIsClosed) {
   folder.write("chart.txt", "an old and longer text");
   std::unique_ptr<TextWriter> writer;
   ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
   ASSERT_TRUE(writer->writeLine("new").ok());
-  writer.reset();
+  EXPECT_EQ(folder.read("chart.txt"), "an old and longer text");
+  const std::vector<std::string> whileOpen = folder.listing();
+  ASSERT_EQ(whileOpen.size(), 2u);
+  EXPECT_EQ(whileOpen[0].rfind(".chart.txt.gorven-", 0), 0u) << whileOpen[0];
+  ASSERT_TRUE(writer->close().ok());
   EXPECT_EQ(folder.read("chart.txt"), "new\r\n");
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"chart.txt"});
+}
+
+TEST_F(PosixFileSystemTest, ATextFileNeverClosedLeavesTheOldOneAndNothingElse) {
+  folder.write("chart.txt", "last week's chart");
+  for (bool killed : {false, true}) {
+    std::unique_ptr<TextWriter> writer;
+    ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+    ASSERT_TRUE(writer->writeLine("half a chart").ok());
+    // A signal that ends the program removes the file being written, as the end of its life does.
+    if (killed) runAbnormalEndCleanup();
+    writer.reset();
+    EXPECT_EQ(folder.listing(), std::vector<std::string>{"chart.txt"}) << killed;
+    EXPECT_EQ(folder.read("chart.txt"), "last week's chart") << killed;
+  }
+}
+
+TEST_F(PosixFileSystemTest, NoWriteGoesThroughALink) {
+  folder.write("indiv2.dat", "the database");
+  for (const char* name : {"chart.txt", "index.dat"}) {
+    ASSERT_EQ(symlink((folder.path() + "indiv2.dat").c_str(), (folder.path() + name).c_str()), 0);
+  }
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+  ASSERT_TRUE(writer->writeLine("chart").ok());
+  ASSERT_TRUE(writer->close().ok());
+  std::unique_ptr<RecordFile> record;
+  EXPECT_FALSE(files->openRecordFile("index.dat", 4, FileSystem::Access::kCreate, &record).ok());
+  EXPECT_EQ(folder.read("indiv2.dat"), "the database");
+  EXPECT_EQ(folder.read("chart.txt"), "chart\r\n");
+  struct stat info;
+  ASSERT_EQ(lstat((folder.path() + "chart.txt").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
+TEST_F(PosixFileSystemTest, FailuresNameTheFileAsTheProgramGaveIt) {
+  std::filesystem::create_directories(folder.path() + "data/AHNENTAF.TXT");
+  folder.write("data/indiv2.dat", "x");
+  std::unique_ptr<TextWriter> writer;
+  const Status folderInTheWay = files->createTextFile("data/AHNENTAF.TXT", &writer);
+  EXPECT_EQ(folderInTheWay.message(), "data/AHNENTAF.TXT: Is a directory.");
+  std::unique_ptr<RecordFile> record;
+  const Status taken = files->openRecordFile("data/indiv2.dat", 4, FileSystem::Access::kCreate, &record);
+  EXPECT_EQ(taken.message(), "data/indiv2.dat: File exists.");
+  EXPECT_EQ(files->deleteFile("gorven.idx").message(), "gorven.idx: No such file or directory.");
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"data", "data/AHNENTAF.TXT", "data/indiv2.dat"}));
 }
 
 TEST_F(PosixFileSystemTest, TextReaderTakesEitherLineEnd) {
@@ -306,7 +360,7 @@ TEST_F(PosixFileSystemTest, ViewShowsFieldsOfRecordsWithinTheFile) {
 
 TEST_F(PosixFileSystemTest, WriteRecordsWritesARunOfRecords) {
   {
-    auto file = open("index.dat", 3, FileSystem::Access::kReadWrite);
+    auto file = open("index.dat", 3, FileSystem::Access::kCreate);
     ASSERT_TRUE(file->write(1, bytesOf("xxx")).ok());
     ASSERT_TRUE(file->writeRecords(2, bytesOf("aaabbbccc")).ok());
     EXPECT_FALSE(file->writeRecords(5, bytesOf("dddd")).ok()) << "not a whole number of records";
@@ -314,6 +368,33 @@ TEST_F(PosixFileSystemTest, WriteRecordsWritesARunOfRecords) {
     EXPECT_EQ(readRecord(*file, 3), "bbb");
   }
   EXPECT_EQ(folder.read("index.dat"), "xxxaaabbbccc");
+}
+
+TEST_F(PosixFileSystemTest, ALockIsHeldAgainstEveryOtherTakerUntilItIsReleased) {
+  std::unique_ptr<FileLock> first;
+  int64_t holder = 0;
+  ASSERT_TRUE(files->lockFile("gorven.idx.lock", &first, &holder).ok());
+  std::unique_ptr<FileLock> second;
+  const Status refused = files->lockFile("gorven.idx.lock", &second, &holder);
+  EXPECT_TRUE(refused.isDeviceFault()) << refused.message();
+  EXPECT_EQ(holder, getpid());
+  EXPECT_EQ(second, nullptr);
+  first.reset();
+  EXPECT_TRUE(folder.listing().empty());
+  EXPECT_TRUE(files->lockFile("gorven.idx.lock", &second, &holder).ok());
+}
+
+TEST_F(PosixFileSystemTest, FileInfoGivesSizeAndModificationTime) {
+  folder.write("indiv2.dat", "12345");
+  FileInfo info;
+  ASSERT_TRUE(files->fileInfo("indiv2.dat", &info).ok());
+  EXPECT_EQ(info.size, 5u);
+  EXPECT_GT(info.modifiedNanoseconds, 0);
+  EXPECT_TRUE(files->fileInfo("marr2.dat", &info).isNotFound());
+  EXPECT_EQ(files->absoluteFolder(""), folder.path());
+  std::filesystem::create_directories(folder.path() + "data");
+  EXPECT_EQ(files->absoluteFolder("data/"), folder.path() + "data/");
+  EXPECT_EQ(files->absoluteFolder("./data/../data"), folder.path() + "data/");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace gorven::testing {
 namespace {
@@ -46,18 +47,35 @@ class MemoryRecordFile : public RecordFile {
   bool writable_;
 };
 
+// Writes into bytes of its own, which close() puts in the place of the file.
 class MemoryTextWriter : public TextWriter {
  public:
-  explicit MemoryTextWriter(Bytes bytes) : bytes_(std::move(bytes)) {}
+  explicit MemoryTextWriter(std::function<void(std::string)> place) : place_(std::move(place)) {}
   Status writeLine(std::string_view line) override {
-    *bytes_ += line;
-    *bytes_ += "\r\n";
+    bytes_ += line;
+    bytes_ += "\r\n";
     return Status::OK();
   }
-  Status close() override { return Status::OK(); }
+  Status close() override {
+    if (place_) place_(std::move(bytes_));
+    place_ = nullptr;
+    return Status::OK();
+  }
 
  private:
-  Bytes bytes_;
+  std::function<void(std::string)> place_;
+  std::string bytes_;
+};
+
+class MemoryFileLock : public FileLock {
+ public:
+  MemoryFileLock(std::shared_ptr<std::set<std::string>> locks, std::string path)
+      : locks_(std::move(locks)), path_(std::move(path)) {}
+  ~MemoryFileLock() override { locks_->erase(path_); }
+
+ private:
+  std::shared_ptr<std::set<std::string>> locks_;
+  std::string path_;
 };
 
 class MemoryTextReader : public TextReader {
@@ -107,33 +125,37 @@ Status MemoryFileSystem::openRecordFile(const std::string& path, size_t recordLe
   if (recordLength == 0) return Status::IoError(path + ": record length 0");
   auto found = files_.find(path);
   if (found == files_.end()) {
-    if (access == Access::kReadOnly) return Status::NotFound(path + ": No such file or directory");
+    if (access == Access::kReadOnly) return Status::NotFound(path + ": No such file or directory.");
     if (access == Access::kReadIfPresent) {
       *file = makeEmptyRecordFile(recordLength);
       return Status::OK();
     }
     found = files_.emplace(path, std::make_shared<std::string>()).first;
+  } else if (access == Access::kCreate) {
+    return Status::IoError(path + ": File exists.");
   }
-  *file = std::make_unique<MemoryRecordFile>(found->second, recordLength, access == Access::kReadWrite);
+  ++changes_;
+  *file = std::make_unique<MemoryRecordFile>(found->second, recordLength, access == Access::kCreate);
   return Status::OK();
 }
 
 Status MemoryFileSystem::createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
-  Bytes& bytes = files_[path];
-  bytes = std::make_shared<std::string>();
-  *file = std::make_unique<MemoryTextWriter>(bytes);
+  *file = std::make_unique<MemoryTextWriter>([this, path](std::string bytes) {
+    files_[path] = std::make_shared<std::string>(std::move(bytes));
+    ++changes_;
+  });
   return Status::OK();
 }
 
 Status MemoryFileSystem::openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) {
   auto found = files_.find(path);
-  if (found == files_.end()) return Status::NotFound(path + ": No such file or directory");
+  if (found == files_.end()) return Status::NotFound(path + ": No such file or directory.");
   *file = std::make_unique<MemoryTextReader>(*found->second);
   return Status::OK();
 }
 
 Status MemoryFileSystem::deleteFile(const std::string& path) {
-  if (files_.erase(path) == 0) return Status::NotFound(path + ": No such file or directory");
+  if (files_.erase(path) == 0) return Status::NotFound(path + ": No such file or directory.");
   return Status::OK();
 }
 
@@ -142,7 +164,7 @@ Status MemoryFileSystem::checkFolder(const std::string& folder) {
   for (const auto& [path, bytes] : files_) {
     if (path.starts_with(folder)) return Status::OK();
   }
-  return Status::NotFound(folder + ": No such file or directory");
+  return Status::NotFound(folder + ": No such file or directory.");
 }
 
 std::string MemoryFileSystem::findInFolder(const std::string& folder, std::string_view name) {
@@ -155,6 +177,27 @@ std::string MemoryFileSystem::findInFolder(const std::string& folder, std::strin
     }
   }
   return exact;
+}
+
+Status MemoryFileSystem::fileInfo(const std::string& path, FileInfo* info) {
+  auto found = files_.find(path);
+  if (found == files_.end()) return Status::NotFound(path + ": No such file or directory.");
+  info->size = found->second->size();
+  info->modifiedNanoseconds = changes_;
+  return Status::OK();
+}
+
+std::string MemoryFileSystem::absoluteFolder(const std::string& folder) {
+  return folder.starts_with("/") ? folder : "/memory/" + folder;
+}
+
+Status MemoryFileSystem::lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) {
+  if (!locks_->insert(path).second) {
+    *holder = 1;
+    return Status::DeviceFault(path + ": held by process 1.");
+  }
+  *lock = std::make_unique<MemoryFileLock>(locks_, path);
+  return Status::OK();
 }
 
 void MemoryFileSystem::discardUnfinished(const std::string& path) {

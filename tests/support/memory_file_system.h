@@ -12,8 +12,9 @@ namespace gorven::testing {
 
 // A file system held in memory: each file is a string of bytes, known by its path. A folder is there when
 // a file lies in it or it was made with makeFolder(); the empty folder and "/" are always there. Record
-// files read and write the bytes in place, so every read sees the file as it is now. Nothing of it is
-// ever written to disk.
+// files read and write the bytes in place, so every read sees the file as it is now; a text file takes its
+// place when it is closed. Locks are held against the other locks of the same file system, by the process
+// id 1. Nothing of it is ever written to disk.
 class MemoryFileSystem : public FileSystem {
  public:
   void makeFolder(const std::string& folder) { folders_.insert(folder); }
@@ -31,6 +32,9 @@ class MemoryFileSystem : public FileSystem {
   bool fileExists(const std::string& path) override { return files_.count(path) != 0; }
   Status checkFolder(const std::string& folder) override;
   std::string findInFolder(const std::string& folder, std::string_view name) override;
+  Status fileInfo(const std::string& path, FileInfo* info) override;
+  std::string absoluteFolder(const std::string& folder) override;
+  Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override;
   void markUnfinished(const std::string& path) override { unfinished_.insert(path); }
   void markFinished(const std::string& path) override { unfinished_.erase(path); }
   void discardUnfinished(const std::string& path) override;
@@ -40,6 +44,10 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::shared_ptr<std::string>> files_;
   std::set<std::string> folders_;
   std::set<std::string> unfinished_;
+  // The locks held; a lock takes its name out again at its end of life.
+  std::shared_ptr<std::set<std::string>> locks_ = std::make_shared<std::set<std::string>>();
+  // Counts the changes of the files, which stands in for their modification times.
+  int64_t changes_ = 0;
 };
 
 }  // namespace gorven::testing

@@ -105,7 +105,7 @@ Status RecordingFileSystem::openRecordFile(const std::string& path, size_t recor
   Status status = failureFor(FileCall::kOpenRecordFile, path);
   if (status.ok()) status = target().openRecordFile(path, recordLength, access, file);
   if (!status.ok()) return status;
-  if (access == Access::kReadWrite) created_.push_back(path);
+  if (access == Access::kCreate) created_.push_back(path);
   *file = std::make_unique<RecordingRecordFile>(std::move(*file), *this, path);
   return Status::OK();
 }

@@ -16,17 +16,29 @@ constexpr const char* kDeviceMessage = "Device I/O error.  Printer not on line o
 constexpr const char* kGeneralMessage = "Unknown Error Encountered.  Program Terminating.";
 constexpr const char* kPrompt = "Enter <A>bort, or <R>etry";
 
-TEST(RecoveryScreensTest, ADeviceFaultIsReportedAndRetryReturns) {
+TEST(RecoveryScreensTest, ADeviceFaultIsReportedWithItsCauseAndRetryReturns) {
   MemoryConsole console;
   console.press("xR");  // x is outside the key set and ignored
-  reportFailure(console, Status::DeviceFault("off line"));
+  reportFailure(console, Status::DeviceFault("Printer office is not accepting jobs."));
   EXPECT_EQ(console.rowText(1), kDeviceMessage);
-  EXPECT_EQ(console.rowText(2), "");
-  EXPECT_EQ(console.rowText(3), kPrompt);
-  EXPECT_EQ(console.rowColours(3),
+  EXPECT_EQ(console.rowText(2), "Printer office is not accepting jobs.");
+  EXPECT_EQ(console.rowText(3), "");
+  EXPECT_EQ(console.rowText(4), kPrompt);
+  EXPECT_EQ(console.rowColours(4),
             std::string(7, '7') + "F" + std::string(11, '7') + "F" + std::string(5, '7'));
-  EXPECT_EQ(console.row(), 4);
+  EXPECT_EQ(console.row(), 5);
   EXPECT_TRUE(console.scriptDone());
+}
+
+TEST(RecoveryScreensTest, TheCauseLineShowsTheTextAsTheUserKnowsItAndAFailureWithoutOneHasNone) {
+  MemoryConsole console;
+  console.press("RR");
+  reportFailure(console, Status::DeviceFault("Müller/AHNENTAF.TXT: No space left on device."));
+  reportFailure(console, Status::DeviceFault(""));
+  EXPECT_EQ(console.rowText(2), "Müller/AHNENTAF.TXT: No space left on device.");
+  EXPECT_EQ(console.rowText(5), kDeviceMessage);
+  EXPECT_EQ(console.rowText(6), "");
+  EXPECT_EQ(console.rowText(7), kPrompt);
 }
 
 TEST(RecoveryScreensTest, AbortAfterADeviceFaultEndsTheProgram) {
@@ -38,10 +50,12 @@ TEST(RecoveryScreensTest, AbortAfterADeviceFaultEndsTheProgram) {
 TEST(RecoveryScreensTest, AGeneralFailureCannotBeRetriedOnlyAbortLeadsOn) {
   MemoryConsole console;
   console.press("RrA");
-  EXPECT_EQ(exitStatusOf([&] { reportFailure(console, Status::IoError("disk")); }), kExitAborted);
+  EXPECT_EQ(exitStatusOf([&] { reportFailure(console, Status::IoError("gorven.idx: Is a directory.")); }),
+            kExitAborted);
   for (int report = 0; report < 3; ++report) {
-    EXPECT_EQ(console.rowText(1 + 3 * report), kGeneralMessage) << report;
-    EXPECT_EQ(console.rowText(3 + 3 * report), kPrompt) << report;
+    EXPECT_EQ(console.rowText(1 + 4 * report), kGeneralMessage) << report;
+    EXPECT_EQ(console.rowText(2 + 4 * report), "gorven.idx: Is a directory.") << report;
+    EXPECT_EQ(console.rowText(4 + 4 * report), kPrompt) << report;
   }
   EXPECT_TRUE(console.scriptDone());
 }
@@ -52,6 +66,7 @@ TEST(RecoveryScreensTest, MessagesKeepTheCurrentColour) {
   console.setColour(kBright);
   reportFailure(console, Status::DeviceFault("off line"));
   EXPECT_EQ(console.rowColours(1), std::string(55, 'F'));
+  EXPECT_EQ(console.rowColours(2), std::string(8, 'F'));
 }
 
 TEST(RecoveryScreensTest, PathNotFoundReportShowsTheFolderHighlighted) {

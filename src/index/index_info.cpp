@@ -1,0 +1,130 @@
+#include "index/index_info.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <string_view>
+
+#include "db/numeric_text.h"
+#include "index/ancestor_index.h"
+#include "ui/number_text.h"
+
+namespace gorven {
+namespace {
+
+constexpr const char* kDatabaseFileNames[] = {"indiv2.dat", "marr2.dat", "name2.dat"};
+
+std::string fileLine(const IndexInfo::DatabaseFile& file) {
+  if (!file.info) return "file " + file.name + " missing";
+  return "file " + file.name + " " + std::to_string(file.info->size) + " " +
+         std::to_string(file.info->modifiedNanoseconds);
+}
+
+template <typename Number>
+bool parseNumber(std::string_view text, Number* number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// Reads one "file" value: a name, then "missing" or the size and the modification time.
+bool parseFile(std::string_view value, IndexInfo::DatabaseFile* file) {
+  const size_t blank = value.find(' ');
+  if (blank == std::string_view::npos) return false;
+  file->name = std::string(value.substr(0, blank));
+  const std::string_view rest = value.substr(blank + 1);
+  if (rest == "missing") return true;
+  const size_t second = rest.find(' ');
+  FileInfo info;
+  if (second == std::string_view::npos || !parseNumber(rest.substr(0, second), &info.size) ||
+      !parseNumber(rest.substr(second + 1), &info.modifiedNanoseconds)) {
+    return false;
+  }
+  file->info = info;
+  return true;
+}
+
+bool parseLine(std::string_view line, IndexInfo* info) {
+  const size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return false;
+  const std::string_view key = line.substr(0, blank);
+  const std::string_view value = line.substr(blank + 1);
+  if (key == "folder") {
+    info->folder = std::string(value);
+  } else if (key == "typed") {
+    info->typedFolder = std::string(value);
+  } else if (key == "base") {
+    info->baseRin = numericValue(value);
+  } else if (key == "file") {
+    info->databaseFiles.emplace_back();
+    return parseFile(value, &info->databaseFiles.back());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool sameFile(const IndexInfo::DatabaseFile& a, const IndexInfo::DatabaseFile& b) {
+  if (a.name != b.name || a.info.has_value() != b.info.has_value()) return false;
+  return !a.info ||
+         (a.info->size == b.info->size && a.info->modifiedNanoseconds == b.info->modifiedNanoseconds);
+}
+
+}  // namespace
+
+IndexInfo describeDatabase(FileSystem& files, const std::string& dataFolder, double baseRin) {
+  IndexInfo info;
+  info.folder = files.absoluteFolder(dataFolder);
+  info.typedFolder = dataFolder.substr(0, dataFolder.size() - 1);
+  info.baseRin = baseRin;
+  for (const char* name : kDatabaseFileNames) {
+    IndexInfo::DatabaseFile file{name, std::nullopt};
+    const std::string path = files.findInFolder(dataFolder, name);
+    if (files.fileExists(path)) {
+      FileInfo fileInfo;
+      mustSucceed(files.fileInfo(path, &fileInfo));
+      file.info = fileInfo;
+    }
+    info.databaseFiles.push_back(file);
+  }
+  return info;
+}
+
+void writeIndexInfo(FileSystem& files, const IndexInfo& info) {
+  std::unique_ptr<TextWriter> file;
+  mustSucceed(files.createTextFile(kIndexInfoFileName, &file));
+  for (const std::string& line :
+       {"folder " + info.folder, "typed " + info.typedFolder, "base " + bareNumber(info.baseRin)}) {
+    mustSucceed(file->writeLine(line));
+  }
+  for (const IndexInfo::DatabaseFile& databaseFile : info.databaseFiles) {
+    mustSucceed(file->writeLine(fileLine(databaseFile)));
+  }
+  mustSucceed(file->close());
+}
+
+std::optional<IndexInfo> readIndexInfo(FileSystem& files) {
+  if (!files.fileExists(kIndexInfoFileName)) return std::nullopt;
+  std::unique_ptr<TextReader> file;
+  mustSucceed(files.openTextFile(kIndexInfoFileName, &file));
+  IndexInfo info;
+  std::string line;
+  bool atEnd = false;
+  for (mustSucceed(file->readLine(&line, &atEnd)); !atEnd; mustSucceed(file->readLine(&line, &atEnd))) {
+    if (!parseLine(line, &info)) return std::nullopt;
+  }
+  if (info.folder.empty()) return std::nullopt;
+  return info;
+}
+
+std::optional<std::string> indexMismatch(const IndexInfo& built, const IndexInfo& now) {
+  if (built.folder != now.folder) {
+    return "It was built for " + built.typedFolder + ", base RIN " + bareNumber(built.baseRin) + ".";
+  }
+  const bool same =
+      built.databaseFiles.size() == now.databaseFiles.size() &&
+      std::equal(built.databaseFiles.begin(), built.databaseFiles.end(), now.databaseFiles.begin(), sameFile);
+  if (same) return std::nullopt;
+  return "The database has changed since it was built.";
+}
+
+}  // namespace gorven

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace gorven {
+
+// What an ancestor index was built from, kept beside it in gorven.idx.info: the index itself names no
+// database, and an index of another database would chart unrelated people.
+struct IndexInfo {
+  std::string folder;       // the data folder as an absolute path, ending in "/"
+  std::string typedFolder;  // the data folder as the user typed it, without its "/"
+  double baseRin = 0;
+  // The database files, in the order indiv2.dat, marr2.dat, name2.dat; a missing one has no FileInfo.
+  struct DatabaseFile {
+    std::string name;
+    std::optional<FileInfo> info;
+  };
+  std::vector<DatabaseFile> databaseFiles;
+};
+
+// The database in `dataFolder` (ending in "/") as it is now, for an index of `baseRin`.
+IndexInfo describeDatabase(FileSystem& files, const std::string& dataFolder, double baseRin);
+
+// Writes gorven.idx.info anew. Its lines are "folder", "typed", "base" and "file" each followed by a blank
+// and the value, a file's value being its name and then its size and modification time in nanoseconds, or
+// "missing".
+void writeIndexInfo(FileSystem& files, const IndexInfo& info);
+// The contents of gorven.idx.info; none when there is none, or it cannot be understood.
+std::optional<IndexInfo> readIndexInfo(FileSystem& files);
+
+// The line that says what is off with an index built from `built`, for use with the database `now`: "It
+// was built for FOLDER, base RIN N." for another folder, "The database has changed since it was built."
+// when a database file is not as it was; none when all is as it was.
+std::optional<std::string> indexMismatch(const IndexInfo& built, const IndexInfo& now);
+
+}  // namespace gorven

@@ -1,0 +1,152 @@
+// What the program writes never damages anything: no write goes through a link, a chart that fails leaves
+// the old chart whole, and every failure names its cause.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/program_scenario.h"
+#include "tests/support/texts.h"
+
+namespace gorven::testing {
+namespace {
+
+const std::vector<std::string> kDatabaseFiles = {"indiv2.dat", "marr2.dat", "name2.dat"};
+
+std::string databaseBytes(const Folder& data) {
+  std::string bytes;
+  for (const std::string& name : kDatabaseFiles) bytes += data.read(name);
+  return bytes;
+}
+
+void link(const Folder& folder, const std::string& name, const std::string& target) {
+  ASSERT_EQ(symlink(target.c_str(), (folder.path() + name).c_str()), 0) << name;
+}
+
+// Builds the index of RIN 1 and charts it to the chart file.
+void ahnentafelToDisk(MemoryConsole& console) {
+  console.type("");
+  console.press("AD");
+}
+
+// Builds the index of RIN 1 and charts the line from RIN 2 down to it to the chart file.
+void descendantToDisk(MemoryConsole& console) {
+  console.type("");
+  console.press("D");
+  console.type("2");
+  console.press("Y");
+  console.type("1");
+  console.press("YD");
+  console.type("Title");
+}
+
+// Answers the index question with C, then builds the index of RIN 1 and charts it on the screen.
+void rebuild(MemoryConsole& console) {
+  console.press("C");
+  console.type("");
+  console.press("AN");
+}
+
+TEST(FileSafetyTest, NoLinkLetsTheProgramWriteIntoTheDatabase) {
+  static const struct {
+    const char* link;  // in the working folder
+    const char* target;
+    void (*answer)(MemoryConsole&);
+  } cases[] = {
+      {"data/AHNENTAF.TXT", "indiv2.dat", ahnentafelToDisk},
+      {"data/descdat.txt", "name2.dat", descendantToDisk},
+      {"newdat.tmp", "data/name2.dat", ahnentafelToDisk},
+      {"newdat.idx", "data/marr2.dat", ahnentafelToDisk},
+      {"gorven.idx", "data/indiv2.dat", rebuild},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    ProgramScenario s;
+    s.writeData(kSmallFamily);
+    const std::string before = databaseBytes(s.data);
+    link(s.work, c.link, c.target);
+    s.console.type("data");
+    c.answer(s.console);
+    s.console.press("QK");
+    EXPECT_EQ(s.run(), kExitNormal) << s.console.dump();
+    EXPECT_EQ(databaseBytes(s.data), before);
+    // The link itself is replaced or removed; what it pointed to is untouched.
+    EXPECT_FALSE(std::filesystem::is_symlink(s.work.path() + c.link));
+  }
+}
+
+// Runs the Ahnentafel chart of the small family to both targets, answering a failure with A.
+int chartToBothThenAbort(ProgramScenario& s) {
+  s.writeData(kSmallFamily);
+  s.data.write("AHNENTAF.TXT", "last week's chart\r\n");
+  s.console.type("data");
+  s.console.type("");
+  s.console.press("ABA");
+  return s.run();
+}
+
+TEST(FileSafetyTest, AChartThatEndsBeforeItIsDoneLeavesTheOldChartWholeAndNothingElse) {
+  static const struct {
+    const char* name;
+    bool printerOffLine;
+    bool diskFull;
+    const char* cause;
+  } cases[] = {
+      {"the printer goes off line, then abort", true, false, "printer off line"},
+      {"the disk is full, then abort", false, true, "data/AHNENTAF.TXT: No space left on device."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramScenario s;
+    if (c.printerOffLine) s.printer.goOffLineAt(20, 100);
+    if (c.diskFull) {
+      s.recorder.failNext(FileCall::kWriteLine, "data/AHNENTAF.TXT",
+                          Status::IoError("data/AHNENTAF.TXT: No space left on device."), -1);
+    }
+    EXPECT_EQ(chartToBothThenAbort(s), kExitAborted);
+    EXPECT_NE(s.console.dump().find("\n" + std::string(c.cause) + "\n"), std::string::npos)
+        << s.console.dump();
+    EXPECT_EQ(s.data.read("AHNENTAF.TXT"), "last week's chart\r\n");
+    EXPECT_EQ(s.data.listing(),
+              (std::vector<std::string>{"AHNENTAF.TXT", "indiv2.dat", "marr2.dat", "name2.dat"}));
+  }
+}
+
+TEST(FileSafetyTest, AChartLeftWhenTheInputEndsLeavesTheOldChartWhole) {
+  ProgramScenario s;
+  s.writeData(kSmallFamily);
+  s.data.write("descdat.txt", "last week's chart\r\n");
+  s.console.type("data");
+  s.console.type("");
+  s.console.press("D");
+  s.console.type("2");
+  s.console.press("Y");
+  s.console.type("1");
+  s.console.press("YD");  // the input ends at the title
+  EXPECT_THROW(s.run(), InputEnded);
+  EXPECT_EQ(s.data.read("descdat.txt"), "last week's chart\r\n");
+  EXPECT_EQ(s.data.listing(),
+            (std::vector<std::string>{"descdat.txt", "indiv2.dat", "marr2.dat", "name2.dat"}));
+}
+
+TEST(FileSafetyTest, AChartFileNameTakenByAFolderIsAFailureThatSaysSo) {
+  ProgramScenario s;
+  s.writeData(kSmallFamily);
+  std::filesystem::create_directory(s.data.path() + "AHNENTAF.TXT");
+  s.console.type("data");
+  s.console.type("");
+  s.console.press("ADA");
+  EXPECT_EQ(s.run(), kExitAborted);
+  const std::string screen = s.console.dump();
+  EXPECT_NE(screen.find("Unknown Error Encountered.  Program Terminating.\n"
+                        "data/AHNENTAF.TXT: Is a directory.\n\n"
+                        "Enter <A>bort, or <R>etry"),
+            std::string::npos)
+      << screen;
+}
+
+}  // namespace
+}  // namespace gorven::testing

@@ -1,0 +1,96 @@
+#include "index/index_info.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/memory_file_system.h"
+
+namespace gorven::testing {
+namespace {
+
+IndexInfo sampleInfo() {
+  IndexInfo info;
+  info.folder = "/home/ada/genealogy/sample/";
+  info.typedFolder = "sample";
+  info.baseRin = 1;
+  info.databaseFiles = {{"indiv2.dat", FileInfo{4600, 1700000000123456789}},
+                        {"marr2.dat", FileInfo{588, 1700000000000000000}},
+                        {"name2.dat", std::nullopt}};
+  return info;
+}
+
+TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
+  MemoryFileSystem files;
+  IndexInfo written = sampleInfo();
+  written.folder = "/home/ada/my tree/";
+  written.typedFolder = "~/my tree";
+  written.baseRin = 1.5;
+  writeIndexInfo(files, written);
+  EXPECT_EQ(files.fileBytes("gorven.idx.info"),
+            "folder /home/ada/my tree/\r\ntyped ~/my tree\r\nbase 1.5\r\n"
+            "file indiv2.dat 4600 1700000000123456789\r\nfile marr2.dat 588 1700000000000000000\r\n"
+            "file name2.dat missing\r\n");
+  const std::optional<IndexInfo> read = readIndexInfo(files);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->folder, written.folder);
+  EXPECT_EQ(read->typedFolder, written.typedFolder);
+  EXPECT_EQ(read->baseRin, 1.5);
+  EXPECT_EQ(indexMismatch(*read, written), std::nullopt);
+}
+
+TEST(IndexInfoTest, AMissingOrGarbledFileTellsNothing) {
+  MemoryFileSystem files;
+  EXPECT_EQ(readIndexInfo(files), std::nullopt);
+  for (const char* garbled : {"", "nonsense\r\n", "folder /a/\r\nfile indiv2.dat 12\r\n",
+                              "folder /a/\r\nfile indiv2.dat twelve 5\r\n", "colour blue\r\n"}) {
+    files.writeFile("gorven.idx.info", garbled);
+    EXPECT_EQ(readIndexInfo(files), std::nullopt) << garbled;
+  }
+}
+
+TEST(IndexInfoTest, AnotherFolderOrAChangedFileIsSaidAndNothingElse) {
+  static const struct {
+    const char* name;
+    void (*change)(IndexInfo&);
+    std::optional<std::string> line;
+  } cases[] = {
+      {"all as it was", [](IndexInfo&) {}, std::nullopt},
+      {"another folder", [](IndexInfo& now) { now.folder = "/home/ada/presidents/"; },
+       "It was built for sample, base RIN 1."},
+      {"a file grew", [](IndexInfo& now) { now.databaseFiles[0].info->size += 92; },
+       "The database has changed since it was built."},
+      {"a file was written", [](IndexInfo& now) { now.databaseFiles[1].info->modifiedNanoseconds += 1; },
+       "The database has changed since it was built."},
+      {"a file has appeared",
+       [](IndexInfo& now) {
+         now.databaseFiles[2].info = FileInfo{21, 5};
+       },
+       "The database has changed since it was built."},
+      {"a file has gone", [](IndexInfo& now) { now.databaseFiles[0].info.reset(); },
+       "The database has changed since it was built."},
+      // A folder typed otherwise is the same folder.
+      {"typed otherwise", [](IndexInfo& now) { now.typedFolder = "./sample"; }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    IndexInfo now = sampleInfo();
+    c.change(now);
+    EXPECT_EQ(indexMismatch(sampleInfo(), now), c.line) << c.name;
+  }
+}
+
+TEST(IndexInfoTest, TheDatabaseIsDescribedAsItIsNow) {
+  MemoryFileSystem files;
+  files.writeFile("data/INDIV2.DAT", std::string(184, 'x'));
+  files.writeFile("data/marr2.dat", std::string(56, 'x'));
+  const IndexInfo info = describeDatabase(files, "data/", 7);
+  EXPECT_EQ(info.folder, "/memory/data/");
+  EXPECT_EQ(info.typedFolder, "data");
+  EXPECT_EQ(info.baseRin, 7);
+  ASSERT_EQ(info.databaseFiles.size(), 3u);
+  EXPECT_EQ(info.databaseFiles[0].name, "indiv2.dat");
+  ASSERT_TRUE(info.databaseFiles[0].info.has_value());
+  EXPECT_EQ(info.databaseFiles[0].info->size, 184u);
+  EXPECT_EQ(info.databaseFiles[2].info, std::nullopt);
+}
+
+}  // namespace
+}  // namespace gorven::testing
