@@ -58,16 +58,16 @@ void ChartOutput::writePrinterLine(std::string_view line, PageCount count) {
 
 void ChartOutput::writePrinterBytes(std::string_view bytes) {
   if (!target_.printer) return;
-  sendToPrinter(bytes);
+  sendToPrinter(bytes, &Printer::writeControl);
 }
 
-void ChartOutput::sendToPrinter(std::string_view bytes) {
+void ChartOutput::sendToPrinter(std::string_view bytes, Status (Printer::*write)(std::string_view)) {
   Printer& printer = session_.printer;
   if (!printerChecked_) {
     session_.recovery.perform([&] { return printer.checkReady(); });
     printerChecked_ = true;
   }
-  session_.recovery.perform([&] { return printer.write(bytes); });
+  session_.recovery.perform([&] { return (printer.*write)(bytes); });
 }
 
 void ChartOutput::finish() {

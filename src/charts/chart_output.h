@@ -63,7 +63,8 @@ class ChartOutput {
   void finish();
 
  private:
-  void sendToPrinter(std::string_view bytes);
+  // `write` is Printer::write for printer lines, Printer::writeControl for control sequences.
+  void sendToPrinter(std::string_view bytes, Status (Printer::*write)(std::string_view) = &Printer::write);
 
   Session& session_;
   OutputTarget target_;
