@@ -14,11 +14,13 @@
 namespace gorven {
 namespace {
 
-// The layout of a text job. 80 columns of 12 characters to the inch are 480 points wide, so with margins
-// of 54 points (3/4 inch) 81 columns fit on A4 (595 points wide) and 84 on Letter (612); TextJob breaks
-// longer lines at 80 itself. 9 lines to the inch between margins of 36 points (1/2 inch) give 96 lines on
-// A4 (842 points high) and 90 on Letter (792): the longest page a chart can make has 87 (an Ahnentafel page
-// of 27 generations of one or two entries each, whose headings take two lines and count one).
+// The layout of a text job, for whatever paper the queue has. 80 columns of 12 characters to the inch are
+// 480 points wide, so with side margins of 54 points (3/4 inch) 81 columns fit on A4 (595 points wide)
+// and 84 on Letter (612); TextJob breaks longer lines at 80 itself, since the filter's count depends on
+// the paper. 9 lines to the inch between margins of 36 points (1/2 inch) give 96 lines on A4 (842 points
+// high) and 90 on Letter (792). The longest page a chart can make has 87: an Ahnentafel page breaks only
+// when its count passes 56 after an entry, and it can hold 27 generation headings, each two lines counted
+// as one.
 const std::vector<std::string> kTextJobOptions = {"document-format=text/plain",
                                                   "cpi=12",
                                                   "lpi=9",

@@ -46,7 +46,9 @@ bool isExecutable(const std::string& path) { return access(path.c_str(), X_OK) =
 std::string findProgram(const std::string& name) {
   std::stringstream folders(std::string(std::getenv("PATH") ? std::getenv("PATH") : "") + ":/usr/sbin:/sbin");
   for (std::string folder; std::getline(folders, folder, ':');) {
-    if (!folder.empty() && isExecutable(folder + "/" + name)) return folder + "/" + name;
+    std::string path = folder;
+    path.append("/").append(name);
+    if (!folder.empty() && isExecutable(path)) return path;
   }
   return "";
 }
@@ -324,7 +326,7 @@ class RealSpoolerTest : public ::testing::Test {
   // The path of the PDF that the queue has written, once the spooler has no job left; empty when that
   // did not happen in time.
   std::string waitForPdf(const std::string& queue) {
-    const std::string pdf = spooler_.path("out/" + queue + ".pdf");
+    std::string pdf = spooler_.path("out/" + queue + ".pdf");
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
       std::error_code error;
@@ -410,10 +412,39 @@ TEST_F(RealSpoolerTest, TheLongestChartPageFitsOnOneSheetAndLongLinesBreakAfterE
 }
 
 std::string RealSpoolerTest::addPdfQueue(const Paper& paper) {
-  const std::string queue = std::string("gorven-") + paper.name;
+  std::string queue = std::string("gorven-") + paper.name;
   addQueue(queue, "file://" + spooler_.path("out/" + queue + ".pdf"),
            {"-P", kPdfPpd, "-o", std::string("PageSize=") + paper.name});
   return queue;
+}
+
+// The cause lines, as the real spooler's programs lead to them.
+TEST_F(RealSpoolerTest, EveryFaultNamesItsCause) {
+  const std::string queue = addPdfQueue(kPapers[0]);
+  static const struct {
+    const char* what;
+    const char* destination;
+    const char* lpdest;
+    bool rejecting;
+    const char* message;
+  } cases[] = {
+      {"no default destination", "", nullptr, false,
+       "No default printer: choose one with lpoptions -d NAME (lpstat -a lists them)."},
+      {"LPDEST names a missing destination", "", "attic", false,
+       "Printer attic does not exist (lpstat -a lists the printers)."},
+      {"a named destination is missing", "attic", nullptr, false,
+       "Printer attic does not exist (lpstat -a lists the printers)."},
+      {"the destination refuses jobs", "gorven-Letter", nullptr, true,
+       "Printer gorven-Letter is not accepting jobs."},
+  };
+  for (const auto& c : cases) {
+    EnvironmentVariable lpdest("LPDEST", c.lpdest ? std::optional<std::string>(c.lpdest) : std::nullopt);
+    ASSERT_TRUE(runCommand({findProgram(c.rejecting ? "cupsreject" : "cupsaccept"), queue}).succeeded);
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter({c.destination, PrinterMode::kFollowDestination});
+    const Status status = printer->checkReady();
+    EXPECT_TRUE(status.isDeviceFault()) << c.what;
+    EXPECT_EQ(status.message(), c.message) << c.what;
+  }
 }
 
 // A raw queue has no filters, and cupsd writes nothing to a file: device without one, so this printer is
