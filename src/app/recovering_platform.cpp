@@ -122,6 +122,9 @@ class RecoveringPrinter : public Printer {
   Status write(std::string_view bytes) override {
     return recover(console_, [&] { return target_.write(bytes); });
   }
+  Status writeControl(std::string_view bytes) override {
+    return recover(console_, [&] { return target_.writeControl(bytes); });
+  }
   Status endJob() override {
     return recover(console_, [&] { return target_.endJob(); });
   }

@@ -66,15 +66,15 @@ void ChartOutput::writePrinterLine(std::string_view line, PageCount count) {
 }
 
 void ChartOutput::writePrinterBytes(std::string_view bytes) {
-  if (target_.printer) sendToPrinter(bytes);
+  if (target_.printer) sendToPrinter(bytes, &Printer::writeControl);
 }
 
-void ChartOutput::sendToPrinter(std::string_view bytes) {
+void ChartOutput::sendToPrinter(std::string_view bytes, Status (Printer::*write)(std::string_view)) {
   if (!printerChecked_) {
     mustSucceed(printer_.checkReady());
     printerChecked_ = true;
   }
-  mustSucceed(printer_.write(bytes));
+  mustSucceed((printer_.*write)(bytes));
 }
 
 void ChartOutput::finish() {

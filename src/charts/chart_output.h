@@ -67,7 +67,8 @@ class ChartOutput {
   void finish();
 
  private:
-  void sendToPrinter(std::string_view bytes);
+  // `write` is Printer::write for printer lines, Printer::writeControl for control sequences.
+  void sendToPrinter(std::string_view bytes, Status (Printer::*write)(std::string_view) = &Printer::write);
 
   Console& console_;
   FileSystem& files_;

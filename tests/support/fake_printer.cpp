@@ -20,6 +20,8 @@ Status FakePrinter::write(std::string_view bytes) {
   return Status::OK();
 }
 
+Status FakePrinter::writeControl(std::string_view bytes) { return write(bytes); }
+
 Status FakePrinter::endJob() {
   if (!current_.empty()) jobs_.push_back(current_);
   current_.clear();

@@ -8,9 +8,9 @@
 
 namespace gorven::testing {
 
-// Records the bytes of every job. It can go off line: goOffLineAt(n, times) makes the n-th write (counting
-// from 1 over the printer's life) and the `times - 1` attempts after it fail with a device fault; the
-// failed attempts add nothing.
+// Records the bytes of every job, control sequences in the same stream as printer lines. It can go off
+// line: goOffLineAt(n, times) makes the n-th write of either kind (counting from 1 over the printer's life)
+// and the `times - 1` attempts after it fail with a device fault; the failed attempts add nothing.
 class FakePrinter : public Printer {
  public:
   void goOffLineAt(int write, int times = 1) {
@@ -29,6 +29,8 @@ class FakePrinter : public Printer {
 
   Status checkReady() override;
   Status write(std::string_view bytes) override;
+  // Counts, fails and records as write() does.
+  Status writeControl(std::string_view bytes) override;
   Status endJob() override;
 
  private:
