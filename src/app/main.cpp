@@ -2,22 +2,36 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/run_sequence.h"
 #include "platform/console_factory.h"
 #include "platform/posix_file_system.h"
 #include "platform/spooler_printer.h"
 #include "ui/program_end.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace gorven;
+  CommandLine commandLine;
+  std::string mistake;
+  if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &commandLine, &mistake)) {
+    std::fprintf(stderr, "gorven: %s\nTry 'gorven --help' for the options.\n", mistake.c_str());
+    return kExitUsage;
+  }
+  if (commandLine.action != CommandLine::Action::kRun) {
+    const std::string text = commandLine.action == CommandLine::Action::kHelp ? usageText() : versionText();
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitNormal : kExitAborted;
+  }
   int status = kExitNormal;
   bool inputEnded = false;
   {
     std::unique_ptr<Console> console = makeConsole();
     if (console == nullptr) return 3;  // the console has said why
     std::unique_ptr<FileSystem> files = makePosixFileSystem("");
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter();
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter(commandLine.printer);
     try {
       status = runProgram(*console, *files, *printer);
     } catch (const InputEnded&) {

@@ -1,0 +1,91 @@
+#include "app/command_line.h"
+
+#include <string_view>
+
+namespace gorven {
+namespace {
+
+// The value of an option given as "--name=value" or as "--name value" (the next argument).
+bool optionValue(const std::vector<std::string>& arguments, size_t* index, std::string_view name,
+                 std::string* value, std::string* error) {
+  const std::string& argument = arguments[*index];
+  if (argument.size() > name.size() && argument[name.size()] == '=') {
+    *value = argument.substr(name.size() + 1);
+  } else if (*index + 1 < arguments.size()) {
+    *value = arguments[++*index];
+  } else {
+    *error = "option '" + std::string(name) + "' needs a value";
+    return false;
+  }
+  if (value->empty()) *error = "option '" + std::string(name) + "' needs a value";
+  return !value->empty();
+}
+
+bool isOption(std::string_view argument, std::string_view name) {
+  return argument == name || (argument.starts_with(name) && argument[name.size()] == '=');
+}
+
+}  // namespace
+
+bool parseCommandLine(const std::vector<std::string>& arguments, CommandLine* commandLine,
+                      std::string* error) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    std::string value;
+    if (argument == "--help" || argument == "-h") {
+      commandLine->action = CommandLine::Action::kHelp;
+    } else if (argument == "--version") {
+      commandLine->action = CommandLine::Action::kVersion;
+    } else if (isOption(argument, "--printer")) {
+      if (!optionValue(arguments, &i, "--printer", &value, error)) return false;
+      commandLine->printer.destination = value;
+    } else if (isOption(argument, "--print-as")) {
+      if (!optionValue(arguments, &i, "--print-as", &value, error)) return false;
+      if (value != "raw" && value != "text") {
+        *error = "option '--print-as' takes raw or text, not '" + value + "'";
+        return false;
+      }
+      commandLine->printer.mode = value == "raw" ? PrinterMode::kRaw : PrinterMode::kText;
+    } else if (argument.starts_with("-")) {
+      *error = "unknown option '" + argument + "'";
+      return false;
+    } else {
+      *error = "unexpected argument '" + argument + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string usageText() {
+  return R"(Usage: gorven [OPTION]...
+Ancestor charts from the files of a PAF genealogy database: an Ahnentafel chart and a descendant chart,
+shown on the screen and, as asked, written to a file in the data folder and sent to the printer. Every
+other choice is asked on the console; see gorven(1).
+
+Options:
+  --printer NAME        print on the destination NAME instead of the default one
+  --print-as raw|text   raw: the old printer's bytes unchanged, as one raw job (for a raw queue);
+                        text: a plain text job that the spooler lays out for its printer.
+                        By default a destination whose make and model is "Local Raw Printer" gets
+                        raw, every other one text.
+  -h, --help            show this text and end
+  --version             show the version and end
+
+Files read: indiv2.dat, marr2.dat and name2.dat in the data folder (never written).
+Files written: in the data folder, AHNENTAF.TXT and descdat.txt when a chart goes to the disk file;
+in the working folder, gorven.idx (the ancestor index), gorven.idx.info (what it was built from),
+gorven.idx.lock (while the program holds the index), newdat.tmp and newdat.idx (while it is built).
+
+Environment: TERM (the terminal's type), LPDEST and PRINTER (the default destination, as lp takes it).
+
+When standard input is not a terminal, answers are read one a line and a plain transcript is written.
+
+Exit status: 0 normal end; 1 abort after a failure; 2 the input ended before the program did;
+3 the terminal is too small or unusable; 64 a mistake on the command line; 128+n ended by signal n.
+)";
+}
+
+std::string versionText() { return "gorven 1.3\n"; }
+
+}  // namespace gorven

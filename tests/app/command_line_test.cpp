@@ -1,0 +1,107 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/program_run.h"
+
+namespace gorven::testing {
+namespace {
+
+TEST(CommandLineTest, OptionsGiveTheActionAndThePrinter) {
+  static const struct {
+    std::vector<std::string> arguments;
+    CommandLine::Action action;
+    std::string destination;
+    PrinterMode mode;
+  } cases[] = {
+      {{}, CommandLine::Action::kRun, "", PrinterMode::kFollowDestination},
+      {{"--help"}, CommandLine::Action::kHelp, "", PrinterMode::kFollowDestination},
+      {{"-h"}, CommandLine::Action::kHelp, "", PrinterMode::kFollowDestination},
+      {{"--version"}, CommandLine::Action::kVersion, "", PrinterMode::kFollowDestination},
+      {{"--printer", "office"}, CommandLine::Action::kRun, "office", PrinterMode::kFollowDestination},
+      {{"--printer=office/draft"},
+       CommandLine::Action::kRun,
+       "office/draft",
+       PrinterMode::kFollowDestination},
+      {{"--print-as", "raw"}, CommandLine::Action::kRun, "", PrinterMode::kRaw},
+      {{"--print-as=text", "--printer", "pdf"}, CommandLine::Action::kRun, "pdf", PrinterMode::kText},
+  };
+  for (const auto& c : cases) {
+    CommandLine commandLine;
+    std::string error;
+    const std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
+    ASSERT_TRUE(parseCommandLine(c.arguments, &commandLine, &error)) << shown << ": " << error;
+    EXPECT_EQ(commandLine.action, c.action) << shown;
+    EXPECT_EQ(commandLine.printer.destination, c.destination) << shown;
+    EXPECT_EQ(commandLine.printer.mode, c.mode) << shown;
+  }
+}
+
+TEST(CommandLineTest, MistakesAreNamed) {
+  static const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--colour"}, "unknown option '--colour'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--printers"}, "unknown option '--printers'"},
+      {{"--printer"}, "option '--printer' needs a value"},
+      {{"--printer="}, "option '--printer' needs a value"},
+      {{"--print-as", "pdf"}, "option '--print-as' takes raw or text, not 'pdf'"},
+      {{"sample"}, "unexpected argument 'sample'"},
+  };
+  for (const auto& c : cases) {
+    CommandLine commandLine;
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(c.arguments, &commandLine, &error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// The real binary, started with `arguments` in a folder of its own and no input.
+ProgramResult runWithArguments(const std::vector<std::string>& arguments) {
+  RunFolder folder;
+  int output[2];
+  int errors[2];
+  if (pipe(output) != 0 || pipe(errors) != 0) std::abort();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    dup2(errors[1], STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(GORVEN_BINARY)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    if (chdir(folder.path().c_str()) != 0) _exit(126);
+    execv(GORVEN_BINARY, argv.data());
+    _exit(127);
+  }
+  close(output[1]);
+  close(errors[1]);
+  ProgramResult result{0, "", ""};
+  readToEnd(output[0], &result.output);
+  readToEnd(errors[0], &result.errors);
+  close(output[0]);
+  close(errors[0]);
+  result.exitStatus = exitStatusOf(child);
+  return result;
+}
+
+TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheDialogue) {
+  const ProgramResult help = runWithArguments({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_EQ(help.output, usageText());
+  for (const char* part : {"--printer NAME", "--print-as raw|text", "gorven.idx", "AHNENTAF.TXT", "LPDEST",
+                           "PRINTER", "TERM", "Exit status"}) {
+    EXPECT_NE(help.output.find(part), std::string::npos) << part;
+  }
+  const ProgramResult version = runWithArguments({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.output, "gorven 1.3\n");
+  const ProgramResult unknown = runWithArguments({"--colour"});
+  EXPECT_EQ(unknown.exitStatus, kExitUsage);
+  EXPECT_EQ(unknown.output, "");
+  EXPECT_EQ(unknown.errors, "gorven: unknown option '--colour'\nTry 'gorven --help' for the options.\n");
+}
+
+}  // namespace
+}  // namespace gorven::testing
