@@ -93,8 +93,9 @@ bool EmulatedTerminal::pump(int milliseconds) {
   return true;
 }
 
-bool EmulatedTerminal::waitUntil(const std::function<bool(const EmulatedTerminal&)>& holds) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+bool EmulatedTerminal::waitUntil(const std::function<bool(const EmulatedTerminal&)>& holds,
+                                 std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!holds(*this)) {
     if (std::chrono::steady_clock::now() > deadline || !pump(20)) return holds(*this);
     drain();

@@ -5,9 +5,12 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "tests/e2e/program_run.h"
 
 struct VTerm;
 struct VTermScreen;
@@ -31,7 +34,8 @@ class EmulatedTerminal {
 
   // Reads the program's output until `holds` is true of the screen; false when it did not come true within
   // the patience or the program ended first. Every screen state is waited for this way, never by sleeping.
-  bool waitUntil(const std::function<bool(const EmulatedTerminal&)>& holds);
+  bool waitUntil(const std::function<bool(const EmulatedTerminal&)>& holds,
+                 std::chrono::seconds patience = kPatience);
   // Some row shows `text`.
   bool waitForText(std::string_view text);
   // Row `row` shows `text` somewhere.

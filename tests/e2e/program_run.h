@@ -21,7 +21,7 @@
 namespace gorven::testing {
 
 // Long enough for a sanitized build on a busy machine; only a hung program waits this long.
-inline constexpr auto kPatience = std::chrono::seconds(30);
+inline constexpr std::chrono::seconds kPatience{30};
 
 // A working folder holding a copy of the sample database as "sample".
 class RunFolder {
