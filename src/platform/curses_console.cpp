@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/line_editor.h"
 #include "platform/screen_model.h"
+#include "platform/viewport.h"
 
 namespace gorven {
 namespace {
@@ -72,12 +74,12 @@ winsize terminalSize() {
   return size;
 }
 
-bool tooSmall(int rows, int columns) { return rows < Console::kRows || columns < Console::kColumns; }
+bool tooSmall(int rows, int columns) { return fitOf(rows, columns) == Fit::kTooSmall; }
 
 void reportSmallTerminal(int rows, int columns) {
   std::fprintf(stderr,
                "gorven: the terminal has %d rows and %d columns; it needs at least %d rows and %d columns.\n",
-               rows, columns, Console::kRows, Console::kColumns);
+               rows, columns, kMinimumRows, kMinimumColumns);
 }
 
 // Wide characters need a UTF-8 character type; the user's locale is taken when it is one.
@@ -126,7 +128,7 @@ std::string keyText(TerminalKey key) {
 
 class CursesConsole : public Console {
  public:
-  // REQUIRES: a terminal of at least 80x25, set up by startCurses().
+  // REQUIRES: a terminal of at least 80x24, set up by startCurses().
   explicit CursesConsole(SCREEN* screenHandle) : screenHandle_(screenHandle) {
     setUpTerminal();
     endProgramOnSignals(resetTerminalFromSignal);
@@ -135,7 +137,6 @@ class CursesConsole : public Console {
 
   ~CursesConsole() override {
     draw();
-    delwin(window_);
     endCursesAtExit();
     delscreen(screenHandle_);
     // The last question should stay in sight.
@@ -201,10 +202,8 @@ class CursesConsole : public Console {
     }
     for (const char* name : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(name);
     terminalReset.hasAlternateScreen = capability("rmcup") != nullptr;
-    ::erase();
-    ::refresh();
-    window_ = newwin(kRows, kColumns, 0, 0);
-    keypad(window_, TRUE);
+    // Everything is drawn on the standard screen, which curses keeps at the terminal's size.
+    keypad(stdscr, TRUE);
     curs_set(1);
   }
 
@@ -256,10 +255,10 @@ class CursesConsole : public Console {
 
   // The next byte or key code from the terminal; ERR when `milliseconds` (-1: no limit) pass first.
   int readByteOrCode(int milliseconds) {
-    wtimeout(window_, milliseconds);
+    wtimeout(stdscr, milliseconds);
     for (;;) {
       errno = 0;
-      const int result = wgetch(window_);
+      const int result = wgetch(stdscr);
       if (result != ERR) return result;
       if (milliseconds >= 0) return ERR;
       if (errno != EINTR) throw InputEnded();
@@ -270,7 +269,11 @@ class CursesConsole : public Console {
   // is a key of its own, shown as U+FFFD, and a byte that cannot continue the sequence is kept for the
   // next key, so no odd input can leave the console waiting for bytes that never come.
   wint_t decodeTypedCharacter(int lead) {
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
     if (length == 0) return 0xFFFD;
     wint_t value = static_cast<wint_t>(length == 1 ? lead : lead & (0x7F >> length));
     for (int i = 1; i < length; ++i) {
@@ -298,20 +301,29 @@ class CursesConsole : public Console {
     draw();
   }
 
+  // Shows the screen: all of it on a terminal of 25 rows or more, 24 of its rows on one of 24 rows.
   void draw() {
     lastDraw_ = std::chrono::steady_clock::now();
+    const int firstRow = firstShownRow(LINES, screen_.lastRowReached());
+    const int shownRows = std::min(LINES, kRows);
+    if (firstRow != shownFirstRow_) {
+      shownFirstRow_ = firstRow;
+      changed_ = true;
+    }
     if (changed_) {
-      for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kColumns; ++c) drawCell(r, c);
+      for (int r = 0; r < shownRows; ++r) {
+        for (int c = 1; c <= kColumns; ++c) drawCell(r, firstRow + r, c);
       }
       changed_ = false;
     }
-    wmove(window_, screen_.row() - 1, std::min(screen_.column(), kColumns) - 1);
-    wnoutrefresh(window_);
+    const int cursorRow = std::clamp(screen_.row() - firstRow, 0, shownRows - 1);
+    wmove(stdscr, cursorRow, std::min(screen_.column(), kColumns) - 1);
+    wnoutrefresh(stdscr);
     doupdate();
   }
 
-  void drawCell(int row, int column) {
+  // Draws the screen's cell at `row`, `column` on terminal row `terminalRow` (from 0).
+  void drawCell(int terminalRow, int row, int column) {
     const ScreenModel::Cell& cell = screen_.cell(row, column);
     bool bright = cell.colour == kBright;
     wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
@@ -319,13 +331,13 @@ class CursesConsole : public Console {
     short pair = has_colors() ? (bright ? kBrightPair : kNormalPair) : 0;
     cchar_t character;
     setcchar(&character, text, attributes, pair, nullptr);
-    mvwadd_wch(window_, row - 1, column - 1, &character);
+    mvwadd_wch(stdscr, terminalRow, column - 1, &character);
   }
 
   ScreenModel screen_;
   SCREEN* screenHandle_;
-  WINDOW* window_ = nullptr;
   bool changed_ = true;
+  int shownFirstRow_ = 1;
   int outputsSinceClockCheck_ = 0;
   std::chrono::steady_clock::time_point lastDraw_;
 };

@@ -50,10 +50,16 @@ std::string brightText(const EmulatedTerminal& terminal, int row) {
 
 std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
 
+// A terminal of 24 rows shows rows 1 to 24 while nothing has reached row 25; one bigger than 80x25 shows the
+// screen at its top left.
 TEST(TerminalModeTest, TheBannerAndTheFolderPromptShowInTheirPlacesAndColours) {
-  for (const char* type : {"xterm", "xterm-256color"}) {
-    SCOPED_TRACE(type);
-    TerminalRun run(25, 80, type);
+  static const struct {
+    const char* type;
+    int rows, columns;
+  } cases[] = {{"xterm", 25, 80}, {"xterm-256color", 25, 80}, {"xterm-256color", 24, 80}, {"xterm", 30, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.rows) + "x" + std::to_string(c.columns));
+    TerminalRun run(c.rows, c.columns, c.type);
     EmulatedTerminal& terminal = run.terminal;
     ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
     EXPECT_EQ(terminal.rowText(1), blanks(34) + "GORVEN.EXE");
@@ -65,6 +71,7 @@ TEST(TerminalModeTest, TheBannerAndTheFolderPromptShowInTheirPlacesAndColours) {
     EXPECT_EQ(terminal.rowShades(7),
               std::string(20, '7') + std::string(11, 'F') + "7777FFF" + std::string(13, '7'));
     EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{7, 54}));
+    for (int row = 8; row <= c.rows; ++row) EXPECT_EQ(terminal.rowText(row), "") << row;
   }
 }
 
@@ -151,14 +158,13 @@ TEST(TerminalModeTest, AMenuShowsItsKeyLettersBright) {
   EXPECT_EQ(terminal.end(), 0);
 }
 
-// The chart scrolls past faster than the screen is redrawn; what stays in sight must be exactly its end.
+// The chart scrolls past faster than the screen is redrawn; what stays in sight must be exactly its end. A
+// 24-row terminal shows rows 2 to 25 once the chart has reached row 25, and rows 1 to 24 again after the
+// next clearing.
 TEST(TerminalModeTest, TheLastScreenAfterALongChartIsTheChartsEnd) {
   RunFolder scriptFolder;
-  TerminalRun run;
-  for (const std::string& folder : {scriptFolder.path(), run.folder.path()}) {
-    std::filesystem::create_directory(folder + "long");
-    ASSERT_TRUE(writer::writeDatabase(writer::collapsingAncestry(9), folder + "long/").ok());
-  }
+  std::filesystem::create_directory(scriptFolder.path() + "long");
+  ASSERT_TRUE(writer::writeDatabase(writer::collapsingAncestry(9), scriptFolder.path() + "long/").ok());
   const ProgramResult script = runWithInput(scriptFolder.path(), "long\n\nA\nN\n");
   ASSERT_EQ(script.exitStatus, 2) << script.errors;
   std::vector<std::string> lines;
@@ -169,19 +175,27 @@ TEST(TerminalModeTest, TheLastScreenAfterALongChartIsTheChartsEnd) {
   }
   ASSERT_GT(lines.size(), 1000u);
 
-  EmulatedTerminal& terminal = run.terminal;
-  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
-  ASSERT_TRUE(run.answer({{"long\r", "Enter base RIN"}, {"\r", "hnentafel ?"}, {"A", ">either ?"}}))
-      << terminal.screenText();
-  terminal.type("N");
-  ASSERT_TRUE(terminal.waitForRow(24, ">nother run or <")) << terminal.screenText();
-  // The question's row and the 23 chart rows above it, then the empty row of the cursor.
-  for (int row = 1; row <= 24; ++row) {
-    EXPECT_EQ(terminal.rowText(row), lines[lines.size() - 24 + static_cast<size_t>(row - 1)]) << row;
+  for (int rows : {25, 24}) {
+    SCOPED_TRACE(rows);
+    TerminalRun run(rows);
+    std::filesystem::create_directory(run.folder.path() + "long");
+    ASSERT_TRUE(writer::writeDatabase(writer::collapsingAncestry(9), run.folder.path() + "long/").ok());
+    EmulatedTerminal& terminal = run.terminal;
+    ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+    ASSERT_TRUE(run.answer({{"long\r", "Enter base RIN"}, {"\r", "hnentafel ?"}, {"A", ">either ?"}}))
+        << terminal.screenText();
+    terminal.type("N");
+    // The question's row and the chart rows above it, then the empty row of the cursor.
+    ASSERT_TRUE(terminal.waitForRow(rows - 1, ">nother run or <")) << terminal.screenText();
+    for (int row = 1; row < rows; ++row) {
+      EXPECT_EQ(terminal.rowText(row), lines[lines.size() - static_cast<size_t>(rows - row)]) << row;
+    }
+    EXPECT_EQ(terminal.rowText(rows), "");
+    EXPECT_EQ(brightText(terminal, rows - 1), "AQ");
+    EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{rows, 1}));
+    ASSERT_TRUE(run.answer({{"A", "data files ?"}})) << terminal.screenText();
+    EXPECT_EQ(terminal.rowText(4), blanks(14) + "Enter drive:\\path of PAF data files ?");
   }
-  EXPECT_EQ(terminal.rowText(25), "");
-  EXPECT_EQ(brightText(terminal, 24), "AQ");
-  EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{25, 1}));
 }
 
 TEST(TerminalModeTest, AtTheNormalEndTheLastQuestionStaysInSightAndTheTerminalIsInLineMode) {
@@ -214,7 +228,7 @@ TEST(TerminalModeTest, BytesThatAreNotUtf8AreKeysOfTheirOwn) {
 }
 
 TEST(TerminalModeTest, ASmallerTerminalIsRefusedBeforeAnythingElse) {
-  static const struct { int rows, columns; } sizes[] = {{24, 80}, {25, 79}, {10, 40}};
+  static const struct { int rows, columns; } sizes[] = {{23, 80}, {24, 79}, {10, 40}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.rows) + "x" + std::to_string(size.columns));
     TerminalRun run(size.rows, size.columns);
@@ -222,7 +236,7 @@ TEST(TerminalModeTest, ASmallerTerminalIsRefusedBeforeAnythingElse) {
     const std::string& output = run.terminal.output();
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("25 rows and 80 columns"), std::string::npos) << output;
+    EXPECT_NE(output.find("it needs at least 24 rows and 80 columns"), std::string::npos) << output;
     EXPECT_TRUE(terminalIsInLineMode(run.terminal.terminal()));
   }
 }
