@@ -4,6 +4,7 @@
 #define NCURSES_NOMACROS 1
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "platform/cleanup.h"
 #include "platform/cp437.h"
@@ -189,6 +191,9 @@ class CursesConsole : public Console {
   // Milliseconds the further bytes of one typed UTF-8 character may take to arrive.
   static constexpr int kContinuationWait = 100;
   static constexpr int kOutputsPerClockCheck = 16;
+  static constexpr int kSizeCheckInterval = 250;
+  // Keys kept while the terminal is too small; more than a person types in that time.
+  static constexpr size_t kMostHeldKeys = 4096;
 
   void setUpTerminal() {
     cbreak();
@@ -240,29 +245,53 @@ class CursesConsole : public Console {
     }
   }
 
-  // Blocks until a key is pressed. A hung-up terminal ends the input.
+  // Blocks until a key is pressed. A hung-up terminal ends the input. While the terminal is too small the
+  // dialogue cannot be seen, so keys typed meanwhile are kept and given out in order once it is big enough.
   TerminalKey nextKey() {
     for (;;) {
+      if (!tooSmall(LINES, COLS) && !heldKeys_.empty()) {
+        const TerminalKey key = heldKeys_.front();
+        heldKeys_.pop_front();
+        return key;
+      }
       const int first = readByteOrCode(-1);
       if (first == KEY_RESIZE) {
         redrawAll();
         continue;
       }
-      if (first >= KEY_MIN) return TerminalKey{true, static_cast<wint_t>(first)};
-      return TerminalKey{false, decodeTypedCharacter(first)};
+      const TerminalKey key = first >= KEY_MIN ? TerminalKey{true, static_cast<wint_t>(first)}
+                                               : TerminalKey{false, decodeTypedCharacter(first)};
+      if (!tooSmall(LINES, COLS)) return key;
+      if (heldKeys_.size() < kMostHeldKeys) heldKeys_.push_back(key);
     }
   }
 
-  // The next byte or key code from the terminal; ERR when `milliseconds` (-1: no limit) pass first.
+  // The next byte or key code from the terminal; ERR when `milliseconds` pass first. With -1 it waits as
+  // long as it takes, and gives KEY_RESIZE when the terminal's size changes meanwhile: curses learns of a
+  // new size from a signal that may come just before it starts to wait, so the size is also looked at
+  // every kSizeCheckInterval milliseconds.
   int readByteOrCode(int milliseconds) {
-    wtimeout(stdscr, milliseconds);
+    wtimeout(stdscr, milliseconds < 0 ? kSizeCheckInterval : milliseconds);
     for (;;) {
       errno = 0;
       const int result = wgetch(stdscr);
       if (result != ERR) return result;
+      if (errno == EINTR) continue;
+      if (inputHasEnded()) throw InputEnded();
       if (milliseconds >= 0) return ERR;
-      if (errno != EINTR) throw InputEnded();
+      if (sizeHasChanged()) return KEY_RESIZE;
     }
+  }
+
+  // A hung-up terminal, or one whose input failed, reports it through poll.
+  static bool inputHasEnded() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+
+  static bool sizeHasChanged() {
+    const winsize size = terminalSize();
+    return size.ws_row != 0 && (size.ws_row != LINES || size.ws_col != COLS);
   }
 
   // The character that starts with byte `lead`. Typed text is UTF-8; a byte that begins no valid sequence
@@ -301,15 +330,29 @@ class CursesConsole : public Console {
     draw();
   }
 
-  // Shows the screen: all of it on a terminal of 25 rows or more, 24 of its rows on one of 24 rows.
+  // Shows the screen: all of it on a terminal of 25 rows or more, 24 of its rows on one of 24 rows, and
+  // only a notice of the size it needs on a smaller one.
   void draw() {
     lastDraw_ = std::chrono::steady_clock::now();
-    const int firstRow = firstShownRow(LINES, screen_.lastRowReached());
-    const int shownRows = std::min(LINES, kRows);
-    if (firstRow != shownFirstRow_) {
-      shownFirstRow_ = firstRow;
+    followTerminalSize();
+    const Layout layout{LINES, COLS, firstShownRow(LINES, screen_.lastRowReached())};
+    if (layout != shownLayout_) {
+      shownLayout_ = layout;
+      werase(stdscr);
       changed_ = true;
     }
+    if (tooSmall(LINES, COLS)) {
+      if (changed_) mvwaddstr(stdscr, 0, 0, sizeNotice(LINES, COLS).c_str());
+      changed_ = false;
+    } else {
+      drawScreen(layout.firstRow);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+
+  void drawScreen(int firstRow) {
+    const int shownRows = std::min(LINES, kRows);
     if (changed_) {
       for (int r = 0; r < shownRows; ++r) {
         for (int c = 1; c <= kColumns; ++c) drawCell(r, firstRow + r, c);
@@ -318,8 +361,14 @@ class CursesConsole : public Console {
     }
     const int cursorRow = std::clamp(screen_.row() - firstRow, 0, shownRows - 1);
     wmove(stdscr, cursorRow, std::min(screen_.column(), kColumns) - 1);
-    wnoutrefresh(stdscr);
-    doupdate();
+  }
+
+  // Curses learns of a new terminal size at its next key read; output between reads takes the size at
+  // once, so that a shrinking window gets the notice even in the middle of a long chart.
+  void followTerminalSize() {
+    if (!sizeHasChanged()) return;
+    const winsize size = terminalSize();
+    resizeterm(size.ws_row, size.ws_col);
   }
 
   // Draws the screen's cell at `row`, `column` on terminal row `terminalRow` (from 0).
@@ -337,7 +386,15 @@ class CursesConsole : public Console {
   ScreenModel screen_;
   SCREEN* screenHandle_;
   bool changed_ = true;
-  int shownFirstRow_ = 1;
+  // What the terminal shows: its size and the first screen row in sight.
+  struct Layout {
+    int rows;
+    int columns;
+    int firstRow;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout shownLayout_{0, 0, 0};
+  std::deque<TerminalKey> heldKeys_;
   int outputsSinceClockCheck_ = 0;
   std::chrono::steady_clock::time_point lastDraw_;
 };

@@ -198,6 +198,75 @@ TEST(TerminalModeTest, TheLastScreenAfterALongChartIsTheChartsEnd) {
   }
 }
 
+// The first `rows` rows as the terminal shows them (all by default), with each row's looks, for comparing
+// two moments.
+std::string screenWithShades(const EmulatedTerminal& terminal, int rows = 0) {
+  std::string screen;
+  for (int row = 1; row <= (rows > 0 ? rows : terminal.rows()); ++row) {
+    screen += terminal.rowText(row) + "|" + terminal.rowShades(row) + "\n";
+  }
+  return screen;
+}
+
+// Keys typed while the notice shows wait for the window to grow; then they count as typed.
+TEST(TerminalModeTest, AWindowMadeTooSmallShowsANoticeAndGrowingItBackShowsTheScreenAsItWas) {
+  static const struct { int rows, columns; } sizes[] = {{20, 60}, {23, 80}, {25, 79}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.rows) + "x" + std::to_string(size.columns));
+    TerminalRun run;
+    EmulatedTerminal& terminal = run.terminal;
+    ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+    terminal.type("sam");
+    ASSERT_TRUE(terminal.waitForRow(7, "?  sam")) << terminal.screenText();
+    const std::string before = screenWithShades(terminal);
+    terminal.resize(size.rows, size.columns);
+    const std::string notice = "GORVEN needs at least 80x24; this window is " + std::to_string(size.columns) +
+                               "x" + std::to_string(size.rows);
+    EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) {
+      return t.screenText() == notice + "\n";
+    })) << terminal.screenText();
+    terminal.resize(25, 80);
+    EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return screenWithShades(t) == before; }))
+        << terminal.screenText();
+    EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{7, 57}));
+    terminal.resize(size.rows, size.columns);
+    ASSERT_TRUE(terminal.waitForText("GORVEN needs at least 80x24")) << terminal.screenText();
+    terminal.type("ple\r");
+    terminal.resize(24, 80);
+    EXPECT_TRUE(terminal.waitForRow(10, "Enter base RIN")) << terminal.screenText();
+    EXPECT_EQ(terminal.rowText(7), blanks(14) + "Enter drive:\\path of PAF data files ?  sample");
+  }
+}
+
+// A 24-row view shows rows 2 to 25 once row 25 has been reached, and the whole screen comes back at 25.
+TEST(TerminalModeTest, GoingBetween25And24RowsSwitchesBetweenTheWholeScreenAndTheView) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  const std::string whole = screenWithShades(terminal, 24);
+  terminal.resize(24, 80);
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return screenWithShades(t) == whole; }))
+      << terminal.screenText();
+  // Each wrong folder takes five rows: after three the prompt stands on row 22, after four on row 25.
+  const std::string prompt = blanks(14) + "Enter drive:\\path of PAF data files ?";
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(run.answer({{"missing\r", ">uit"}, {"R", "not found"}}));
+  ASSERT_TRUE(terminal.waitForRow(22, "data files ?")) << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(1), blanks(34) + "GORVEN.EXE");
+  ASSERT_TRUE(run.answer({{"missing\r", ">uit"}, {"R", ""}}));
+  ASSERT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return t.rowText(24) == prompt; }))
+      << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(23), blanks(14) + "Press <R>e-enter or <Q>uit");
+  EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{24, 54}));
+  terminal.resize(25, 80);
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return t.rowText(25) == prompt; }))
+      << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(1).find_first_not_of(' '), 20u) << "the credit line";
+  EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{25, 54}));
+  terminal.resize(24, 80);
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return t.rowText(24) == prompt; }))
+      << terminal.screenText();
+}
+
 TEST(TerminalModeTest, AtTheNormalEndTheLastQuestionStaysInSightAndTheTerminalIsInLineMode) {
   TerminalRun run;
   EmulatedTerminal& terminal = run.terminal;
