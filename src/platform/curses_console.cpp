@@ -4,20 +4,24 @@
 #define NCURSES_NOMACROS 1
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "platform/cleanup.h"
 #include "platform/cp437.h"
 #include "platform/line_editor.h"
 #include "platform/screen_model.h"
+#include "platform/viewport.h"
 
 namespace gorven {
 namespace {
@@ -72,12 +76,12 @@ winsize terminalSize() {
   return size;
 }
 
-bool tooSmall(int rows, int columns) { return rows < Console::kRows || columns < Console::kColumns; }
+bool tooSmall(int rows, int columns) { return fitOf(rows, columns) == Fit::kTooSmall; }
 
 void reportSmallTerminal(int rows, int columns) {
   std::fprintf(stderr,
                "gorven: the terminal has %d rows and %d columns; it needs at least %d rows and %d columns.\n",
-               rows, columns, Console::kRows, Console::kColumns);
+               rows, columns, kMinimumRows, kMinimumColumns);
 }
 
 // Wide characters need a UTF-8 character type; the user's locale is taken when it is one.
@@ -126,7 +130,7 @@ std::string keyText(TerminalKey key) {
 
 class CursesConsole : public Console {
  public:
-  // REQUIRES: a terminal of at least 80x25, set up by startCurses().
+  // REQUIRES: a terminal of at least 80x24, set up by startCurses().
   explicit CursesConsole(SCREEN* screenHandle) : screenHandle_(screenHandle) {
     setUpTerminal();
     endProgramOnSignals(resetTerminalFromSignal);
@@ -135,7 +139,6 @@ class CursesConsole : public Console {
 
   ~CursesConsole() override {
     draw();
-    delwin(window_);
     endCursesAtExit();
     delscreen(screenHandle_);
     // The last question should stay in sight.
@@ -188,6 +191,9 @@ class CursesConsole : public Console {
   // Milliseconds the further bytes of one typed UTF-8 character may take to arrive.
   static constexpr int kContinuationWait = 100;
   static constexpr int kOutputsPerClockCheck = 16;
+  static constexpr int kSizeCheckInterval = 250;
+  // Keys kept while the terminal is too small; more than a person types in that time.
+  static constexpr size_t kMostHeldKeys = 4096;
 
   void setUpTerminal() {
     cbreak();
@@ -201,10 +207,8 @@ class CursesConsole : public Console {
     }
     for (const char* name : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(name);
     terminalReset.hasAlternateScreen = capability("rmcup") != nullptr;
-    ::erase();
-    ::refresh();
-    window_ = newwin(kRows, kColumns, 0, 0);
-    keypad(window_, TRUE);
+    // Everything is drawn on the standard screen, which curses keeps at the terminal's size.
+    keypad(stdscr, TRUE);
     curs_set(1);
   }
 
@@ -241,29 +245,53 @@ class CursesConsole : public Console {
     }
   }
 
-  // Blocks until a key is pressed. A hung-up terminal ends the input.
+  // Blocks until a key is pressed. A hung-up terminal ends the input. While the terminal is too small the
+  // dialogue cannot be seen, so keys typed meanwhile are kept and given out in order once it is big enough.
   TerminalKey nextKey() {
     for (;;) {
+      if (!tooSmall(LINES, COLS) && !heldKeys_.empty()) {
+        const TerminalKey key = heldKeys_.front();
+        heldKeys_.pop_front();
+        return key;
+      }
       const int first = readByteOrCode(-1);
       if (first == KEY_RESIZE) {
         redrawAll();
         continue;
       }
-      if (first >= KEY_MIN) return TerminalKey{true, static_cast<wint_t>(first)};
-      return TerminalKey{false, decodeTypedCharacter(first)};
+      const TerminalKey key = first >= KEY_MIN ? TerminalKey{true, static_cast<wint_t>(first)}
+                                               : TerminalKey{false, decodeTypedCharacter(first)};
+      if (!tooSmall(LINES, COLS)) return key;
+      if (heldKeys_.size() < kMostHeldKeys) heldKeys_.push_back(key);
     }
   }
 
-  // The next byte or key code from the terminal; ERR when `milliseconds` (-1: no limit) pass first.
+  // The next byte or key code from the terminal; ERR when `milliseconds` pass first. With -1 it waits as
+  // long as it takes, and gives KEY_RESIZE when the terminal's size changes meanwhile: curses learns of a
+  // new size from a signal that may come just before it starts to wait, so the size is also looked at
+  // every kSizeCheckInterval milliseconds.
   int readByteOrCode(int milliseconds) {
-    wtimeout(window_, milliseconds);
+    wtimeout(stdscr, milliseconds < 0 ? kSizeCheckInterval : milliseconds);
     for (;;) {
       errno = 0;
-      const int result = wgetch(window_);
+      const int result = wgetch(stdscr);
       if (result != ERR) return result;
+      if (errno == EINTR) continue;
+      if (inputHasEnded()) throw InputEnded();
       if (milliseconds >= 0) return ERR;
-      if (errno != EINTR) throw InputEnded();
+      if (sizeHasChanged()) return KEY_RESIZE;
     }
+  }
+
+  // A hung-up terminal, or one whose input failed, reports it through poll.
+  static bool inputHasEnded() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+
+  static bool sizeHasChanged() {
+    const winsize size = terminalSize();
+    return size.ws_row != 0 && (size.ws_row != LINES || size.ws_col != COLS);
   }
 
   // The character that starts with byte `lead`. Typed text is UTF-8; a byte that begins no valid sequence
@@ -302,20 +330,49 @@ class CursesConsole : public Console {
     draw();
   }
 
+  // Shows the screen: all of it on a terminal of 25 rows or more, 24 of its rows on one of 24 rows, and
+  // only a notice of the size it needs on a smaller one.
   void draw() {
     lastDraw_ = std::chrono::steady_clock::now();
-    if (changed_) {
-      for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kColumns; ++c) drawCell(r, c);
-      }
-      changed_ = false;
+    followTerminalSize();
+    const Layout layout{LINES, COLS, firstShownRow(LINES, screen_.lastRowReached())};
+    if (layout != shownLayout_) {
+      shownLayout_ = layout;
+      werase(stdscr);
+      changed_ = true;
     }
-    wmove(window_, screen_.row() - 1, std::min(screen_.column(), kColumns) - 1);
-    wnoutrefresh(window_);
+    if (tooSmall(LINES, COLS)) {
+      if (changed_) mvwaddstr(stdscr, 0, 0, sizeNotice(LINES, COLS).c_str());
+      changed_ = false;
+    } else {
+      drawScreen(layout.firstRow);
+    }
+    wnoutrefresh(stdscr);
     doupdate();
   }
 
-  void drawCell(int row, int column) {
+  void drawScreen(int firstRow) {
+    const int shownRows = std::min(LINES, kRows);
+    if (changed_) {
+      for (int r = 0; r < shownRows; ++r) {
+        for (int c = 1; c <= kColumns; ++c) drawCell(r, firstRow + r, c);
+      }
+      changed_ = false;
+    }
+    const int cursorRow = std::clamp(screen_.row() - firstRow, 0, shownRows - 1);
+    wmove(stdscr, cursorRow, std::min(screen_.column(), kColumns) - 1);
+  }
+
+  // Curses learns of a new terminal size at its next key read; output between reads takes the size at
+  // once, so that a shrinking window gets the notice even in the middle of a long chart.
+  void followTerminalSize() {
+    if (!sizeHasChanged()) return;
+    const winsize size = terminalSize();
+    resizeterm(size.ws_row, size.ws_col);
+  }
+
+  // Draws the screen's cell at `row`, `column` on terminal row `terminalRow` (from 0).
+  void drawCell(int terminalRow, int row, int column) {
     const ScreenModel::Cell& cell = screen_.cell(row, column);
     bool bright = cell.colour == kBright;
     wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
@@ -323,13 +380,21 @@ class CursesConsole : public Console {
     short pair = has_colors() ? (bright ? kBrightPair : kNormalPair) : 0;
     cchar_t character;
     setcchar(&character, text, attributes, pair, nullptr);
-    mvwadd_wch(window_, row - 1, column - 1, &character);
+    mvwadd_wch(stdscr, terminalRow, column - 1, &character);
   }
 
   ScreenModel screen_;
   SCREEN* screenHandle_;
-  WINDOW* window_ = nullptr;
   bool changed_ = true;
+  // What the terminal shows: its size and the first screen row in sight.
+  struct Layout {
+    int rows;
+    int columns;
+    int firstRow;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout shownLayout_{0, 0, 0};
+  std::deque<TerminalKey> heldKeys_;
   int outputsSinceClockCheck_ = 0;
   std::chrono::steady_clock::time_point lastDraw_;
 };

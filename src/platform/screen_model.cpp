@@ -12,11 +12,13 @@ void ScreenModel::clear() {
   top_ = 0;
   row_ = 1;
   column_ = 1;
+  lastRowReached_ = false;
 }
 
 void ScreenModel::moveTo(int row, int column) {
   row_ = std::clamp(row, 1, Console::kRows);
   column_ = std::clamp(column, 1, Console::kColumns);
+  if (row_ == Console::kRows) lastRowReached_ = true;
 }
 
 // The cursor may stand just past column 80 after a full row; the next character then wraps. This keeps a
@@ -36,6 +38,7 @@ void ScreenModel::endLine() {
   } else {
     ++row_;
   }
+  if (row_ == Console::kRows) lastRowReached_ = true;
 }
 
 void ScreenModel::scrollUp() {

@@ -39,6 +39,10 @@ class ScreenModel {
   std::string dump() const;
   // Counts the rows scrolled off the top since the screen was made; lets a drawer know to redraw.
   uint64_t scrolls() const { return scrolls_; }
+  // True when the cursor has stood on row 25 since the screen was last cleared. Anything printed on row
+  // 25 and every scroll put it there, so this is also "row 25 has been written to". A 24-row terminal
+  // shows rows 2 to 25 from then on.
+  bool lastRowReached() const { return lastRowReached_; }
 
  private:
   using Line = std::array<Cell, Console::kColumns>;
@@ -54,6 +58,7 @@ class ScreenModel {
   int column_ = 1;
   Colour colour_ = kNormal;
   uint64_t scrolls_ = 0;
+  bool lastRowReached_ = false;
 };
 
 }  // namespace gorven

@@ -1,10 +1,10 @@
 #pragma once
 
-// Runs the built program as a user would: with a file as its input (script mode) or on a pseudo terminal.
+// Runs the built program as a user would, with a file as its input (script mode); emulated_terminal.h runs it
+// on a pseudo terminal.
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +21,7 @@
 namespace gorven::testing {
 
 // Long enough for a sanitized build on a busy machine; only a hung program waits this long.
-inline constexpr auto kPatience = std::chrono::seconds(30);
+inline constexpr std::chrono::seconds kPatience{30};
 
 // A working folder holding a copy of the sample database as "sample".
 class RunFolder {
@@ -71,9 +71,9 @@ inline void readToEnd(int fd, std::string* out) {
   }
 }
 
-[[noreturn]] inline void startProgram(const std::string& folder) {
+[[noreturn]] inline void startProgram(const std::string& folder, const char* binary = GORVEN_BINARY) {
   if (chdir(folder.c_str()) != 0) _exit(126);
-  execl(GORVEN_BINARY, GORVEN_BINARY, static_cast<char*>(nullptr));
+  execl(binary, binary, static_cast<char*>(nullptr));
   _exit(127);
 }
 
@@ -106,64 +106,5 @@ inline ProgramResult runWithInput(const std::string& folder, const std::string& 
   result.exitStatus = exitStatusOf(child);
   return result;
 }
-
-// The program on a pseudo terminal of the given size, as an xterm. Its output (escape sequences
-// included, line ends as CR LF) collects in output().
-class TerminalSession {
- public:
-  TerminalSession(const std::string& folder, unsigned short rows, unsigned short columns) {
-    winsize size{rows, columns, 0, 0};
-    child_ = forkpty(&terminal_, nullptr, nullptr, &size);
-    if (child_ == 0) {
-      setenv("TERM", "xterm", 1);
-      unsetenv("LINES");
-      unsetenv("COLUMNS");
-      startProgram(folder);
-    }
-  }
-  ~TerminalSession() {
-    if (!ended_) {
-      kill(child_, SIGKILL);
-      waitpid(child_, nullptr, 0);
-    }
-    close(terminal_);
-  }
-  TerminalSession(const TerminalSession&) = delete;
-  TerminalSession& operator=(const TerminalSession&) = delete;
-
-  // Reads output until `text` has appeared; false when it did not in time.
-  bool waitFor(std::string_view text) {
-    auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (output_.find(text) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > deadline ||
-          readSome(terminal_, &output_, std::chrono::milliseconds(100)) == ReadOutcome::kEnd) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  void type(std::string_view keys) {
-    if (write(terminal_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::abort();
-  }
-
-  void signal(int signalNumber) { kill(child_, signalNumber); }
-
-  // Reads the rest of the output and returns the exit status.
-  int end() {
-    readToEnd(terminal_, &output_);
-    ended_ = true;
-    return exitStatusOf(child_);
-  }
-
-  const std::string& output() const { return output_; }
-  int terminal() const { return terminal_; }
-
- private:
-  pid_t child_ = -1;
-  int terminal_ = -1;
-  bool ended_ = false;
-  std::string output_;
-};
 
 }  // namespace gorven::testing

@@ -1,52 +1,36 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <filesystem>
+
+#include "tests/e2e/emulated_terminal.h"
 #include "tests/e2e/program_run.h"
+#include "tools/writer/family_builders.h"
+#include "tools/writer/family_writer.h"
 
 namespace gorven::testing {
 namespace {
 
-// xterm's sequence that leaves the alternate screen, which ends the curses session.
-constexpr std::string_view kLeaveAlternateScreen = "\x1b[?1049l";
-
-std::string withoutCarriageReturns(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
-
-// Drops control sequences (ESC [ ... final letter), character set choices (ESC ( B) and two-character
-// escapes (ESC >).
-std::string withoutEscapes(std::string_view text) {
-  std::string plain;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\x1b') {
-      plain += text[i];
-    } else if (i + 1 < text.size() && text[i + 1] == '[') {
-      for (i += 2; i < text.size() && !(text[i] >= '@' && text[i] <= '~'); ++i) {
-      }
-    } else if (i + 1 < text.size() && (text[i + 1] == '(' || text[i + 1] == ')')) {
-      i += 2;
-    } else {
-      ++i;
+// The program started in a run folder on an emulated terminal.
+struct TerminalRun {
+  explicit TerminalRun(int rows = 25, int columns = 80, const std::string& type = "xterm-256color")
+      : terminal(folder.path(), rows, columns, type) {}
+  bool reachedFolderPrompt() { return terminal.waitForText("data files ?"); }
+  // Types each step's keys and waits for its text to show; false at the first step whose text does not.
+  struct Step {
+    std::string_view keys;
+    std::string_view shows;
+  };
+  bool answer(std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+      terminal.type(step.keys);
+      if (!terminal.waitForText(step.shows)) return false;
     }
+    return true;
   }
-  return plain;
-}
-
-// What the program wrote after its curses session: the last screen, as plain rows.
-std::string afterCursesEnded(const std::string& output) {
-  size_t end = output.rfind(kLeaveAlternateScreen);
-  if (end == std::string::npos) return "";
-  return withoutCarriageReturns(withoutEscapes(std::string_view(output).substr(end)));
-}
-
-// The program started on an 80x25 terminal in a run folder.
-struct FullSizeRun {
-  FullSizeRun() : session(folder.path(), 25, 80) {}
-  bool reachedFolderPrompt() { return session.waitFor("data files ?"); }
 
   RunFolder folder;
-  TerminalSession session;
+  EmulatedTerminal terminal;
 };
 
 bool terminalIsInLineMode(int terminal) {
@@ -54,68 +38,275 @@ bool terminalIsInLineMode(int terminal) {
   return tcgetattr(terminal, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
 }
 
-TEST(TerminalModeTest, AMissingFolderThenQuitLeavesTheLastScreenVisibleAndEndsNormally) {
-  FullSizeRun run;
-  TerminalSession& session = run.session;
-  ASSERT_TRUE(run.reachedFolderPrompt()) << session.output();
-  session.type("missing\r");
-  ASSERT_TRUE(session.waitFor("not found")) << session.output();
-  session.type("xQ");
-  ASSERT_TRUE(session.waitFor("nother run")) << session.output();
-  session.type("Q");
-  ASSERT_TRUE(session.waitFor("rase your Index file")) << session.output();
-  std::string screens = withoutEscapes(session.output());
-  for (const char* text :
-       {"GORVEN.EXE", "Version 1.3, 19 Aug 1992", "Enter ", "drive:\\path", " data files ?  ", "missing",
-        "Path ", " not found", "Press <", ">e-enter or <", ">uit", ">nother run or <"}) {
-    EXPECT_NE(screens.find(text), std::string::npos) << text;
+// The characters of the row that look bright, in order.
+std::string brightText(const EmulatedTerminal& terminal, int row) {
+  const std::string text = terminal.rowText(row);
+  std::string bright;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (terminal.shadeAt(row, static_cast<int>(i) + 1) == 'F') bright += text[i];
   }
-  session.type("K");
-  EXPECT_EQ(session.end(), 0);
-  EXPECT_EQ(afterCursesEnded(session.output()),
-            "\n" + std::string(14, ' ') + "Do you want to <K>eep or <E>rase your Index file ?\n");
-  EXPECT_TRUE(terminalIsInLineMode(session.terminal()));
+  return bright;
 }
 
-TEST(TerminalModeTest, TypedLinesCanBeEditedBeforeEnter) {
-  FullSizeRun run;
-  TerminalSession& session = run.session;
-  ASSERT_TRUE(run.reachedFolderPrompt()) << session.output();
-  // Backspace twice, cursor left, cursor right: as xterm sends them.
-  session.type("mix\x7f\x7fis\x1bODs\x1bOCing\r");
-  ASSERT_TRUE(session.waitFor("not found")) << session.output();
-  EXPECT_NE(withoutEscapes(session.output()).find("Path missing/ not found"), std::string::npos)
-      << withoutEscapes(session.output());
-  session.type("QQK");
-  EXPECT_EQ(session.end(), 0);
+std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
+
+// A terminal of 24 rows shows rows 1 to 24 while nothing has reached row 25; one bigger than 80x25 shows the
+// screen at its top left.
+TEST(TerminalModeTest, TheBannerAndTheFolderPromptShowInTheirPlacesAndColours) {
+  static const struct {
+    const char* type;
+    int rows, columns;
+  } cases[] = {{"xterm", 25, 80}, {"xterm-256color", 25, 80}, {"xterm-256color", 24, 80}, {"xterm", 30, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.rows) + "x" + std::to_string(c.columns));
+    TerminalRun run(c.rows, c.columns, c.type);
+    EmulatedTerminal& terminal = run.terminal;
+    ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+    EXPECT_EQ(terminal.rowText(1), blanks(34) + "GORVEN.EXE");
+    EXPECT_EQ(terminal.rowText(2), blanks(27) + "Version 1.3, 19 Aug 1992");
+    EXPECT_EQ(terminal.rowText(3).find_first_not_of(' '), 20u) << terminal.rowText(3);
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(brightText(terminal, row), "") << row;
+    for (int row = 4; row <= 6; ++row) EXPECT_EQ(terminal.rowText(row), "") << row;
+    EXPECT_EQ(terminal.rowText(7), blanks(14) + "Enter drive:\\path of PAF data files ?");
+    EXPECT_EQ(terminal.rowShades(7),
+              std::string(20, '7') + std::string(11, 'F') + "7777FFF" + std::string(13, '7'));
+    EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{7, 54}));
+    for (int row = 8; row <= c.rows; ++row) EXPECT_EQ(terminal.rowText(row), "") << row;
+  }
+}
+
+// A terminal of 16 colours or more shows bright text in colour 15 itself; one of 8 in bold colour 7.
+TEST(TerminalModeTest, BrightTextIsColour15WhereTheTerminalHasIt) {
+  static const struct {
+    const char* type;
+    bool colour15;
+  } cases[] = {{"xterm", false}, {"xterm-256color", true}};
+  for (const auto& c : cases) {
+    TerminalRun run(25, 80, c.type);
+    ASSERT_TRUE(run.reachedFolderPrompt()) << run.terminal.screenText();
+    EXPECT_EQ(run.terminal.shadeAt(7, 21), 'F') << c.type;
+    EXPECT_EQ(run.terminal.isColour15(7, 21), c.colour15) << c.type;
+  }
+}
+
+TEST(TerminalModeTest, ALineShowsWhileItIsTypedAndEdited) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  const std::string prompt = blanks(14) + "Enter drive:\\path of PAF data files ?  ";
+  static const struct {
+    const char* keys;
+    const char* shown;
+    int cursorColumn;
+  } steps[] = {
+      {"mix", "mix", 57},     {"\x7f\x7f", "m", 55},   // Backspace twice
+      {"is", "mis", 57},      {"\x1bOD", "mis", 56},   // cursor left, as xterm sends it
+      {"s", "miss", 57},      {"\x1bOC", "miss", 58},  // cursor right
+      {"ing", "missing", 61},
+  };
+  for (const auto& step : steps) {
+    terminal.type(step.keys);
+    const std::string expected = prompt + step.shown;
+    ASSERT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) {
+      return t.rowText(7) == expected && t.cursor() == EmulatedTerminal::Position{7, step.cursorColumn};
+    })) << step.shown
+        << "\n"
+        << terminal.screenText() << terminal.cursor().column;
+  }
+  terminal.type("\r");
+  EXPECT_TRUE(terminal.waitForRow(9, "Path missing/ not found")) << terminal.screenText();
+  terminal.type("QQK");
+  EXPECT_EQ(terminal.end(), 0);
+}
+
+TEST(TerminalModeTest, TheSurnameAndGivenNameFieldsShowWhileTheyAreTyped) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  ASSERT_TRUE(run.answer({{"sample\r", "Enter base RIN"}, {"\r", "hnentafel ?"}, {"D", "1> RIN if known"}}))
+      << terminal.screenText();
+  terminal.type("\rAmbru");
+  ASSERT_TRUE(terminal.waitUntil([](const EmulatedTerminal& t) {
+    return t.rowText(4).ends_with(": Ambru") && t.cursor() == EmulatedTerminal::Position{4, 48};
+  })) << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(4).find("Ambru"), 42u);
+  EXPECT_EQ(brightText(terminal, 4), "Ambru");
+  terminal.type("nner\rLuk");
+  EXPECT_TRUE(terminal.waitUntil([](const EmulatedTerminal& t) {
+    return t.rowText(5).ends_with(": Luk") && t.cursor() == EmulatedTerminal::Position{5, 46};
+  })) << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(4).substr(42), "Ambrunner");
+  EXPECT_EQ(brightText(terminal, 5), "Luk");
+}
+
+TEST(TerminalModeTest, AMenuShowsItsKeyLettersBright) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  terminal.type("missing\r");
+  ASSERT_TRUE(terminal.waitForRow(11, ">uit")) << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(11), blanks(14) + "Press <R>e-enter or <Q>uit");
+  EXPECT_EQ(brightText(terminal, 11), "RQ");
+  ASSERT_TRUE(run.answer({{"Q", ">nother run or <"}, {"Q", "rase your Index file"}}))
+      << terminal.screenText();
+  for (int row = 1; row <= 25; ++row) {
+    if (terminal.rowText(row).find("Do you want to") != std::string::npos) {
+      EXPECT_EQ(brightText(terminal, row), "KE") << terminal.rowText(row);
+    }
+  }
+  terminal.type("K");
+  EXPECT_EQ(terminal.end(), 0);
+}
+
+// The chart scrolls past faster than the screen is redrawn; what stays in sight must be exactly its end. A
+// 24-row terminal shows rows 2 to 25 once the chart has reached row 25, and rows 1 to 24 again after the
+// next clearing.
+TEST(TerminalModeTest, TheLastScreenAfterALongChartIsTheChartsEnd) {
+  RunFolder scriptFolder;
+  std::filesystem::create_directory(scriptFolder.path() + "long");
+  ASSERT_TRUE(writer::writeDatabase(writer::collapsingAncestry(9), scriptFolder.path() + "long/").ok());
+  const ProgramResult script = runWithInput(scriptFolder.path(), "long\n\nA\nN\n");
+  ASSERT_EQ(script.exitStatus, 2) << script.errors;
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < script.output.size();) {
+    const size_t end = script.output.find('\n', start);
+    lines.push_back(script.output.substr(start, end - start));
+    start = end + 1;
+  }
+  ASSERT_GT(lines.size(), 1000u);
+
+  for (int rows : {25, 24}) {
+    SCOPED_TRACE(rows);
+    TerminalRun run(rows);
+    std::filesystem::create_directory(run.folder.path() + "long");
+    ASSERT_TRUE(writer::writeDatabase(writer::collapsingAncestry(9), run.folder.path() + "long/").ok());
+    EmulatedTerminal& terminal = run.terminal;
+    ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+    ASSERT_TRUE(run.answer({{"long\r", "Enter base RIN"}, {"\r", "hnentafel ?"}, {"A", ">either ?"}}))
+        << terminal.screenText();
+    terminal.type("N");
+    // The question's row and the chart rows above it, then the empty row of the cursor.
+    ASSERT_TRUE(terminal.waitForRow(rows - 1, ">nother run or <")) << terminal.screenText();
+    for (int row = 1; row < rows; ++row) {
+      EXPECT_EQ(terminal.rowText(row), lines[lines.size() - static_cast<size_t>(rows - row)]) << row;
+    }
+    EXPECT_EQ(terminal.rowText(rows), "");
+    EXPECT_EQ(brightText(terminal, rows - 1), "AQ");
+    EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{rows, 1}));
+    ASSERT_TRUE(run.answer({{"A", "data files ?"}})) << terminal.screenText();
+    EXPECT_EQ(terminal.rowText(4), blanks(14) + "Enter drive:\\path of PAF data files ?");
+  }
+}
+
+// The first `rows` rows as the terminal shows them (all by default), with each row's looks, for comparing
+// two moments.
+std::string screenWithShades(const EmulatedTerminal& terminal, int rows = 0) {
+  std::string screen;
+  for (int row = 1; row <= (rows > 0 ? rows : terminal.rows()); ++row) {
+    screen += terminal.rowText(row) + "|" + terminal.rowShades(row) + "\n";
+  }
+  return screen;
+}
+
+// Keys typed while the notice shows wait for the window to grow; then they count as typed.
+TEST(TerminalModeTest, AWindowMadeTooSmallShowsANoticeAndGrowingItBackShowsTheScreenAsItWas) {
+  static const struct { int rows, columns; } sizes[] = {{20, 60}, {23, 80}, {25, 79}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.rows) + "x" + std::to_string(size.columns));
+    TerminalRun run;
+    EmulatedTerminal& terminal = run.terminal;
+    ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+    terminal.type("sam");
+    ASSERT_TRUE(terminal.waitForRow(7, "?  sam")) << terminal.screenText();
+    const std::string before = screenWithShades(terminal);
+    terminal.resize(size.rows, size.columns);
+    const std::string notice = "GORVEN needs at least 80x24; this window is " + std::to_string(size.columns) +
+                               "x" + std::to_string(size.rows);
+    EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) {
+      return t.screenText() == notice + "\n";
+    })) << terminal.screenText();
+    terminal.resize(25, 80);
+    EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return screenWithShades(t) == before; }))
+        << terminal.screenText();
+    EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{7, 57}));
+    terminal.resize(size.rows, size.columns);
+    ASSERT_TRUE(terminal.waitForText("GORVEN needs at least 80x24")) << terminal.screenText();
+    terminal.type("ple\r");
+    terminal.resize(24, 80);
+    EXPECT_TRUE(terminal.waitForRow(10, "Enter base RIN")) << terminal.screenText();
+    EXPECT_EQ(terminal.rowText(7), blanks(14) + "Enter drive:\\path of PAF data files ?  sample");
+  }
+}
+
+// A 24-row view shows rows 2 to 25 once row 25 has been reached, and the whole screen comes back at 25.
+TEST(TerminalModeTest, GoingBetween25And24RowsSwitchesBetweenTheWholeScreenAndTheView) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  const std::string whole = screenWithShades(terminal, 24);
+  terminal.resize(24, 80);
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return screenWithShades(t) == whole; }))
+      << terminal.screenText();
+  // Each wrong folder takes five rows: after three the prompt stands on row 22, after four on row 25.
+  const std::string prompt = blanks(14) + "Enter drive:\\path of PAF data files ?";
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(run.answer({{"missing\r", ">uit"}, {"R", "not found"}}));
+  ASSERT_TRUE(terminal.waitForRow(22, "data files ?")) << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(1), blanks(34) + "GORVEN.EXE");
+  ASSERT_TRUE(run.answer({{"missing\r", ">uit"}, {"R", ""}}));
+  ASSERT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return t.rowText(24) == prompt; }))
+      << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(23), blanks(14) + "Press <R>e-enter or <Q>uit");
+  EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{24, 54}));
+  terminal.resize(25, 80);
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return t.rowText(25) == prompt; }))
+      << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(1).find_first_not_of(' '), 20u) << "the credit line";
+  EXPECT_EQ(terminal.cursor(), (EmulatedTerminal::Position{25, 54}));
+  terminal.resize(24, 80);
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) { return t.rowText(24) == prompt; }))
+      << terminal.screenText();
+}
+
+TEST(TerminalModeTest, AtTheNormalEndTheLastQuestionStaysInSightAndTheTerminalIsInLineMode) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  ASSERT_TRUE(
+      run.answer({{"missing\r", "not found"}, {"xQ", ">nother run or <"}, {"Q", "rase your Index file"}}))
+      << terminal.screenText();
+  terminal.type("K");
+  EXPECT_EQ(terminal.end(), 0);
+  // The terminal's own screen again, with the last screen's rows written out on it.
+  EXPECT_EQ(terminal.screenText(),
+            "\n" + blanks(14) + "Do you want to <K>eep or <E>rase your Index file ?\n");
+  EXPECT_TRUE(terminalIsInLineMode(terminal.terminal()));
 }
 
 TEST(TerminalModeTest, BytesThatAreNotUtf8AreKeysOfTheirOwn) {
-  FullSizeRun run;
-  TerminalSession& session = run.session;
-  ASSERT_TRUE(run.reachedFolderPrompt()) << session.output();
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
   // A lone byte that begins no character, then a lead byte whose sequence is broken off.
-  session.type(
+  terminal.type(
       "\xff"
       "ab\xc3"
       "c\r");
-  ASSERT_TRUE(session.waitFor("not found")) << session.output();
-  EXPECT_NE(withoutEscapes(session.output()).find("Path ?ab?c/ not found"), std::string::npos)
-      << withoutEscapes(session.output());
-  session.type("\xfeQQK");
-  EXPECT_EQ(session.end(), 0);
+  EXPECT_TRUE(terminal.waitForRow(9, "Path ?ab?c/ not found")) << terminal.screenText();
+  terminal.type("\xfeQQK");
+  EXPECT_EQ(terminal.end(), 0);
 }
 
 TEST(TerminalModeTest, ASmallerTerminalIsRefusedBeforeAnythingElse) {
-  static const struct { unsigned short rows, columns; } sizes[] = {{24, 80}, {25, 79}, {10, 40}};
+  static const struct { int rows, columns; } sizes[] = {{23, 80}, {24, 79}, {10, 40}};
   for (const auto& size : sizes) {
-    RunFolder folder;
-    TerminalSession session(folder.path(), size.rows, size.columns);
-    EXPECT_EQ(session.end(), 3) << size.rows << "x" << size.columns;
-    std::string output = withoutCarriageReturns(session.output());
+    SCOPED_TRACE(std::to_string(size.rows) + "x" + std::to_string(size.columns));
+    TerminalRun run(size.rows, size.columns);
+    EXPECT_EQ(run.terminal.end(), 3);
+    const std::string& output = run.terminal.output();
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("25 rows and 80 columns"), std::string::npos) << output;
+    EXPECT_NE(output.find("it needs at least 24 rows and 80 columns"), std::string::npos) << output;
+    EXPECT_TRUE(terminalIsInLineMode(run.terminal.terminal()));
   }
 }
 
@@ -125,18 +316,20 @@ TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {
     const char* keys;  // sent instead of the signal when not empty
   } cases[] = {{SIGTERM, ""}, {SIGHUP, ""}, {SIGINT, "\x03"}};
   for (const auto& c : cases) {
-    FullSizeRun run;
-    TerminalSession& session = run.session;
-    ASSERT_TRUE(run.reachedFolderPrompt()) << session.output();
+    SCOPED_TRACE(c.signalNumber);
+    TerminalRun run;
+    EmulatedTerminal& terminal = run.terminal;
+    ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
     if (*c.keys != '\0') {
-      session.type(c.keys);
+      terminal.type(c.keys);
     } else {
-      session.signal(c.signalNumber);
+      terminal.signal(c.signalNumber);
     }
-    EXPECT_EQ(session.end(), 128 + c.signalNumber) << c.signalNumber;
-    EXPECT_NE(session.output().rfind(kLeaveAlternateScreen), std::string::npos) << c.signalNumber;
+    EXPECT_EQ(terminal.end(), 128 + c.signalNumber);
+    // The terminal shows its own screen again, without the program's.
+    EXPECT_EQ(terminal.screenText().find("data files ?"), std::string::npos) << terminal.screenText();
     if (c.signalNumber != SIGHUP) {
-      EXPECT_TRUE(terminalIsInLineMode(session.terminal())) << c.signalNumber;
+      EXPECT_TRUE(terminalIsInLineMode(terminal.terminal()));
     }
   }
 }

@@ -1,0 +1,75 @@
+// The Ahnentafel chart of 1,048,575 entries listed on the screen of a terminal: the real program on a
+// pseudo terminal of 80x25, its output taken by a terminal emulator. The time runs from the key that
+// chooses the chart to the question that follows it, so it is the listing and its drawing.
+//
+// GORVEN_BENCH_BINARY names another build of the program to time instead of this one's.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/emulated_terminal.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writer/family_builders.h"
+#include "tools/writer/family_writer.h"
+
+namespace gorven {
+namespace {
+
+// 19 collapsing generations above the base individual: 2^20 - 1 entries.
+constexpr int kGenerations = 19;
+constexpr auto kChartPatience = std::chrono::minutes(5);
+
+std::string programToTime() {
+  const char* other = std::getenv("GORVEN_BENCH_BINARY");
+  return other != nullptr ? other : GORVEN_BINARY;
+}
+
+bool typeAndWait(testing::EmulatedTerminal& terminal, std::string_view keys, std::string_view text,
+                 std::chrono::seconds patience = testing::kPatience) {
+  terminal.type(keys);
+  return terminal.waitUntil(
+      [text](const testing::EmulatedTerminal& t) { return t.screenText().find(text) != std::string::npos; },
+      patience);
+}
+
+void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
+  testing::TempFolder work;
+  std::filesystem::create_directories(work.path() + "data");
+  if (!writer::writeDatabase(writer::collapsingAncestry(kGenerations), work.path() + "data/").ok()) {
+    state.SkipWithError("cannot write the database");
+    return;
+  }
+  testing::EmulatedTerminal terminal(work.path(), 25, 80, "xterm-256color", programToTime());
+  if (!terminal.waitForText("data files ?") || !typeAndWait(terminal, "data\r", "Enter base RIN") ||
+      !typeAndWait(terminal, "\r", "hnentafel ?", kChartPatience)) {
+    state.SkipWithError("the index was not built");
+    return;
+  }
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!typeAndWait(terminal, "A", ">either ?") ||
+        !typeAndWait(terminal, "N", ">nother run or <", kChartPatience)) {
+      state.SkipWithError("the chart did not end");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // The next run reuses the index.
+    if (!typeAndWait(terminal, "A", "data files ?") || !typeAndWait(terminal, "data\r", "xisting Index") ||
+        !typeAndWait(terminal, "E", "hnentafel ?")) {
+      state.SkipWithError("the next run did not start");
+      return;
+    }
+  }
+  terminal.type("QK");
+  terminal.end();
+}
+BENCHMARK(BM_AhnentafelChartOnTheTerminal)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+}  // namespace gorven
+
+BENCHMARK_MAIN();
