@@ -415,6 +415,13 @@ SCREEN* startCurses() {
   }
   cursesActive = true;
   std::atexit(endCursesAtExit);
+  // A terminal that cannot place the cursor (TERM=dumb) would show every row on one line.
+  if (capability("cup") == nullptr) {
+    endCursesAtExit();
+    delscreen(screenHandle);
+    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) cannot place the cursor.\n");
+    return nullptr;
+  }
   if (tooSmall(LINES, COLS)) {
     endCursesAtExit();
     delscreen(screenHandle);

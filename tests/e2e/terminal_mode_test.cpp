@@ -310,6 +310,19 @@ TEST(TerminalModeTest, ASmallerTerminalIsRefusedBeforeAnythingElse) {
   }
 }
 
+TEST(TerminalModeTest, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  for (const char* type : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(type);
+    TerminalRun run(25, 80, type);
+    EXPECT_EQ(run.terminal.end(), 3);
+    const std::string& output = run.terminal.output();
+    EXPECT_NE(output.find("gorven: this terminal cannot be used; its type (TERM)"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("data files"), std::string::npos) << output;
+    EXPECT_TRUE(terminalIsInLineMode(run.terminal.terminal()));
+  }
+}
+
 TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {
   static const struct {
     int signalNumber;
