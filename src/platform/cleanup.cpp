@@ -22,8 +22,7 @@ std::array<Slot, 8> slots;
 void (*volatile terminalRestorer)() = nullptr;
 
 void endOnSignal(int signalNumber) {
-  runAbnormalEndCleanup();
-  if (terminalRestorer != nullptr) terminalRestorer();
+  runFatalSignalCleanup();
   _exit(128 + signalNumber);
 }
 
@@ -60,6 +59,11 @@ void runAbnormalEndCleanup() {
     unlink(slot.path.data());
     slot.inUse = 0;
   }
+}
+
+void runFatalSignalCleanup() {
+  runAbnormalEndCleanup();
+  if (terminalRestorer != nullptr) terminalRestorer();
 }
 
 void endProgramOnSignals(void (*restoreTerminal)()) {

@@ -8,8 +8,9 @@
 namespace gorven {
 
 // Opens the record file at `path` (already resolved against the working directory). Read-only files are
-// read through a memory map; read-write files keep one window of records in memory, so that sequential
-// writes and reads cost one system call per window.
+// read through a memory map; a file cut short under the map by another program reads as zeros beyond its
+// new end, as any record beyond the end does. Read-write files keep one window of records in memory, so
+// that sequential writes and reads cost one system call per window.
 Status openPosixRecordFile(const std::string& path, size_t recordLength, FileSystem::Access access,
                            std::unique_ptr<RecordFile>* file);
 
