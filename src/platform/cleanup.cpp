@@ -66,6 +66,15 @@ void runFatalSignalCleanup() {
   if (terminalRestorer != nullptr) terminalRestorer();
 }
 
+// A handler that does nothing rather than SIG_IGN: a handler is reset by exec, so the programs the printer
+// runs still get the default action, which an ignored signal would pass on to them.
+void failWritesToClosedPipes() {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGPIPE, &action, nullptr);
+}
+
 void endProgramOnSignals(void (*restoreTerminal)()) {
   terminalRestorer = restoreTerminal;
   struct sigaction action {};

@@ -17,6 +17,10 @@ void runAbnormalEndCleanup();
 // terminal when endProgramOnSignals was given a way to. Safe to call from a signal handler.
 void runFatalSignalCleanup();
 
+// Makes a write to a pipe whose reader has gone fail with EPIPE, to be reported as the failure it is, instead
+// of ending the program by SIGPIPE with its unfinished files left behind.
+void failWritesToClosedPipes();
+
 // Makes SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGABRT end the program: the registered files are removed,
 // `restoreTerminal` is called when given (it must be safe in a signal handler), and the exit status is
 // 128 + the signal's number.

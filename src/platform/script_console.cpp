@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/cp437.h"
@@ -57,10 +58,13 @@ class LineSource {
 // Writes the screen's texts as lines: the transcript line follows the cursor's row and column.
 class ScriptConsole : public Console {
  public:
-  ScriptConsole(int inputFd, std::FILE* transcript) : input_(inputFd), transcript_(transcript) {}
+  ScriptConsole(int inputFd, std::FILE* transcript) : input_(inputFd), transcript_(transcript) {
+    pending_.reserve(kBlockBytes + kColumns * 4);
+  }
+  // What flush() has not written yet, as well as can be: a destructor cannot report a failure.
   ~ScriptConsole() override {
     if (lineOpen_) newLine();
-    writePending();
+    std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
     std::fflush(transcript_);
   }
 
@@ -94,6 +98,15 @@ class ScriptConsole : public Console {
     transcriptRow_ = screen_.row();
   }
 
+  // Writes the transcript as far as it goes, the open line as it stands.
+  void flush() override {
+    const size_t written =
+        pending_.empty() ? 0 : std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
+    const bool failed = written != pending_.size() || std::fflush(transcript_) != 0;
+    pending_.clear();
+    if (failed) throw OutputFailed(std::string("cannot write the transcript: ") + std::strerror(errno));
+  }
+
   char waitForKey(std::string_view keySet) override {
     for (;;) {
       std::string line = nextLine();
@@ -118,18 +131,14 @@ class ScriptConsole : public Console {
   }
 
  private:
-  // Ends the transcript line; blanks at its end show nothing and are dropped.
+  // Ends the transcript line; blanks at its end show nothing and are dropped (the lines before it end in
+  // a line end, which is no blank). The transcript is written a block of lines at a time.
   void newLine() {
     pending_.erase(pending_.find_last_not_of(' ') + 1);
     pending_ += '\n';
-    writePending();
     transcriptColumn_ = 1;
     lineOpen_ = false;
-  }
-
-  void writePending() {
-    std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
-    pending_.clear();
+    if (pending_.size() >= kBlockBytes) flush();
   }
 
   // Brings the transcript to the cursor: a new line for a new row or a step back, blanks up to the column.
@@ -143,19 +152,21 @@ class ScriptConsole : public Console {
     }
   }
 
-  // The text before a read stays as it is, so that a question's blanks stand before the echoed answer.
+  // The text before a read is written as it stands, so that the question is seen and its blanks stand
+  // before the echoed answer.
   std::string nextLine() {
-    writePending();
-    std::fflush(transcript_);
+    flush();
     std::string line;
     if (!input_.next(&line)) throw InputEnded();
     return line;
   }
 
+  static constexpr size_t kBlockBytes = size_t{64} * 1024;
+
   ScreenModel screen_;
   LineSource input_;
   std::FILE* transcript_;
-  // The transcript line's text not yet written.
+  // The transcript's text not yet written.
   std::string pending_;
   int transcriptRow_ = 1;
   int transcriptColumn_ = 1;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace gorven {
 namespace {
@@ -188,6 +190,37 @@ TEST(ScriptConsoleTest, TheQuestionBeforeAReadIsInTheTranscriptAlready) {
   run.console().print("Press <Q>uit  ");
   run.console().waitForKey("Qq");
   EXPECT_EQ(run.written(), "Press <Q>uit  ");
+}
+
+// Each way the console writes its transcript out: a read (which shows the question first), flush(), and
+// a block of lines.
+TEST(ScriptConsoleTest, ATranscriptThatCannotBeWrittenThrowsOutputFailedNamingTheCause) {
+  const std::vector<std::function<void(Console&)>> writes = {
+      [](Console& console) { console.readLine(); },
+      [](Console& console) { console.flush(); },
+      [](Console& console) {
+        for (int i = 0; i < 100000; ++i) console.endLine();
+      },
+  };
+  for (size_t i = 0; i < writes.size(); ++i) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* input = std::tmpfile();
+    std::fputs("answer\n", input);
+    std::rewind(input);
+    {
+      std::unique_ptr<Console> console = makeScriptConsole(fileno(input), full);
+      console->print("Enter drive:\\path of PAF data files ?  ");
+      try {
+        writes[i](*console);
+        ADD_FAILURE() << "no failure reported by write " << i;
+      } catch (const OutputFailed& failure) {
+        EXPECT_STREQ(failure.what(), "cannot write the transcript: No space left on device") << i;
+      }
+    }
+    std::fclose(input);
+    std::fclose(full);
+  }
 }
 
 }  // namespace
