@@ -192,6 +192,41 @@ TEST(ScriptConsoleTest, TheQuestionBeforeAReadIsInTheTranscriptAlready) {
   EXPECT_EQ(run.written(), "Press <Q>uit  ");
 }
 
+// A typed answer holds LineEditor::kMaxLength (255) characters on the terminal; a script line keeps as many
+// and drops the rest, whatever its length, and never cuts a UTF-8 character in half.
+TEST(ScriptConsoleTest, ALongLineKeepsItsFirstCharactersAndDropsTheRest) {
+  auto times = [](size_t count, const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += text;
+    return out;
+  };
+  static const struct {
+    std::string line;
+    std::string kept;
+  } cases[] = {
+      {std::string(300, 'x'), std::string(255, 'x')},
+      {std::string(255, 'x'), std::string(255, 'x')},
+      {std::string(255, 'x') + "\r", std::string(255, 'x')},
+      {std::string(254, 'x') + "\r", std::string(254, 'x')},
+      {std::string(254, 'x') + "\r" + std::string(9, 'y'), std::string(254, 'x') + "\r"},
+      {times(300, "\xC3\xBC"), times(255, "\xC3\xBC")},
+      {std::string(254, 'x') + "\xE2\x82\xAC" + "abc", std::string(254, 'x') + "\xE2\x82\xAC"},
+      {std::string(4 << 20, 'z'), std::string(255, 'z')},
+      // Bytes that continue no character count as characters of their own, four bytes at most each.
+      {std::string(5000, '\x80'), std::string(1020, '\x80')},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    transcriptOf(c.line + "\nnext\n", [&](Console& console) {
+      lines.push_back(console.readLine());
+      lines.push_back(console.readLine());
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], c.kept) << c.line.substr(0, 300);
+    EXPECT_EQ(lines[1], "next") << c.line.substr(0, 300);
+  }
+}
+
 // Each way the console writes its transcript out: a read (which shows the question first), flush(), and
 // a block of lines.
 TEST(ScriptConsoleTest, ATranscriptThatCannotBeWrittenThrowsOutputFailedNamingTheCause) {
