@@ -94,7 +94,7 @@ void passOnBusError(int signalNumber, siginfo_t* info, void* context) {
 void onBusError(int signalNumber, siginfo_t* info, void* context) {
   const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
   if (info->si_code == BUS_ADRERR && insideRegisteredMap(address)) {
-    void* page = reinterpret_cast<void*>(address & ~(pageSize - 1));
+    void* page = static_cast<char*>(info->si_addr) - (address & (pageSize - 1));
     if (mmap(page, pageSize, PROT_READ, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) != MAP_FAILED) return;
   }
   passOnBusError(signalNumber, info, context);

@@ -90,11 +90,11 @@ class LineSource {
 class ScriptConsole : public Console {
  public:
   ScriptConsole(int inputFd, std::FILE* transcript) : input_(inputFd), transcript_(transcript) {
-    pending_.reserve(kBlockBytes + kColumns * 4);
+    pending_.reserve(kBlockBytes + size_t{kColumns} * 4);
   }
   // What flush() has not written yet, as well as can be: a destructor cannot report a failure.
   ~ScriptConsole() override {
-    if (lineOpen_) newLine();
+    if (lineOpen_) endTranscriptLine();
     std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
     std::fflush(transcript_);
   }
@@ -162,14 +162,19 @@ class ScriptConsole : public Console {
   }
 
  private:
-  // Ends the transcript line; blanks at its end show nothing and are dropped (the lines before it end in
-  // a line end, which is no blank). The transcript is written a block of lines at a time.
+  // The transcript is written a block of lines at a time.
   void newLine() {
+    endTranscriptLine();
+    if (pending_.size() >= kBlockBytes) flush();
+  }
+
+  // Ends the transcript line; blanks at its end show nothing and are dropped (the lines before it end in
+  // a line end, which is no blank).
+  void endTranscriptLine() {
     pending_.erase(pending_.find_last_not_of(' ') + 1);
     pending_ += '\n';
     transcriptColumn_ = 1;
     lineOpen_ = false;
-    if (pending_.size() >= kBlockBytes) flush();
   }
 
   // Brings the transcript to the cursor: a new line for a new row or a step back, blanks up to the column.

@@ -258,5 +258,22 @@ TEST(ScriptConsoleTest, ATranscriptThatCannotBeWrittenThrowsOutputFailedNamingTh
   }
 }
 
+// The console's end cannot report a failure: it writes what is left as well as it can, even when that is a
+// whole block.
+TEST(ScriptConsoleTest, TheEndOfAConsoleWhoseTranscriptCannotBeWrittenReportsNothing) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  {
+    std::unique_ptr<Console> console = makeScriptConsole(-1, full);
+    // 809 lines of 81 bytes and an open line of 7: one more byte, the last line end, fills a block.
+    for (int i = 0; i < 809; ++i) {
+      console->print(std::string(80, 'x'));
+      console->endLine();
+    }
+    console->print("abcdefg");
+  }
+  std::fclose(full);
+}
+
 }  // namespace
 }  // namespace gorven
