@@ -82,7 +82,8 @@ Environment: TERM (the terminal's type), LPDEST and PRINTER (the default destina
 When standard input is not a terminal, answers are read one a line and a plain transcript is written.
 
 Exit status: 0 normal end; 1 abort after a failure; 2 the input ended before the program did;
-3 the terminal is too small or unusable; 64 a mistake on the command line; 128+n ended by signal n.
+3 the terminal is too small or unusable; 4 the transcript could not be written; 64 a mistake on the
+command line; 128+n ended by signal n.
 )";
 }
 

@@ -14,6 +14,8 @@
 
 int main(int argc, char** argv) {
   using namespace gorven;
+  // Before anything is opened, so that no file takes the place of a closed standard descriptor.
+  if (!openStandardDescriptors()) return kExitOutputFailed;
   CommandLine commandLine;
   std::string mistake;
   if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &commandLine, &mistake)) {
@@ -23,23 +25,28 @@ int main(int argc, char** argv) {
   if (commandLine.action != CommandLine::Action::kRun) {
     const std::string text = commandLine.action == CommandLine::Action::kHelp ? usageText() : versionText();
     std::fputs(text.c_str(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitNormal : kExitAborted;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitNormal : kExitOutputFailed;
   }
   int status = kExitNormal;
-  bool inputEnded = false;
+  std::string endMessage;
   {
     std::unique_ptr<Console> console = makeConsole();
     if (console == nullptr) return 3;  // the console has said why
     std::unique_ptr<FileSystem> files = makePosixFileSystem("");
     std::unique_ptr<Printer> printer = makeSpoolerPrinter(commandLine.printer);
+    // Either way out of the dialogue unwinds it, which removes the unfinished files.
     try {
       status = runProgram(*console, *files, *printer);
+      console->flush();
     } catch (const InputEnded&) {
-      inputEnded = true;
+      endMessage = "input ended before the program did; index kept.";
       status = kExitInputEnded;
+    } catch (const OutputFailed& failure) {
+      endMessage = failure.what();
+      status = kExitOutputFailed;
     }
   }
   // The console is gone, so the terminal is itself again.
-  if (inputEnded) std::fputs("gorven: input ended before the program did; index kept.\n", stderr);
+  if (!endMessage.empty()) std::fprintf(stderr, "gorven: %s\n", endMessage.c_str());
   return status;
 }

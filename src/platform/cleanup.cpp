@@ -22,8 +22,7 @@ std::array<Slot, 8> slots;
 void (*volatile terminalRestorer)() = nullptr;
 
 void endOnSignal(int signalNumber) {
-  runAbnormalEndCleanup();
-  if (terminalRestorer != nullptr) terminalRestorer();
+  runFatalSignalCleanup();
   _exit(128 + signalNumber);
 }
 
@@ -60,6 +59,20 @@ void runAbnormalEndCleanup() {
     unlink(slot.path.data());
     slot.inUse = 0;
   }
+}
+
+void runFatalSignalCleanup() {
+  runAbnormalEndCleanup();
+  if (terminalRestorer != nullptr) terminalRestorer();
+}
+
+// A handler that does nothing rather than SIG_IGN: a handler is reset by exec, so the programs the printer
+// runs still get the default action, which an ignored signal would pass on to them.
+void failWritesToClosedPipes() {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGPIPE, &action, nullptr);
 }
 
 void endProgramOnSignals(void (*restoreTerminal)()) {

@@ -13,6 +13,14 @@ void forgetOnAbnormalEnd(const std::string& absolutePath);
 // Removes every registered file. Safe to call from a signal handler.
 void runAbnormalEndCleanup();
 
+// What every signal that ends the program does first: removes the registered files and restores the
+// terminal when endProgramOnSignals was given a way to. Safe to call from a signal handler.
+void runFatalSignalCleanup();
+
+// Makes a write to a pipe whose reader has gone fail with EPIPE, to be reported as the failure it is, instead
+// of ending the program by SIGPIPE with its unfinished files left behind.
+void failWritesToClosedPipes();
+
 // Makes SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGABRT end the program: the registered files are removed,
 // `restoreTerminal` is called when given (it must be safe in a signal handler), and the exit status is
 // 128 + the signal's number.

@@ -15,6 +15,13 @@ class InputEnded : public std::runtime_error {
   InputEnded() : std::runtime_error("input ended") {}
 };
 
+// Thrown by a console whose output cannot be written (the transcript on a full disk); what() names the
+// cause. The program ends as when its input has ended.
+class OutputFailed : public std::runtime_error {
+ public:
+  explicit OutputFailed(const std::string& cause) : std::runtime_error(cause) {}
+};
+
 // The 80x25 text console every dialogue runs on. Rows and columns count from 1. Texts are code page 437
 // bytes; the console shows them as their Unicode characters. Printing past column 80 goes on at column 1 of
 // the next row, and printing on row 25 scrolls the screen up.
@@ -45,6 +52,11 @@ class Console {
   // Reads an echoed, editable line ended by Enter and returns it as typed (UTF-8), without the Enter. The
   // cursor then stands at column 1 of the next row.
   virtual std::string readLine() = 0;
+
+  // Writes out everything printed so far; the program calls it before it ends. A console whose output can
+  // fail (the script console's transcript) throws OutputFailed then, and from print, endLine and the
+  // reads, which write out what was printed first.
+  virtual void flush() {}
 };
 
 // Moves the cursor right to `column` of the current row (to the next row first when the cursor is already

@@ -1,7 +1,9 @@
 #include "platform/console_factory.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/cleanup.h"
@@ -10,9 +12,19 @@
 
 namespace gorven {
 
+bool openStandardDescriptors() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    // The lowest descriptor free is the one that is closed, since those below it are open.
+    if (::open("/dev/null", O_RDWR) != fd) return false;
+  }
+  return true;
+}
+
 std::unique_ptr<Console> makeConsole() {
   if (isatty(STDIN_FILENO)) return makeCursesConsole();
   endProgramOnSignals(nullptr);
+  failWritesToClosedPipes();
   return makeScriptConsole(STDIN_FILENO, stdout);
 }
 

@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include "platform/cleanup.h"
 #include "platform/posix_open.h"
 
 namespace gorven {
@@ -40,6 +44,95 @@ Status fileSize(int fd, const std::string& path, uint64_t* bytes) {
   return Status::OK();
 }
 
+// A file can be cut short by another program while it is mapped: a read of a mapped page that now lies
+// wholly beyond the file's end raises SIGBUS. Checking the file's size before each read would cost a
+// system call per record and still leave the moment between the check and the read open, so the program
+// lets the read fault instead: the handler below lays a page of zeros over the faulting page and returns,
+// and the read goes on and sees zeros, as a record beyond the end of a file always reads. The hot reads
+// keep their speed, since nothing runs until a page faults. The maps are kept in a small fixed registry of
+// lock-free atomics that the handler reads without locks or memory; a SIGBUS at any other address ends the
+// program as the other fatal signals do, but by the signal itself.
+//
+// A file that shrinks and then grows again within the map keeps its zero pages until it grows beyond the
+// map, which is then made again; its bytes in between read as zeros meanwhile.
+struct MapSlot {
+  std::atomic<bool> claimed{false};
+  // Zero while the slot holds no map.
+  std::atomic<uintptr_t> start{0};
+  std::atomic<size_t> length{0};
+};
+
+std::array<MapSlot, 32> mapSlots;
+// Both are set once, before the handler is installed.
+uintptr_t pageSize = 0;
+struct sigaction earlierBusAction {};
+
+bool insideRegisteredMap(uintptr_t address) {
+  for (const MapSlot& slot : mapSlots) {
+    const uintptr_t start = slot.start.load(std::memory_order_acquire);
+    if (start != 0 && address >= start && address - start < slot.length.load(std::memory_order_relaxed))
+      return true;
+  }
+  return false;
+}
+
+// Passes a SIGBUS that is no shrunk file on to the handler there was before (a sanitizer's), or to the
+// default action, which ends the program by the signal once the handler returns.
+void passOnBusError(int signalNumber, siginfo_t* info, void* context) {
+  runFatalSignalCleanup();
+  if ((earlierBusAction.sa_flags & SA_SIGINFO) != 0 && earlierBusAction.sa_sigaction != nullptr) {
+    earlierBusAction.sa_sigaction(signalNumber, info, context);
+  } else if (earlierBusAction.sa_handler != SIG_DFL && earlierBusAction.sa_handler != SIG_IGN) {
+    earlierBusAction.sa_handler(signalNumber);
+  }
+  signal(SIGBUS, SIG_DFL);
+  raise(SIGBUS);
+}
+
+// mmap is a plain system call, safe here although POSIX does not list it among the async-signal-safe
+// functions.
+void onBusError(int signalNumber, siginfo_t* info, void* context) {
+  const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
+  if (info->si_code == BUS_ADRERR && insideRegisteredMap(address)) {
+    void* page = static_cast<char*>(info->si_addr) - (address & (pageSize - 1));
+    if (mmap(page, pageSize, PROT_READ, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) != MAP_FAILED) return;
+  }
+  passOnBusError(signalNumber, info, context);
+}
+
+bool installBusErrorHandler() {
+  pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  struct sigaction action {};
+  action.sa_sigaction = onBusError;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  return sigaction(SIGBUS, &action, &earlierBusAction) == 0;
+}
+
+// Registers the map of `length` bytes at `start`; false when SIGBUS cannot be handled or the registry is
+// full, and the file is then read without a map.
+bool registerMap(const uint8_t* start, size_t length) {
+  static const bool handled = installBusErrorHandler();
+  if (!handled) return false;
+  for (MapSlot& slot : mapSlots) {
+    if (slot.claimed.exchange(true, std::memory_order_acquire)) continue;
+    slot.length.store(length, std::memory_order_relaxed);
+    slot.start.store(reinterpret_cast<uintptr_t>(start), std::memory_order_release);
+    return true;
+  }
+  return false;
+}
+
+// Before the map goes, so that the handler never covers an address the map no longer holds.
+void unregisterMap(const uint8_t* start) {
+  for (MapSlot& slot : mapSlots) {
+    if (slot.start.load(std::memory_order_relaxed) != reinterpret_cast<uintptr_t>(start)) continue;
+    slot.start.store(0, std::memory_order_release);
+    slot.claimed.store(false, std::memory_order_release);
+    return;
+  }
+}
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -54,8 +147,23 @@ class FileDescriptor {
   int fd_;
 };
 
+// Reads `bytes` from `offset` on, or as many as the file holds there: `*filled` tells how many.
+Status readAt(int fd, const std::string& path, off_t offset, std::span<uint8_t> bytes, size_t* filled) {
+  *filled = 0;
+  while (*filled < bytes.size()) {
+    ssize_t n =
+        pread(fd, bytes.data() + *filled, bytes.size() - *filled, offset + static_cast<off_t>(*filled));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return PosixError(path, errno);
+    if (n == 0) break;
+    *filled += static_cast<size_t>(n);
+  }
+  return Status::OK();
+}
+
 // A read-only record file seen through a shared memory map, which always shows the file as it is. The
-// map is made again when a read lies beyond it and the file has grown since.
+// map is made again when a read lies beyond it and the file has grown since. A file the registry of maps
+// has no room for is read with a system call per record instead.
 class MappedRecordFile : public RecordFile {
  public:
   MappedRecordFile(int fd, std::string path, size_t recordLength)
@@ -63,12 +171,18 @@ class MappedRecordFile : public RecordFile {
   ~MappedRecordFile() override { unmap(); }
 
   Status map() {
+    if (unmapped_) return Status::OK();
     uint64_t size = 0;
     Status status = fileSize(fd_.get(), path_, &size);
     if (!status.ok() || size <= mapSize_) return status;
     unmap();
     void* address = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd_.get(), 0);
     if (address == MAP_FAILED) return PosixError(path_, errno);
+    if (!registerMap(static_cast<const uint8_t*>(address), size)) {
+      munmap(address, size);
+      unmapped_ = true;
+      return Status::OK();
+    }
     map_ = static_cast<const uint8_t*>(address);
     mapSize_ = size;
     return Status::OK();
@@ -85,9 +199,14 @@ class MappedRecordFile : public RecordFile {
       Status status = map();
       if (!status.ok()) return status;
     }
-    size_t present =
-        start >= mapSize_ ? 0 : static_cast<size_t>(std::min<uint64_t>(recordLength_, mapSize_ - start));
-    if (present > 0) std::memcpy(record.data(), map_ + start, present);
+    size_t present = 0;
+    if (unmapped_) {
+      Status status = readAt(fd_.get(), path_, offset, record, &present);
+      if (!status.ok()) return status;
+    } else if (start < mapSize_) {
+      present = static_cast<size_t>(std::min<uint64_t>(recordLength_, mapSize_ - start));
+      std::memcpy(record.data(), map_ + start, present);
+    }
     std::fill(record.begin() + static_cast<std::ptrdiff_t>(present), record.end(), uint8_t{0});
     return Status::OK();
   }
@@ -109,7 +228,9 @@ class MappedRecordFile : public RecordFile {
 
  private:
   void unmap() {
-    if (map_ != nullptr) munmap(const_cast<uint8_t*>(map_), mapSize_);
+    if (map_ == nullptr) return;
+    unregisterMap(map_);
+    munmap(const_cast<uint8_t*>(map_), mapSize_);
     map_ = nullptr;
     mapSize_ = 0;
   }
@@ -119,6 +240,7 @@ class MappedRecordFile : public RecordFile {
   size_t recordLength_;
   const uint8_t* map_ = nullptr;
   uint64_t mapSize_ = 0;
+  bool unmapped_ = false;
 };
 
 // A read-write record file with one window of the file in memory. Reads fill the window from the file;
@@ -231,18 +353,9 @@ class BufferedRecordFile : public RecordFile {
     if (!status.ok()) return status;
     window_.resize(window_.capacity());
     size_t filled = 0;
-    while (filled < window_.size()) {
-      ssize_t n = pread(fd_.get(), window_.data() + filled, window_.size() - filled,
-                        offset + static_cast<off_t>(filled));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        window_.clear();
-        return PosixError(path_, errno);
-      }
-      if (n == 0) break;
-      filled += static_cast<size_t>(n);
-    }
-    window_.resize(filled);
+    status = readAt(fd_.get(), path_, offset, window_, &filled);
+    window_.resize(status.ok() ? filled : 0);
+    if (!status.ok()) return status;
     windowStart_ = offset;
     return Status::OK();
   }

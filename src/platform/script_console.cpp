@@ -2,65 +2,100 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/line_editor.h"
 #include "platform/screen_model.h"
 
 namespace gorven {
 namespace {
 
-// Reads the input line by line, without the line ends (LF or CR LF).
+// Reads the input line by line, without the line ends (LF or CR LF), a block at a time. A line keeps its
+// first LineEditor::kMaxLength characters, as many as a typed answer holds on the terminal, and the rest
+// is read and dropped: a line of any length costs time in proportion to its length and no more memory
+// than the block. Characters are counted as UTF-8 sequences, so that none is cut in half: a byte starts a
+// character unless it continues one (10xxxxxx) that has room for it (at most three such bytes).
 class LineSource {
  public:
   explicit LineSource(int fd) : fd_(fd) {}
 
   // False at the end of the input.
   bool next(std::string* line) {
+    line->clear();
+    characters_ = 0;
+    full_ = false;
+    bool any = false;
     for (;;) {
-      size_t end = buffer_.find('\n');
-      if (end != std::string::npos) {
-        take(end, line);
-        buffer_.erase(0, end + 1);
-        return true;
+      if (start_ == end_ && !fill()) break;
+      any = true;
+      const char* from = block_.data() + start_;
+      const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', end_ - start_));
+      const size_t length = lineEnd == nullptr ? end_ - start_ : static_cast<size_t>(lineEnd - from);
+      keep(std::string_view(from, length), line);
+      start_ += length;
+      if (lineEnd != nullptr) {
+        ++start_;
+        break;
       }
-      if (!fill()) break;
     }
-    if (buffer_.empty()) return false;
-    take(buffer_.size(), line);
-    buffer_.clear();
-    return true;
+    // The CR of a CR LF, unless the line went on after it.
+    if (!full_ && !line->empty() && line->back() == '\r') line->pop_back();
+    return any;
   }
 
  private:
-  void take(size_t end, std::string* line) const {
-    if (end > 0 && buffer_[end - 1] == '\r') --end;
-    line->assign(buffer_, 0, end);
+  void keep(std::string_view piece, std::string* line) {
+    for (size_t i = 0; i < piece.size() && !full_; ++i) {
+      const auto byte = static_cast<unsigned char>(piece[i]);
+      if ((byte & 0xC0) == 0x80 && characters_ > 0 && continuations_ < 3) {
+        ++continuations_;
+      } else if (characters_ == LineEditor::kMaxLength) {
+        full_ = true;
+        break;
+      } else {
+        ++characters_;
+        continuations_ = 0;
+      }
+      line->push_back(piece[i]);
+    }
   }
 
   bool fill() {
-    char chunk[4096];
     ssize_t n;
     do {
-      n = ::read(fd_, chunk, sizeof chunk);
+      n = ::read(fd_, block_.data(), block_.size());
     } while (n < 0 && errno == EINTR);
-    if (n <= 0) return false;
-    buffer_.append(chunk, static_cast<size_t>(n));
-    return true;
+    start_ = 0;
+    end_ = n > 0 ? static_cast<size_t>(n) : 0;
+    return n > 0;
   }
 
   int fd_;
-  std::string buffer_;
+  std::array<char, size_t{64} * 1024> block_;
+  // The unread bytes of the block.
+  size_t start_ = 0;
+  size_t end_ = 0;
+  // The line being read: its characters kept, the continuation bytes of the last one, and whether it has
+  // reached its length.
+  size_t characters_ = 0;
+  int continuations_ = 0;
+  bool full_ = false;
 };
 
 // Writes the screen's texts as lines: the transcript line follows the cursor's row and column.
 class ScriptConsole : public Console {
  public:
-  ScriptConsole(int inputFd, std::FILE* transcript) : input_(inputFd), transcript_(transcript) {}
+  ScriptConsole(int inputFd, std::FILE* transcript) : input_(inputFd), transcript_(transcript) {
+    pending_.reserve(kBlockBytes + size_t{kColumns} * 4);
+  }
+  // What flush() has not written yet, as well as can be: a destructor cannot report a failure.
   ~ScriptConsole() override {
-    if (lineOpen_) newLine();
-    writePending();
+    if (lineOpen_) endTranscriptLine();
+    std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
     std::fflush(transcript_);
   }
 
@@ -94,6 +129,15 @@ class ScriptConsole : public Console {
     transcriptRow_ = screen_.row();
   }
 
+  // Writes the transcript as far as it goes, the open line as it stands.
+  void flush() override {
+    const size_t written =
+        pending_.empty() ? 0 : std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
+    const bool failed = written != pending_.size() || std::fflush(transcript_) != 0;
+    pending_.clear();
+    if (failed) throw OutputFailed(std::string("cannot write the transcript: ") + std::strerror(errno));
+  }
+
   char waitForKey(std::string_view keySet) override {
     for (;;) {
       std::string line = nextLine();
@@ -118,18 +162,19 @@ class ScriptConsole : public Console {
   }
 
  private:
-  // Ends the transcript line; blanks at its end show nothing and are dropped.
+  // The transcript is written a block of lines at a time.
   void newLine() {
-    pending_.erase(pending_.find_last_not_of(' ') + 1);
-    pending_ += '\n';
-    writePending();
-    transcriptColumn_ = 1;
-    lineOpen_ = false;
+    endTranscriptLine();
+    if (pending_.size() >= kBlockBytes) flush();
   }
 
-  void writePending() {
-    std::fwrite(pending_.data(), 1, pending_.size(), transcript_);
-    pending_.clear();
+  // Ends the transcript line; blanks at its end show nothing and are dropped (the lines before it end in
+  // a line end, which is no blank).
+  void endTranscriptLine() {
+    pending_.erase(pending_.find_last_not_of(' ') + 1);
+    pending_ += '\n';
+    transcriptColumn_ = 1;
+    lineOpen_ = false;
   }
 
   // Brings the transcript to the cursor: a new line for a new row or a step back, blanks up to the column.
@@ -143,19 +188,21 @@ class ScriptConsole : public Console {
     }
   }
 
-  // The text before a read stays as it is, so that a question's blanks stand before the echoed answer.
+  // The text before a read is written as it stands, so that the question is seen and its blanks stand
+  // before the echoed answer.
   std::string nextLine() {
-    writePending();
-    std::fflush(transcript_);
+    flush();
     std::string line;
     if (!input_.next(&line)) throw InputEnded();
     return line;
   }
 
+  static constexpr size_t kBlockBytes = size_t{64} * 1024;
+
   ScreenModel screen_;
   LineSource input_;
   std::FILE* transcript_;
-  // The transcript line's text not yet written.
+  // The transcript's text not yet written.
   std::string pending_;
   int transcriptRow_ = 1;
   int transcriptColumn_ = 1;

@@ -12,5 +12,8 @@ struct ProgramEnd {
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitAborted = 1;
 inline constexpr int kExitInputEnded = 2;
+// Script mode: the transcript could not be written (or the program started without standard descriptors
+// and could not open the null device on them).
+inline constexpr int kExitOutputFailed = 4;
 
 }  // namespace gorven

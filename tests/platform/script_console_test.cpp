@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace gorven {
 namespace {
@@ -188,6 +190,89 @@ TEST(ScriptConsoleTest, TheQuestionBeforeAReadIsInTheTranscriptAlready) {
   run.console().print("Press <Q>uit  ");
   run.console().waitForKey("Qq");
   EXPECT_EQ(run.written(), "Press <Q>uit  ");
+}
+
+// A typed answer holds LineEditor::kMaxLength (255) characters on the terminal; a script line keeps as many
+// and drops the rest, whatever its length, and never cuts a UTF-8 character in half.
+TEST(ScriptConsoleTest, ALongLineKeepsItsFirstCharactersAndDropsTheRest) {
+  auto times = [](size_t count, const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += text;
+    return out;
+  };
+  static const struct {
+    std::string line;
+    std::string kept;
+  } cases[] = {
+      {std::string(300, 'x'), std::string(255, 'x')},
+      {std::string(255, 'x'), std::string(255, 'x')},
+      {std::string(255, 'x') + "\r", std::string(255, 'x')},
+      {std::string(254, 'x') + "\r", std::string(254, 'x')},
+      {std::string(254, 'x') + "\r" + std::string(9, 'y'), std::string(254, 'x') + "\r"},
+      {times(300, "\xC3\xBC"), times(255, "\xC3\xBC")},
+      {std::string(254, 'x') + "\xE2\x82\xAC" + "abc", std::string(254, 'x') + "\xE2\x82\xAC"},
+      {std::string(4 << 20, 'z'), std::string(255, 'z')},
+      // Bytes that continue no character count as characters of their own, four bytes at most each.
+      {std::string(5000, '\x80'), std::string(1020, '\x80')},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    transcriptOf(c.line + "\nnext\n", [&](Console& console) {
+      lines.push_back(console.readLine());
+      lines.push_back(console.readLine());
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], c.kept) << c.line.substr(0, 300);
+    EXPECT_EQ(lines[1], "next") << c.line.substr(0, 300);
+  }
+}
+
+// Each way the console writes its transcript out: a read (which shows the question first), flush(), and
+// a block of lines.
+TEST(ScriptConsoleTest, ATranscriptThatCannotBeWrittenThrowsOutputFailedNamingTheCause) {
+  const std::vector<std::function<void(Console&)>> writes = {
+      [](Console& console) { console.readLine(); },
+      [](Console& console) { console.flush(); },
+      [](Console& console) {
+        for (int i = 0; i < 100000; ++i) console.endLine();
+      },
+  };
+  for (size_t i = 0; i < writes.size(); ++i) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* input = std::tmpfile();
+    std::fputs("answer\n", input);
+    std::rewind(input);
+    {
+      std::unique_ptr<Console> console = makeScriptConsole(fileno(input), full);
+      console->print("Enter drive:\\path of PAF data files ?  ");
+      try {
+        writes[i](*console);
+        ADD_FAILURE() << "no failure reported by write " << i;
+      } catch (const OutputFailed& failure) {
+        EXPECT_STREQ(failure.what(), "cannot write the transcript: No space left on device") << i;
+      }
+    }
+    std::fclose(input);
+    std::fclose(full);
+  }
+}
+
+// The console's end cannot report a failure: it writes what is left as well as it can, even when that is a
+// whole block.
+TEST(ScriptConsoleTest, TheEndOfAConsoleWhoseTranscriptCannotBeWrittenReportsNothing) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  {
+    std::unique_ptr<Console> console = makeScriptConsole(-1, full);
+    // 809 lines of 81 bytes and an open line of 7: one more byte, the last line end, fills a block.
+    for (int i = 0; i < 809; ++i) {
+      console->print(std::string(80, 'x'));
+      console->endLine();
+    }
+    console->print("abcdefg");
+  }
+  std::fclose(full);
 }
 
 }  // namespace
