@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/scrollback.h"
 
 namespace gorven {
 
@@ -42,6 +43,7 @@ void ScreenModel::endLine() {
 }
 
 void ScreenModel::scrollUp() {
+  if (scrollback_ != nullptr) scrollback_->keep(lines_[top_]);
   lines_[top_].fill(Cell{' ', kNormal});
   top_ = (top_ + 1) % Console::kRows;
   ++scrolls_;

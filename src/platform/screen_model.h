@@ -9,6 +9,8 @@
 
 namespace gorven {
 
+class Scrollback;
+
 // The contents of an 80x25 screen and its cursor, with the wrap and scroll rules of the console. Both the
 // terminal console and the tests' in-memory console keep one; the terminal console only draws it.
 class ScreenModel {
@@ -17,6 +19,7 @@ class ScreenModel {
     uint8_t character = ' ';  // code page 437
     Colour colour = kNormal;
   };
+  using Line = std::array<Cell, Console::kColumns>;
 
   ScreenModel() { clear(); }
 
@@ -43,10 +46,10 @@ class ScreenModel {
   // 25 and every scroll put it there, so this is also "row 25 has been written to". A 24-row terminal
   // shows rows 2 to 25 from then on.
   bool lastRowReached() const { return lastRowReached_; }
+  // From now on each row that scrolls off the top is kept in `scrollback` (null: none is kept).
+  void keepScrolledRowsIn(Scrollback* scrollback) { scrollback_ = scrollback; }
 
  private:
-  using Line = std::array<Cell, Console::kColumns>;
-
   void scrollUp();
   // Screen row `row` (from 1). The rows are kept as a ring, so that scrolling moves no cells.
   Line& line(int row) { return lines_[(top_ + row - 1) % Console::kRows]; }
@@ -59,6 +62,7 @@ class ScreenModel {
   Colour colour_ = kNormal;
   uint64_t scrolls_ = 0;
   bool lastRowReached_ = false;
+  Scrollback* scrollback_ = nullptr;
 };
 
 }  // namespace gorven
