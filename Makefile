@@ -1,9 +1,11 @@
 # The two commands of the README's Quick start.
-#   make run   builds the program and starts it in ./run, where the sample database is the folder "sample".
-#   make test  builds everything with the sanitizers and runs every test.
+#   make run      builds the program and starts it in ./run, where the sample database is the folder "sample".
+#   make test     builds everything with the sanitizers and runs every test.
+#   make install  puts the program and its manual page under PREFIX (bin, share/man/man1).
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test build bench clean
+.PHONY: run test build bench install clean
 
 build:
 	.ci/install-packages
@@ -21,6 +23,9 @@ test:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGORVEN_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install build --prefix $(PREFIX)
 
 bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGORVEN_BENCH=ON
