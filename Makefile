@@ -12,10 +12,11 @@ build:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS)
 
+# The sample's files are copied only when they are missing or older than the build's, so that charts
+# written into run/sample stay.
 run: build
 	mkdir -p run
-	rm -rf run/sample
-	cp -r build/sample run/sample
+	cp -ru build/sample run/
 	cd run && ../build/gorven
 
 test:
