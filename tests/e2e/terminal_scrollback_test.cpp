@@ -58,7 +58,7 @@ size_t headingLine() {
   return 0;
 }
 
-TEST(ScrollbackTest, ScrollKeysMoveBackThroughTheChartAndEndReturnsToTheLiveScreen) {
+TEST(TerminalScrollbackTest, ScrollKeysMoveBackThroughTheChartAndEndReturnsToTheLiveScreen) {
   for (int rows : {25, 24}) {
     SCOPED_TRACE(rows);
     TerminalRun run(rows);
@@ -107,7 +107,7 @@ TEST(ScrollbackTest, ScrollKeysMoveBackThroughTheChartAndEndReturnsToTheLiveScre
 }
 
 // The key that brings the view back also answers the question: A starts another run.
-TEST(ScrollbackTest, AnyOtherKeyReturnsToTheLiveScreenAndCountsAsToday) {
+TEST(TerminalScrollbackTest, AnyOtherKeyReturnsToTheLiveScreenAndCountsAsToday) {
   TerminalRun run;
   EmulatedTerminal& terminal = run.terminal;
   ASSERT_TRUE(long_chart::show(run)) << terminal.screenText();
@@ -121,7 +121,7 @@ TEST(ScrollbackTest, AnyOtherKeyReturnsToTheLiveScreenAndCountsAsToday) {
 
 // While a line is read and the view is live, Home and End move in the line; Page Up starts scrolling, and
 // then Home and End scroll. A typed character brings the view back and goes into the line.
-TEST(ScrollbackTest, InALineReadHomeAndEndEditUntilPageUpScrolls) {
+TEST(TerminalScrollbackTest, InALineReadHomeAndEndEditUntilPageUpScrolls) {
   TerminalRun run;
   EmulatedTerminal& terminal = run.terminal;
   ASSERT_TRUE(long_chart::show(run)) << terminal.screenText();
@@ -154,7 +154,7 @@ TEST(ScrollbackTest, InALineReadHomeAndEndEditUntilPageUpScrolls) {
   }
 }
 
-TEST(ScrollbackTest, TheMouseReportsEndWithTheProgram) {
+TEST(TerminalScrollbackTest, TheMouseReportsEndWithTheProgram) {
   for (bool bySignal : {false, true}) {
     SCOPED_TRACE(bySignal);
     TerminalRun run;
