@@ -19,23 +19,10 @@ const Scrollback::Row& Scrollback::slot(uint64_t position) const {
   return (*blocks_[ring / kBlockRows])[ring % kBlockRows];
 }
 
-void Scrollback::keep(const ScreenModel::Line& cells) {
-  Row& row = slot(kept_++);
-  for (size_t c = 0; c < cells.size(); ++c) row.characters[c] = cells[c].character;
-  for (size_t byte = 0; byte < row.bright.size(); ++byte) {
-    uint8_t bits = 0;
-    for (size_t bit = 0; bit < 8; ++bit) {
-      bits |= static_cast<uint8_t>((cells[byte * 8 + bit].colour == kBright ? 1u : 0u) << bit);
-    }
-    row.bright[byte] = bits;
-  }
-}
+void Scrollback::keep(const ScreenModel::Line& cells) { slot(kept_++) = cells; }
 
 ScreenModel::Cell Scrollback::cell(size_t index, int column) const {
-  const Row& row = slot(kept_ - size() + index);
-  const size_t c = static_cast<size_t>(column - 1);
-  const bool bright = (row.bright[c / 8] >> (c % 8)) & 1u;
-  return ScreenModel::Cell{row.characters[c], bright ? kBright : kNormal};
+  return slot(kept_ - size() + index).cell(static_cast<size_t>(column - 1));
 }
 
 }  // namespace gorven

@@ -10,9 +10,9 @@
 namespace gorven {
 
 // The rows that scrolled off the top of the screen, oldest first; beyond kCapacity rows the oldest are
-// forgotten. A row is kept as its 80 code page 437 bytes and one bit per cell for bright: 90 bytes, so the
-// rows take at most kCapacity x 90 = 9,000,000 bytes, allocated block by block as they come. Keeping a row
-// copies 80 bytes and packs 80 bits; nothing else happens per row.
+// forgotten. A row is kept as the screen holds it, 80 code page 437 bytes and one bit per cell for bright:
+// 90 bytes, so the rows take at most kCapacity x 90 = 9,000,000 bytes, allocated block by block as they
+// come. Keeping a row is a copy of its 90 bytes; nothing else happens per row.
 class Scrollback {
  public:
   static constexpr size_t kCapacity = 100'000;
@@ -27,10 +27,8 @@ class Scrollback {
   ScreenModel::Cell cell(size_t index, int column) const;
 
  private:
-  struct Row {
-    std::array<uint8_t, Console::kColumns> characters;
-    std::array<uint8_t, Console::kColumns / 8> bright;
-  };
+  using Row = ScreenModel::Line;
+  static_assert(sizeof(Row) == 90);
   static constexpr size_t kBlockRows = 1000;
   using Block = std::array<Row, kBlockRows>;
 

@@ -10,8 +10,12 @@ namespace {
 // A row whose text is `text` and whose cells at the columns in `brightColumns` (from 1) are bright.
 ScreenModel::Line rowOf(const std::string& text, std::initializer_list<int> brightColumns = {}) {
   ScreenModel::Line line;
-  for (size_t c = 0; c < text.size(); ++c) line[c].character = static_cast<uint8_t>(text[c]);
-  for (int column : brightColumns) line[static_cast<size_t>(column - 1)].colour = kBright;
+  line.blank();
+  for (size_t c = 0; c < text.size(); ++c) line.put(c, static_cast<uint8_t>(text[c]), kNormal);
+  for (int column : brightColumns) {
+    const auto c = static_cast<size_t>(column - 1);
+    line.put(c, line.characters[c], kBright);
+  }
   return line;
 }
 
