@@ -1,19 +1,22 @@
 # The two commands of the README's Quick start.
-#   make run   builds the program and starts it in ./run, where the sample database is the folder "sample".
-#   make test  builds everything with the sanitizers and runs every test.
+#   make run      builds the program and starts it in ./run, where the sample database is the folder "sample".
+#   make test     builds everything with the sanitizers and runs every test.
+#   make install  puts the program and its manual page under PREFIX (bin, share/man/man1).
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test build bench format check-format tidy clean
+.PHONY: run test build bench install format check-format tidy clean
 
 build:
 	.ci/install-packages
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS)
 
+# The sample's files are copied only when they are missing or older than the build's, so that charts
+# written into run/sample stay.
 run: build
 	mkdir -p run
-	rm -rf run/sample
-	cp -r build/sample run/sample
+	cp -ru build/sample run/
 	cd run && ../build/gorven
 
 test:
@@ -21,6 +24,9 @@ test:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGORVEN_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install build --prefix $(PREFIX)
 
 bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGORVEN_BENCH=ON

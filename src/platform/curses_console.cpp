@@ -16,11 +16,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 
 #include "platform/cleanup.h"
 #include "platform/cp437.h"
 #include "platform/line_editor.h"
 #include "platform/screen_model.h"
+#include "platform/scroll_view.h"
+#include "platform/scrollback.h"
 #include "platform/viewport.h"
 
 namespace gorven {
@@ -45,14 +48,15 @@ const char* capability(const char* name) {
   return value == reinterpret_cast<const char*>(-1) ? nullptr : value;  // NOLINT(performance-no-int-to-ptr)
 }
 
-void appendCapability(const char* name) {
-  const char* value = capability(name);
+void appendSequence(const char* value) {
   if (value == nullptr) return;
   size_t size = std::strlen(value);
   if (terminalReset.length + size >= sizeof terminalReset.sequence) return;
   std::memcpy(terminalReset.sequence + terminalReset.length, value, size);
   terminalReset.length += size;
 }
+
+void appendCapability(const char* name) { appendSequence(capability(name)); }
 
 // Async-signal-safe: writes the saved sequences and sets the saved terminal modes back.
 void resetTerminalFromSignal() {
@@ -90,10 +94,12 @@ void useUtf8Characters() {
   std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// One key press as curses gives it: a character, or a key code of a cursor or function key.
+// One key press as curses gives it: a character, or a key code of a cursor or function key. A turn of the
+// mouse wheel is the code KEY_MOUSE with its direction.
 struct TerminalKey {
   bool isCode;
   wint_t value;
+  int wheel = 0;  // -1 away from the user (back through the rows), 1 towards
 };
 
 // The scan code that a cursor or function key gave on the old console, 0 for keys it did not have.
@@ -163,16 +169,12 @@ class CursesConsole : public Console {
     noteOutput();
   }
 
-  std::string readKey() override {
-    draw();
-    return keyText(nextKey());
-  }
+  std::string readKey() override { return keyText(nextDialogueKey(false)); }
 
   std::string readLine() override {
     LineEditor editor(screen_);
     for (;;) {
-      draw();
-      TerminalKey key = nextKey();
+      TerminalKey key = nextDialogueKey(true);
       if (!key.isCode && (key.value == L'\r' || key.value == L'\n')) break;
       if (key.isCode && key.value == KEY_ENTER) break;
       edit(editor, key);
@@ -210,6 +212,21 @@ class CursesConsole : public Console {
     // Everything is drawn on the standard screen, which curses keeps at the terminal's size.
     keypad(stdscr, TRUE);
     curs_set(1);
+    // Only the wheel is asked for; curses drops clicks.
+    mouseinterval(0);
+    if (mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) appendMouseOff();
+    screen_.keepScrolledRowsIn(&scrollback_);
+  }
+
+  // The sequence that ends the terminal's mouse reports, as curses would send it at the end.
+  static void appendMouseOff() {
+    const char* reports = capability("XM");
+    const char* mouseKey = capability("kmous");
+    if (reports == nullptr) {
+      const bool extended = mouseKey != nullptr && std::strcmp(mouseKey, "\x1b[<") == 0;
+      reports = extended ? "\x1b[?1006;1000%?%p1%{1}%=%th%el%;" : "\x1b[?1000%?%p1%{1}%=%th%el%;";
+    }
+    appendSequence(tiparm(reports, 0));
   }
 
   void edit(LineEditor& editor, TerminalKey key) {
@@ -259,12 +276,72 @@ class CursesConsole : public Console {
         redrawAll();
         continue;
       }
-      const TerminalKey key = first >= KEY_MIN ? TerminalKey{true, static_cast<wint_t>(first)}
-                                               : TerminalKey{false, decodeTypedCharacter(first)};
+      TerminalKey key = first >= KEY_MIN ? TerminalKey{true, static_cast<wint_t>(first)}
+                                         : TerminalKey{false, decodeTypedCharacter(first)};
+      if (first == KEY_MOUSE) {
+        // Mouse events are never keys: a wheel turn scrolls, anything else is dropped.
+        key.wheel = wheelOf();
+        if (key.wheel == 0) continue;
+      }
       if (!tooSmall(LINES, COLS)) return key;
       if (heldKeys_.size() < kMostHeldKeys) heldKeys_.push_back(key);
     }
   }
+
+  // The wheel's direction in the mouse event just read, 0 for any other event.
+  static int wheelOf() {
+    MEVENT event{};
+    if (getmouse(&event) != OK) return 0;
+    if (event.bstate & BUTTON4_PRESSED) return -1;
+    return (event.bstate & BUTTON5_PRESSED) ? 1 : 0;
+  }
+
+  // The next key for the dialogue, after the scroll keys among those typed have moved the view. Page Up,
+  // Page Down, Home, End and the wheel scroll at every key wait; none of them answers any question of the
+  // dialogue. In a line read, Home and End edit the line while the view is live, so there Page Up or the
+  // wheel starts scrolling back, and Home and End scroll once the view is back. Any other key brings the
+  // view back to the live screen and then counts as usual.
+  TerminalKey nextDialogueKey(bool editingLine) {
+    for (;;) {
+      draw();
+      const TerminalKey key = nextKey();
+      const std::optional<ScrollKey> scroll = scrollKeyOf(key, editingLine && view_.isLive());
+      const bool wasLive = view_.isLive();
+      if (scroll) {
+        view_.move(*scroll, rowsAbove(), pageRows());
+      } else {
+        view_.returnToLive();
+      }
+      if (scroll || !wasLive) changed_ = true;
+      if (!scroll) return key;
+    }
+  }
+
+  static std::optional<ScrollKey> scrollKeyOf(TerminalKey key, bool homeAndEndEdit) {
+    if (!key.isCode) return std::nullopt;
+    switch (key.value) {
+      case KEY_PPAGE:
+        return ScrollKey::kPageUp;
+      case KEY_NPAGE:
+        return ScrollKey::kPageDown;
+      case KEY_MOUSE:
+        return key.wheel < 0 ? ScrollKey::kWheelUp : ScrollKey::kWheelDown;
+      case KEY_HOME:
+        return homeAndEndEdit ? std::nullopt : std::optional(ScrollKey::kHome);
+      case KEY_END:
+        return homeAndEndEdit ? std::nullopt : std::optional(ScrollKey::kEnd);
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The rows above the first one the live view shows: the rows kept, and row 1 when a 24-row view shows
+  // rows 2 to 25.
+  size_t rowsAbove() const {
+    return scrollback_.size() + static_cast<size_t>(firstShownRow(LINES, screen_.lastRowReached()) - 1);
+  }
+  // A page keeps one row of the last one in sight; the bottom row holds the status.
+  static size_t pageRows() { return static_cast<size_t>(std::max(1, std::min(LINES, kRows) - 2)); }
 
   // The next byte or key code from the terminal; ERR when `milliseconds` pass first. With -1 it waits as
   // long as it takes, and gives KEY_RESIZE when the terminal's size changes meanwhile: curses learns of a
@@ -344,9 +421,12 @@ class CursesConsole : public Console {
     if (tooSmall(LINES, COLS)) {
       if (changed_) mvwaddstr(stdscr, 0, 0, sizeNotice(LINES, COLS).c_str());
       changed_ = false;
-    } else {
+    } else if (view_.isLive()) {
       drawScreen(layout.firstRow);
+    } else {
+      drawScrolledBack();
     }
+    showCursor(view_.isLive());
     wnoutrefresh(stdscr);
     doupdate();
   }
@@ -355,12 +435,42 @@ class CursesConsole : public Console {
     const int shownRows = std::min(LINES, kRows);
     if (changed_) {
       for (int r = 0; r < shownRows; ++r) {
-        for (int c = 1; c <= kColumns; ++c) drawCell(r, firstRow + r, c);
+        for (int c = 1; c <= kColumns; ++c) drawCell(r, c, screen_.cell(firstRow + r, c));
       }
       changed_ = false;
     }
     const int cursorRow = std::clamp(screen_.row() - firstRow, 0, shownRows - 1);
     wmove(stdscr, cursorRow, std::min(screen_.column(), kColumns) - 1);
+  }
+
+  // The kept rows and then the screen's rows, as one column of rows, seen from back() rows above the live
+  // view; the bottom row is the status, in reverse video, which the program's own texts never are.
+  void drawScrolledBack() {
+    if (!changed_) return;
+    changed_ = false;
+    view_.limit(rowsAbove());
+    const int shownRows = std::min(LINES, kRows);
+    const size_t kept = scrollback_.size();
+    const size_t top = rowsAbove() - view_.back();
+    for (int r = 0; r < shownRows - 1; ++r) {
+      const size_t index = top + static_cast<size_t>(r);
+      for (int c = 1; c <= kColumns; ++c) {
+        drawCell(
+            r, c,
+            index < kept ? scrollback_.cell(index, c) : screen_.cell(static_cast<int>(index - kept) + 1, c));
+      }
+    }
+    std::string status = scrollStatus(view_.back());
+    status.resize(kColumns, ' ');
+    for (int c = 1; c <= kColumns; ++c) {
+      drawCell(shownRows - 1, c, ScreenModel::Cell{static_cast<uint8_t>(status[c - 1]), kNormal}, A_REVERSE);
+    }
+  }
+
+  void showCursor(bool shown) {
+    if (shown == cursorShown_) return;
+    cursorShown_ = shown;
+    curs_set(shown ? 1 : 0);
   }
 
   // Curses learns of a new terminal size at its next key read; output between reads takes the size at
@@ -371,12 +481,11 @@ class CursesConsole : public Console {
     resizeterm(size.ws_row, size.ws_col);
   }
 
-  // Draws the screen's cell at `row`, `column` on terminal row `terminalRow` (from 0).
-  void drawCell(int terminalRow, int row, int column) {
-    const ScreenModel::Cell& cell = screen_.cell(row, column);
+  // Draws `cell` at terminal row `terminalRow` (from 0) and `column` (from 1).
+  void drawCell(int terminalRow, int column, ScreenModel::Cell cell, attr_t extra = A_NORMAL) {
     bool bright = cell.colour == kBright;
     wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
-    attr_t attributes = bright && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL;
+    attr_t attributes = (bright && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL) | extra;
     short pair = has_colors() ? (bright ? kBrightPair : kNormalPair) : 0;
     cchar_t character;
     setcchar(&character, text, attributes, pair, nullptr);
@@ -384,6 +493,9 @@ class CursesConsole : public Console {
   }
 
   ScreenModel screen_;
+  Scrollback scrollback_;
+  ScrollView view_;
+  bool cursorShown_ = true;
   SCREEN* screenHandle_;
   bool changed_ = true;
   // What the terminal shows: its size and the first screen row in sight.

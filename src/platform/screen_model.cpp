@@ -1,14 +1,16 @@
 #include "platform/screen_model.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/scrollback.h"
 
 namespace gorven {
 
 void ScreenModel::clear() {
-  for (Line& each : lines_) each.fill(Cell{' ', kNormal});
+  for (Line& each : lines_) each.blank();
   top_ = 0;
   row_ = 1;
   column_ = 1;
@@ -23,11 +25,17 @@ void ScreenModel::moveTo(int row, int column) {
 
 // The cursor may stand just past column 80 after a full row; the next character then wraps. This keeps a
 // row of exactly 80 characters followed by a line end from leaving an empty row.
+// Each piece that fits the row is copied whole.
 void ScreenModel::print(std::string_view text) {
-  for (char c : text) {
+  while (!text.empty()) {
     if (column_ > Console::kColumns) endLine();
-    line(row_)[column_ - 1] = Cell{static_cast<uint8_t>(c), colour_};
-    ++column_;
+    Line& cells = line(row_);
+    const auto start = static_cast<size_t>(column_ - 1);
+    const size_t count = std::min(text.size(), Console::kColumns - start);
+    std::memcpy(cells.characters.data() + start, text.data(), count);
+    cells.paint(start, count, colour_);
+    column_ += static_cast<int>(count);
+    text.remove_prefix(count);
   }
 }
 
@@ -42,26 +50,27 @@ void ScreenModel::endLine() {
 }
 
 void ScreenModel::scrollUp() {
-  lines_[top_].fill(Cell{' ', kNormal});
+  if (scrollback_ != nullptr) scrollback_->keep(lines_[top_]);
+  lines_[top_].blank();
   top_ = (top_ + 1) % Console::kRows;
   ++scrolls_;
 }
 
 std::string ScreenModel::rowText(int row) const {
   const Line& cells = line(row);
-  int end = Console::kColumns;
-  while (end > 0 && cells[end - 1].character == ' ') --end;
+  size_t end = Console::kColumns;
+  while (end > 0 && cells.characters[end - 1] == ' ') --end;
   std::string text;
-  for (int c = 0; c < end; ++c) appendUtf8(text, cp437ToUnicode(cells[c].character));
+  for (size_t c = 0; c < end; ++c) appendUtf8(text, cp437ToUnicode(cells.characters[c]));
   return text;
 }
 
 std::string ScreenModel::rowColours(int row) const {
   const Line& cells = line(row);
   std::string colours;
-  for (const Cell& each : cells) colours += each.colour == kBright ? 'F' : '7';
+  for (size_t c = 0; c < Console::kColumns; ++c) colours += cells.cell(c).colour == kBright ? 'F' : '7';
   size_t end = colours.size();
-  while (end > 0 && colours[end - 1] == '7' && cells[end - 1].character == ' ') --end;
+  while (end > 0 && colours[end - 1] == '7' && cells.characters[end - 1] == ' ') --end;
   colours.resize(end);
   return colours;
 }

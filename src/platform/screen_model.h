@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 
 namespace gorven {
 
+class Scrollback;
+
 // The contents of an 80x25 screen and its cursor, with the wrap and scroll rules of the console. Both the
 // terminal console and the tests' in-memory console keep one; the terminal console only draws it.
 class ScreenModel {
@@ -16,6 +19,38 @@ class ScreenModel {
   struct Cell {
     uint8_t character = ' ';  // code page 437
     Colour colour = kNormal;
+  };
+  // One row: its code page 437 bytes and one bit per cell for bright, 90 bytes. Kept this compact so that
+  // a row that scrolls off is kept in the scrollback by a plain copy.
+  struct Line {
+    std::array<uint8_t, Console::kColumns> characters;
+    std::array<uint8_t, Console::kColumns / 8> bright;
+
+    // Cells count from 0 here.
+    Cell cell(size_t index) const {
+      return Cell{characters[index], (bright[index / 8] >> (index % 8)) & 1 ? kBright : kNormal};
+    }
+    void put(size_t index, uint8_t character, Colour colour) {
+      characters[index] = character;
+      paint(index, 1, colour);
+    }
+    // Gives `count` cells from `index` on the colour: whole bytes of bits at once, single bits at the ends.
+    void paint(size_t index, size_t count, Colour colour) {
+      const bool on = colour == kBright;
+      const size_t end = index + count;
+      size_t c = index;
+      for (; c < end && c % 8 != 0; ++c) paintOne(c, on);
+      for (; c + 8 <= end; c += 8) bright[c / 8] = on ? 0xFF : 0;
+      for (; c < end; ++c) paintOne(c, on);
+    }
+    void paintOne(size_t index, bool on) {
+      const auto bit = static_cast<uint8_t>(1u << (index % 8));
+      bright[index / 8] = static_cast<uint8_t>(on ? bright[index / 8] | bit : bright[index / 8] & ~bit);
+    }
+    void blank() {
+      characters.fill(' ');
+      bright.fill(0);
+    }
   };
 
   ScreenModel() { clear(); }
@@ -29,7 +64,7 @@ class ScreenModel {
   void print(std::string_view text);
   void endLine();
 
-  const Cell& cell(int row, int column) const { return line(row)[column - 1]; }
+  Cell cell(int row, int column) const { return line(row).cell(static_cast<size_t>(column - 1)); }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string rowText(int row) const;
   // The row's colours as one character per column: '7' normal, 'F' bright; trailing blanks of colour 7
@@ -43,10 +78,10 @@ class ScreenModel {
   // 25 and every scroll put it there, so this is also "row 25 has been written to". A 24-row terminal
   // shows rows 2 to 25 from then on.
   bool lastRowReached() const { return lastRowReached_; }
+  // From now on each row that scrolls off the top is kept in `scrollback` (null: none is kept).
+  void keepScrolledRowsIn(Scrollback* scrollback) { scrollback_ = scrollback; }
 
  private:
-  using Line = std::array<Cell, Console::kColumns>;
-
   void scrollUp();
   // Screen row `row` (from 1). The rows are kept as a ring, so that scrolling moves no cells.
   Line& line(int row) { return lines_[(top_ + row - 1) % Console::kRows]; }
@@ -59,6 +94,7 @@ class ScreenModel {
   Colour colour_ = kNormal;
   uint64_t scrolls_ = 0;
   bool lastRowReached_ = false;
+  Scrollback* scrollback_ = nullptr;
 };
 
 }  // namespace gorven

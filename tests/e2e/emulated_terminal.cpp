@@ -176,6 +176,20 @@ bool EmulatedTerminal::isReverse(int row, int column) const {
   return cell.attrs.reverse;
 }
 
+// libvterm 0.1.4 takes only the first mode of a sequence that sets several, as curses sends them
+// (ESC [ ? 1006 ; 1000 h), so the output is read for the last sequence that sets or resets mode 1000.
+bool EmulatedTerminal::reportsMouse() const {
+  bool reports = false;
+  for (size_t start = output_.find("\x1b[?"); start != std::string::npos;
+       start = output_.find("\x1b[?", start + 1)) {
+    const size_t end = output_.find_first_not_of("0123456789;", start + 3);
+    if (end == std::string::npos || (output_[end] != 'h' && output_[end] != 'l')) continue;
+    const std::string modes = ";" + output_.substr(start + 3, end - start - 3) + ";";
+    if (modes.find(";1000;") != std::string::npos) reports = output_[end] == 'h';
+  }
+  return reports;
+}
+
 EmulatedTerminal::Position EmulatedTerminal::cursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);

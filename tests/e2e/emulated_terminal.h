@@ -57,6 +57,8 @@ class EmulatedTerminal {
   bool isColour15(int row, int column) const;
   bool isReverse(int row, int column) const;
   Position cursor() const;
+  // True while the program has the terminal report mouse events.
+  bool reportsMouse() const;
   int rows() const { return rows_; }
   int columns() const { return columns_; }
 
@@ -72,6 +74,8 @@ class EmulatedTerminal {
 
   // Every byte the program wrote.
   const std::string& output() const { return output_; }
+  // The program's process.
+  pid_t program() const { return child_; }
   // The pseudo terminal's controlling side, for looking at its modes.
   int terminal() const { return terminal_; }
 

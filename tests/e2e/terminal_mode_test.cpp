@@ -1,54 +1,15 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
-#include <filesystem>
-
-#include "tests/e2e/emulated_terminal.h"
-#include "tests/e2e/program_run.h"
-#include "tools/writer/family_builders.h"
-#include "tools/writer/family_writer.h"
+#include "tests/e2e/terminal_run.h"
 
 namespace gorven::testing {
 namespace {
-
-// The program started in a run folder on an emulated terminal.
-struct TerminalRun {
-  explicit TerminalRun(int rows = 25, int columns = 80, const std::string& type = "xterm-256color")
-      : terminal(folder.path(), rows, columns, type) {}
-  bool reachedFolderPrompt() { return terminal.waitForText("data files ?"); }
-  // Types each step's keys and waits for its text to show; false at the first step whose text does not.
-  struct Step {
-    std::string_view keys;
-    std::string_view shows;
-  };
-  bool answer(std::initializer_list<Step> steps) {
-    for (const Step& step : steps) {
-      terminal.type(step.keys);
-      if (!terminal.waitForText(step.shows)) return false;
-    }
-    return true;
-  }
-
-  RunFolder folder;
-  EmulatedTerminal terminal;
-};
 
 bool terminalIsInLineMode(int terminal) {
   termios modes{};
   return tcgetattr(terminal, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
 }
-
-// The characters of the row that look bright, in order.
-std::string brightText(const EmulatedTerminal& terminal, int row) {
-  const std::string text = terminal.rowText(row);
-  std::string bright;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (terminal.shadeAt(row, static_cast<int>(i) + 1) == 'F') bright += text[i];
-  }
-  return bright;
-}
-
-std::string blanks(int count) { return std::string(static_cast<size_t>(count), ' '); }
 
 // A terminal of 24 rows shows rows 1 to 24 while nothing has reached row 25; one bigger than 80x25 shows the
 // screen at its top left.
@@ -162,31 +123,14 @@ TEST(TerminalModeTest, AMenuShowsItsKeyLettersBright) {
 // 24-row terminal shows rows 2 to 25 once the chart has reached row 25, and rows 1 to 24 again after the
 // next clearing.
 TEST(TerminalModeTest, TheLastScreenAfterALongChartIsTheChartsEnd) {
-  RunFolder scriptFolder;
-  std::filesystem::create_directory(scriptFolder.path() + "long");
-  ASSERT_TRUE(writer::writeDatabase(writer::collapsingAncestry(9), scriptFolder.path() + "long/").ok());
-  const ProgramResult script = runWithInput(scriptFolder.path(), "long\n\nA\nN\n");
-  ASSERT_EQ(script.exitStatus, 2) << script.errors;
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < script.output.size();) {
-    const size_t end = script.output.find('\n', start);
-    lines.push_back(script.output.substr(start, end - start));
-    start = end + 1;
-  }
+  const std::vector<std::string>& lines = long_chart::transcript();
   ASSERT_GT(lines.size(), 1000u);
-
   for (int rows : {25, 24}) {
     SCOPED_TRACE(rows);
     TerminalRun run(rows);
-    std::filesystem::create_directory(run.folder.path() + "long");
-    ASSERT_TRUE(writer::writeDatabase(writer::collapsingAncestry(9), run.folder.path() + "long/").ok());
     EmulatedTerminal& terminal = run.terminal;
-    ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
-    ASSERT_TRUE(run.answer({{"long\r", "Enter base RIN"}, {"\r", "hnentafel ?"}, {"A", ">either ?"}}))
-        << terminal.screenText();
-    terminal.type("N");
+    ASSERT_TRUE(long_chart::show(run)) << terminal.screenText();
     // The question's row and the chart rows above it, then the empty row of the cursor.
-    ASSERT_TRUE(terminal.waitForRow(rows - 1, ">nother run or <")) << terminal.screenText();
     for (int row = 1; row < rows; ++row) {
       EXPECT_EQ(terminal.rowText(row), lines[lines.size() - static_cast<size_t>(rows - row)]) << row;
     }
@@ -196,16 +140,6 @@ TEST(TerminalModeTest, TheLastScreenAfterALongChartIsTheChartsEnd) {
     ASSERT_TRUE(run.answer({{"A", "data files ?"}})) << terminal.screenText();
     EXPECT_EQ(terminal.rowText(4), blanks(14) + "Enter drive:\\path of PAF data files ?");
   }
-}
-
-// The first `rows` rows as the terminal shows them (all by default), with each row's looks, for comparing
-// two moments.
-std::string screenWithShades(const EmulatedTerminal& terminal, int rows = 0) {
-  std::string screen;
-  for (int row = 1; row <= (rows > 0 ? rows : terminal.rows()); ++row) {
-    screen += terminal.rowText(row) + "|" + terminal.rowShades(row) + "\n";
-  }
-  return screen;
 }
 
 // Keys typed while the notice shows wait for the window to grow; then they count as typed.
