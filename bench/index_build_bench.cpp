@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/peak_memory.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
@@ -26,17 +27,8 @@
 namespace gorven {
 namespace {
 
-// Starts the process's peak memory afresh (Linux), so that each benchmark reports its own peak.
-void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-// The process's peak resident memory since the last reset, from the VmHWM line of /proc/self/status.
-double peakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
+using bench::peakMegabytes;
+using bench::resetPeakMemory;
 
 // Writes `bytes` bytes to `path` in blocks of 64 KiB.
 void writeSequentially(const std::string& path, uint64_t bytes, const std::vector<char>& block) {

@@ -1,0 +1,97 @@
+#include "bench/chart_work.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "db/database.h"
+#include "index/ancestor_index.h"
+#include "index/ancestor_walk.h"
+#include "index/index_build.h"
+#include "platform/posix_file_system.h"
+#include "tests/support/null_console.h"
+#include "tools/writer/family_builders.h"
+
+namespace gorven::bench {
+namespace {
+
+// The RIN from 1 to the highest RIN whose ancestor index has the most entries; the first of equals.
+int largestBase(const std::string& folder) {
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem(folder);
+  const Database db = openDatabase(*files, "data/");
+  int largest = 1;
+  uint64_t most = 0;
+  for (int rin = 1; rin <= highestRin(db); ++rin) {
+    const uint64_t entries =
+        walkAncestors(db, static_cast<float>(rin), kIndexEntryBound, [](const IndexEntry&) {}).entries;
+    if (entries > most) {
+      most = entries;
+      largest = rin;
+    }
+  }
+  return largest;
+}
+
+void copyFile(const std::string& from, const std::string& to, std::vector<char>& block) {
+  const int in = ::open(from.c_str(), O_RDONLY);
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (in < 0 || out < 0) throw std::runtime_error("cannot copy " + from);
+  for (ssize_t n; (n = ::read(in, block.data(), block.size())) > 0;) {
+    if (::write(out, block.data(), static_cast<size_t>(n)) != n)
+      throw std::runtime_error("cannot write " + to);
+  }
+  ::close(in);
+  ::close(out);
+}
+
+}  // namespace
+
+ChartWork::ChartWork(int generations) {
+  std::filesystem::create_directories(path() + "data");
+  if (!writer::writeDatabase(writer::collapsingAncestry(generations), path() + "data/").ok()) {
+    throw std::runtime_error("cannot write the database");
+  }
+  buildIndex();
+}
+
+ChartWork::ChartWork(const std::string& databaseFolder) {
+  std::filesystem::create_directories(path() + "data");
+  for (const auto& file : std::filesystem::directory_iterator(databaseFolder)) {
+    if (!file.is_regular_file()) continue;
+    std::filesystem::copy_file(file.path(), path() + "data/" + file.path().filename().string());
+  }
+  baseRin_ = largestBase(path());
+  buildIndex();
+}
+
+void ChartWork::buildIndex() {
+  const pid_t child = fork();
+  if (child == 0) {
+    testing::NullConsole console;
+    console.type(std::to_string(baseRin_));
+    buildAncestorIndex(console, *makePosixFileSystem(path()), "data/");
+    _exit(0);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("the index build failed");
+  }
+  entries_ = std::filesystem::file_size(path() + kIndexFileName) / kIndexEntryLength;
+}
+
+double copyTwiceSeconds(const std::string& path) {
+  std::vector<char> block(size_t{128} * 1024);
+  const auto start = std::chrono::steady_clock::now();
+  for (const char* suffix : {".copy1", ".copy2"}) copyFile(path, path + suffix, block);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const char* suffix : {".copy1", ".copy2"}) std::filesystem::remove(path + suffix);
+  return seconds;
+}
+
+}  // namespace gorven::bench
