@@ -1,6 +1,7 @@
 #include "db/dates.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace gorven {
@@ -19,22 +20,35 @@ std::string_view monthText(int month) {
   return month < static_cast<int>(kMonthTexts.size()) ? kMonthTexts[static_cast<size_t>(month)] : "";
 }
 
+// Appends `separator` and the decimal digits of `value`.
+void appendNumber(std::string& text, char separator, int value) {
+  char digits[16];
+  text += separator;
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 }  // namespace
 
 std::string formatDate(const PackedDate& date) {
+  std::string text;
+  formatDate(date, text);
+  return text;
+}
+
+void formatDate(const PackedDate& date, std::string& text) {
+  text.clear();
   const int year = date[0] * 16 + (date[1] >> 4);
-  if (year == 0 || year > kLastYear) return "";
+  if (year == 0 || year > kLastYear) return;
   const int month = (date[1] & 0x0F) * 2 + (date[2] >> 7);
   const int day = (date[2] & 0x7C) >> 2;
   const int qualifier = date[2] & 0x03;
   const int offset = date[3];
 
-  std::string text(kQualifierTexts[static_cast<size_t>(qualifier)]);
-  if (day != 0) text += " " + std::to_string(day);
+  text = kQualifierTexts[static_cast<size_t>(qualifier)];
+  if (day != 0) appendNumber(text, ' ', day);
   text += monthText(month);
-  text += " " + std::to_string(year);
-  if (offset != 0) text += "/" + std::to_string(year + offset);
-  return text;
+  appendNumber(text, ' ', year);
+  if (offset != 0) appendNumber(text, '/', year + offset);
 }
 
 }  // namespace gorven

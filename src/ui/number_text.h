@@ -11,5 +11,7 @@ std::string plainNumber(double value);
 
 // A number as it stands inside a line of text: one leading blank when it is not negative, no trailing blank.
 std::string numberInText(double value);
+// Appends numberInText(value) to `text`.
+void appendNumberInText(std::string& text, double value);
 
 }  // namespace gorven

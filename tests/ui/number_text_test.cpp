@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace gorven {
 namespace {
 
@@ -24,6 +26,9 @@ TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
   for (const auto& c : cases) {
     EXPECT_EQ(plainNumber(c.value), c.plain) << c.value;
     EXPECT_EQ(numberInText(c.value), c.inText) << c.value;
+    std::string text = "RIN";
+    appendNumberInText(text, c.value);
+    EXPECT_EQ(text, std::string("RIN") + c.inText) << c.value;
   }
 }
 
