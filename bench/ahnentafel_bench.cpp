@@ -9,16 +9,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "app/recovering_platform.h"
-#include "bench/chart_work.h"
 #include "bench/peak_memory.h"
+#include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
 #include "platform/posix_file_system.h"
 #include "platform/script_console.h"
@@ -32,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 // Runs the chart with `key` as the answer to its output question, as the program runs it in script mode:
 // the transcript goes to a file and the file system is wrapped by the recovery policy. Returns the
 // seconds it took.
-double runChart(const ChartWork& work, char key) {
+double runChart(const WorkFolder& work, char key) {
   int input[2];
   if (pipe(input) != 0) throw std::runtime_error("no pipe");
   const char answer[] = {key, '\n'};
@@ -57,7 +56,7 @@ double megabytes(const std::string& path) {
   return static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
 
-void reportWork(benchmark::State& state, const ChartWork& work) {
+void reportWork(benchmark::State& state, const WorkFolder& work) {
   state.counters["entries"] = static_cast<double>(work.entries());
   state.counters["base_rin"] = work.baseRin();
   state.counters["chart_MB"] = megabytes(work.chartFile());
@@ -65,7 +64,7 @@ void reportWork(benchmark::State& state, const ChartWork& work) {
 }
 
 // The chart to disk beside its floor, pair by pair; x_floor is the one's time over the other's.
-void chartToDisk(benchmark::State& state, const ChartWork& work) {
+void chartToDisk(benchmark::State& state, const WorkFolder& work) {
   runChart(work, 'D');  // the chart file the floor copies
   double chartSeconds = 0;
   double floorSeconds = 0;
@@ -86,7 +85,7 @@ void chartToDisk(benchmark::State& state, const ChartWork& work) {
 
 // The chart to the screen only beside the chart to disk, pair by pair; x_disk is the one's time over the
 // other's.
-void chartToScreen(benchmark::State& state, const ChartWork& work) {
+void chartToScreen(benchmark::State& state, const WorkFolder& work) {
   double screenSeconds = 0;
   double diskSeconds = 0;
   for (auto _ : state) {
@@ -101,25 +100,14 @@ void chartToScreen(benchmark::State& state, const ChartWork& work) {
   state.counters["x_disk"] = screenSeconds / diskSeconds;
 }
 
-// A work folder made when the first of its benchmarks runs, so that a filter that leaves them all out
-// never makes it.
-class LazyWork {
- public:
-  explicit LazyWork(std::function<std::unique_ptr<ChartWork>()> make) : make_(std::move(make)) {}
-  const ChartWork& get() {
-    if (work_ == nullptr) work_ = make_();
-    return *work_;
-  }
-
- private:
-  std::function<std::unique_ptr<ChartWork>()> make_;
-  std::unique_ptr<ChartWork> work_;
-};
-
 template <typename... Source>
 void registerFor(const std::string& name, int runs, Source... source) {
-  auto work = std::make_shared<LazyWork>([=] { return std::make_unique<ChartWork>(source...); });
-  using Run = void (*)(benchmark::State&, const ChartWork&);
+  auto work = std::make_shared<LazyWorkFolder>([=] {
+    auto folder = std::make_unique<WorkFolder>(source...);
+    folder->buildIndexApart();
+    return folder;
+  });
+  using Run = void (*)(benchmark::State&, const WorkFolder&);
   for (auto [kind, run] : {std::pair<const char*, Run>{"ToDisk", chartToDisk}, {"ToScreen", chartToScreen}}) {
     benchmark::RegisterBenchmark(("BM_Ahnentafel" + std::string(kind) + "/" + name).c_str(),
                                  [work, run](benchmark::State& state) { run(state, work->get()); })
@@ -138,11 +126,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   registerFor("1e6", 3, 19);
   registerFor("4e6", 2, 21);
-  for (int i = 1; i < argc; ++i) {
-    constexpr std::string_view kDatabase = "--database=";
-    const std::string_view argument = argv[i];
-    if (!argument.starts_with(kDatabase)) continue;
-    registerFor("largest_base", 100, std::string(argument.substr(kDatabase.size())));
+  if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
+    registerFor("largest_base", 100, *database);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,4 +1,4 @@
-#include "bench/chart_work.h"
+#include "bench/work_folder.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "db/database.h"
@@ -21,19 +22,25 @@
 namespace gorven::bench {
 namespace {
 
-// The RIN from 1 to the highest RIN whose ancestor index has the most entries; the first of equals.
-int largestBase(const std::string& folder) {
+struct Base {
+  int rin = 1;
+  uint64_t entries = 0;
+};
+
+uint64_t indexEntriesOf(const Database& db, int rin) {
+  return walkAncestors(db, static_cast<float>(rin), kIndexEntryBound, [](const IndexEntry&) {}).entries;
+}
+
+// The RIN from 1 to the highest RIN whose ancestor index has the most entries (the first of equals), or
+// only `rin` when it is given.
+Base largestBase(const std::string& folder, int rin = 0) {
   const std::unique_ptr<FileSystem> files = makePosixFileSystem(folder);
   const Database db = openDatabase(*files, "data/");
-  int largest = 1;
-  uint64_t most = 0;
-  for (int rin = 1; rin <= highestRin(db); ++rin) {
-    const uint64_t entries =
-        walkAncestors(db, static_cast<float>(rin), kIndexEntryBound, [](const IndexEntry&) {}).entries;
-    if (entries > most) {
-      most = entries;
-      largest = rin;
-    }
+  if (rin > 0) return Base{rin, indexEntriesOf(db, rin)};
+  Base largest;
+  for (int each = 1; each <= highestRin(db); ++each) {
+    const uint64_t entries = indexEntriesOf(db, each);
+    if (entries > largest.entries) largest = Base{each, entries};
   }
   return largest;
 }
@@ -52,25 +59,28 @@ void copyFile(const std::string& from, const std::string& to, std::vector<char>&
 
 }  // namespace
 
-ChartWork::ChartWork(int generations) {
+WorkFolder::WorkFolder(int generations) {
   std::filesystem::create_directories(path() + "data");
   if (!writer::writeDatabase(writer::collapsingAncestry(generations), path() + "data/").ok()) {
     throw std::runtime_error("cannot write the database");
   }
-  buildIndex();
+  const Base base = largestBase(path(), 1);
+  baseRin_ = base.rin;
+  entries_ = base.entries;
 }
 
-ChartWork::ChartWork(const std::string& databaseFolder) {
+WorkFolder::WorkFolder(const std::string& databaseFolder) {
   std::filesystem::create_directories(path() + "data");
   for (const auto& file : std::filesystem::directory_iterator(databaseFolder)) {
     if (!file.is_regular_file()) continue;
     std::filesystem::copy_file(file.path(), path() + "data/" + file.path().filename().string());
   }
-  baseRin_ = largestBase(path());
-  buildIndex();
+  const Base base = largestBase(path());
+  baseRin_ = base.rin;
+  entries_ = base.entries;
 }
 
-void ChartWork::buildIndex() {
+void WorkFolder::buildIndexApart() {
   const pid_t child = fork();
   if (child == 0) {
     testing::NullConsole console;
@@ -82,7 +92,15 @@ void ChartWork::buildIndex() {
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error("the index build failed");
   }
-  entries_ = std::filesystem::file_size(path() + kIndexFileName) / kIndexEntryLength;
+}
+
+std::optional<std::string> databaseArgument(int argc, char** argv) {
+  constexpr std::string_view kDatabase = "--database=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with(kDatabase)) return std::string(argument.substr(kDatabase.size()));
+  }
+  return std::nullopt;
 }
 
 double copyTwiceSeconds(const std::string& path) {
