@@ -87,14 +87,15 @@ char32_t decodeUtf8(std::string_view text, size_t* pos) {
   return value;
 }
 
-// True when all eight bytes of `word` are printable ASCII (32 to 126), the same in UTF-8: no byte is below
-// 32 and none above 126 (the two tests of each byte's top bit are exact for these bounds).
-bool isPrintableAscii(uint64_t word) {
+// A mark in the top bit of each byte of `word` that is not printable ASCII (32 to 126, the same in UTF-8):
+// below 32, or above 126. A borrow or a carry runs only towards the higher bytes, so the lowest mark is
+// exact, and so is whether there is one.
+uint64_t notPrintableAscii(uint64_t word) {
   constexpr uint64_t kEachByte = 0x0101010101010101;
   constexpr uint64_t kTopBits = 0x8080808080808080;
   const uint64_t below32 = (word - 32 * kEachByte) & ~word & kTopBits;
   const uint64_t above126 = ((word + kEachByte) | word) & kTopBits;
-  return (below32 | above126) == 0;
+  return below32 | above126;
 }
 
 }  // namespace
@@ -125,13 +126,15 @@ std::string cp437ToUtf8(std::string_view text) {
   return out;
 }
 
-// Chart lines are mostly printable ASCII, which goes eight bytes at a time. Every other character is
-// stored as a whole word and the end moves on by its length, without a branch. The block is converted on
-// the stack and appended in one piece, so `out` grows without being filled first.
+// Chart lines are mostly printable ASCII, which goes eight bytes at a time, up to the first byte that is
+// not. Every other character is stored as a whole word and the end moves on by its length, without a
+// branch. The block is converted on the stack and appended in one piece, so `out` grows without being
+// filled first.
 void appendCp437AsUtf8(std::string& out, std::string_view text) {
   static_assert(std::endian::native == std::endian::little);
   constexpr size_t kBlockCharacters = 128;
-  // The last character's word may reach one byte past its 3.
+  // The last character's word may reach one byte past its 3; eight bytes are stored only where eight
+  // characters are left.
   char block[3 * kBlockCharacters + 1];
   while (!text.empty()) {
     const size_t count = std::min(text.size(), kBlockCharacters);
@@ -140,12 +143,13 @@ void appendCp437AsUtf8(std::string& out, std::string_view text) {
       uint64_t word = 0;
       if (count - i >= sizeof word) {
         std::memcpy(&word, text.data() + i, sizeof word);
-        if (isPrintableAscii(word)) {
-          std::memcpy(end, &word, sizeof word);
-          end += sizeof word;
-          i += sizeof word;
-          continue;
-        }
+        const uint64_t marks = notPrintableAscii(word);
+        // All eight bytes are stored; the end moves on over those before the first mark.
+        const size_t printable = marks == 0 ? sizeof word : static_cast<size_t>(std::countr_zero(marks)) / 8;
+        std::memcpy(end, &word, sizeof word);
+        end += printable;
+        i += printable;
+        if (printable == sizeof word) continue;
       }
       const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(text[i++])];
       std::memcpy(end, &form.bytes, sizeof form.bytes);
