@@ -15,8 +15,7 @@ void placeOf(const Database& db, const std::array<int16_t, 3>& links, std::strin
 // The RIN text drops the blank that a number inside a line has in front.
 void rinText(double rin, std::string& text) {
   text.clear();
-  appendNumberInText(text, rin);
-  if (text.front() == ' ') text.erase(0, 1);
+  appendBareNumber(text, rin);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "db/dates.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -20,12 +21,16 @@ std::string_view monthText(int month) {
   return month < static_cast<int>(kMonthTexts.size()) ? kMonthTexts[static_cast<size_t>(month)] : "";
 }
 
-// Appends `separator` and the decimal digits of `value`.
-void appendNumber(std::string& text, char separator, int value) {
-  char digits[16];
-  text += separator;
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+// The longest text, " Aft  31 Dec 1991/2246", has 22 characters.
+constexpr size_t kLongestText = 22;
+
+// Writes `separator` and the decimal digits of `value` (0 to 9999) at `out`; returns the end.
+char* writeNumber(char separator, int value, char* out) {
+  *out++ = separator;
+  return std::to_chars(out, out + 4, value).ptr;
 }
+
+char* writeText(std::string_view piece, char* out) { return std::copy(piece.begin(), piece.end(), out); }
 
 }  // namespace
 
@@ -35,6 +40,7 @@ std::string formatDate(const PackedDate& date) {
   return text;
 }
 
+// The text is put together in place and handed to `text` whole: a chart formats two dates for every entry.
 void formatDate(const PackedDate& date, std::string& text) {
   text.clear();
   const int year = date[0] * 16 + (date[1] >> 4);
@@ -44,11 +50,13 @@ void formatDate(const PackedDate& date, std::string& text) {
   const int qualifier = date[2] & 0x03;
   const int offset = date[3];
 
-  text = kQualifierTexts[static_cast<size_t>(qualifier)];
-  if (day != 0) appendNumber(text, ' ', day);
-  text += monthText(month);
-  appendNumber(text, ' ', year);
-  if (offset != 0) appendNumber(text, '/', year + offset);
+  char characters[kLongestText];
+  char* end = writeText(kQualifierTexts[static_cast<size_t>(qualifier)], characters);
+  if (day != 0) end = writeNumber(' ', day, end);
+  end = writeText(monthText(month), end);
+  end = writeNumber(' ', year, end);
+  if (offset != 0) end = writeNumber('/', year + offset, end);
+  text.assign(characters, end);
 }
 
 }  // namespace gorven

@@ -12,10 +12,11 @@ namespace {
 // Every whole double below 2^53 is exact, so its digits can be written without an exponent.
 constexpr double kLargestExactWhole = 9007199254740992.0;
 
-// Appends the digits of `magnitude`.
+// Appends the digits of `magnitude`. A chart writes two numbers for every entry, nearly always whole, which
+// the round trip through a whole number tells without std::floor.
 void appendDigits(std::string& text, double magnitude) {
   char buffer[64];
-  if (magnitude == std::floor(magnitude) && magnitude < kLargestExactWhole) {
+  if (magnitude < kLargestExactWhole && static_cast<double>(static_cast<uint64_t>(magnitude)) == magnitude) {
     std::to_chars_result whole =
         std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(magnitude));
     text.append(buffer, whole.ptr);
@@ -40,6 +41,11 @@ std::string numberInText(double value) {
 
 void appendNumberInText(std::string& text, double value) {
   text += value < 0 ? '-' : ' ';
+  appendDigits(text, std::fabs(value));
+}
+
+void appendBareNumber(std::string& text, double value) {
+  if (value < 0) text += '-';
   appendDigits(text, std::fabs(value));
 }
 

@@ -13,5 +13,8 @@ std::string plainNumber(double value);
 std::string numberInText(double value);
 // Appends numberInText(value) to `text`.
 void appendNumberInText(std::string& text, double value);
+// Appends numberInText(value) without the blank in front of a number that is not negative: the form most
+// texts give a number, as the RIN in parentheses.
+void appendBareNumber(std::string& text, double value);
 
 }  // namespace gorven

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace gorven {
@@ -22,6 +23,10 @@ TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
       {-0.5, "-.5 ", "-.5"},
       {99999999, " 99999999 ", " 99999999"},
       {4503599627370496.0, " 4503599627370496 ", " 4503599627370496"},
+      {-0.0, " 0 ", " 0"},
+      {9007199254740992.0, " 9.007199e+15 ", " 9.007199e+15"},
+      {1e40, " 1e+40 ", " 1e+40"},
+      {-HUGE_VAL, "-inf ", "-inf"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plainNumber(c.value), c.plain) << c.value;
@@ -29,6 +34,10 @@ TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
     std::string text = "RIN";
     appendNumberInText(text, c.value);
     EXPECT_EQ(text, std::string("RIN") + c.inText) << c.value;
+    // The bare form drops the blank of a number that is not negative.
+    text = "(";
+    appendBareNumber(text, c.value);
+    EXPECT_EQ(text, "(" + std::string(c.inText + (c.inText[0] == ' ' ? 1 : 0))) << c.value;
   }
 }
 
