@@ -132,6 +132,20 @@ std::string cp437ToUtf8(std::string_view text) {
 // filled first.
 void appendCp437AsUtf8(std::string& out, std::string_view text) {
   static_assert(std::endian::native == std::endian::little);
+  // A text too short for a word, as a progress mark, goes straight to `out`.
+  if (text.size() < sizeof(uint64_t)) {
+    for (char c : text) {
+      const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
+      if (form.length == 1) {
+        out += static_cast<char>(form.bytes);
+      } else {
+        char bytes[sizeof form.bytes];
+        std::memcpy(bytes, &form.bytes, sizeof bytes);
+        out.append(bytes, form.length);
+      }
+    }
+    return;
+  }
   constexpr size_t kBlockCharacters = 128;
   // The last character's word may reach one byte past its 3; eight bytes are stored only where eight
   // characters are left.

@@ -49,13 +49,17 @@ TEST(Cp437Test, LongTextsConvertWholeAndAppendBehindWhatIsThere) {
   EXPECT_EQ(out, "before" + expected);
 }
 
-// ASCII goes eight bytes at a time: every kind of byte at every place of those eight.
+// ASCII goes eight bytes at a time, and a text shorter than eight goes byte by byte: every kind of byte at
+// every place of texts of every length around eight.
 TEST(Cp437Test, ACharacterBeyondPrintableAsciiConvertsWhereverItStands) {
   for (const int byte : {0, 1, 31, 32, 65, 126, 127, 128, 129, 160, 200, 255}) {
-    for (size_t place = 0; place < 20; ++place) {
-      std::string text(20, 'a');
-      text[place] = static_cast<char>(byte);
-      EXPECT_EQ(cp437ToUtf8(text), utf8OfEachCharacter(text)) << byte << " at " << place;
+    for (size_t length = 1; length <= 20; ++length) {
+      for (size_t place = 0; place < length; ++place) {
+        std::string text(length, 'a');
+        text[place] = static_cast<char>(byte);
+        EXPECT_EQ(cp437ToUtf8(text), utf8OfEachCharacter(text))
+            << byte << " at " << place << " of " << length;
+      }
     }
   }
 }
