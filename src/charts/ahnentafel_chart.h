@@ -30,7 +30,7 @@ struct AhnentafelState {
   int printerLineCount = 0;  // lines on the current printer page
   int pageNumber = 2;        // the number of the next printer page header
   // The room each entry's texts and lines are built in. The chart lists millions of entries, and reusing
-  // the room spares every one of them its allocations; nothing in it outlives its entry.
+  // the room spares every one of them its allocations; what it holds is never read beyond its entry.
   PersonTexts texts;
   AhnentafelLines lines;
 };
