@@ -10,12 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "app/recovering_platform.h"
+#include "bench/chart_benchmarks.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
@@ -100,23 +99,6 @@ void chartToScreen(benchmark::State& state, const WorkFolder& work) {
   state.counters["x_disk"] = screenSeconds / diskSeconds;
 }
 
-template <typename... Source>
-void registerFor(const std::string& name, int runs, Source... source) {
-  auto work = std::make_shared<LazyWorkFolder>([=] {
-    auto folder = std::make_unique<WorkFolder>(source...);
-    folder->buildIndexApart();
-    return folder;
-  });
-  using Run = void (*)(benchmark::State&, const WorkFolder&);
-  for (auto [kind, run] : {std::pair<const char*, Run>{"ToDisk", chartToDisk}, {"ToScreen", chartToScreen}}) {
-    benchmark::RegisterBenchmark(("BM_Ahnentafel" + std::string(kind) + "/" + name).c_str(),
-                                 [work, run](benchmark::State& state) { run(state, work->get()); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(runs);
-  }
-}
-
 }  // namespace
 }  // namespace gorven::bench
 
@@ -124,11 +106,8 @@ void registerFor(const std::string& name, int runs, Source... source) {
 int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
-  registerFor("1e6", 3, 19);
-  registerFor("4e6", 2, 21);
-  if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
-    registerFor("largest_base", 100, *database);
-  }
+  registerChartBenchmarks(argc, argv,
+                          {{"AhnentafelToDisk", chartToDisk}, {"AhnentafelToScreen", chartToScreen}}, 100);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }

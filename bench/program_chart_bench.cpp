@@ -14,12 +14,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "bench/chart_benchmarks.h"
 #include "bench/work_folder.h"
 
 namespace gorven::bench {
@@ -160,23 +159,6 @@ void terminal(benchmark::State& state, const WorkFolder& work) {
   state.counters["peak_rss_MB"] = peak;
 }
 
-template <typename... Source>
-void registerFor(const std::string& name, int runs, Source... source) {
-  auto work = std::make_shared<LazyWorkFolder>([=] {
-    auto folder = std::make_unique<WorkFolder>(source...);
-    folder->buildIndexApart();
-    return folder;
-  });
-  using Run = void (*)(benchmark::State&, const WorkFolder&);
-  for (auto [kind, run] : {std::pair<const char*, Run>{"ScriptMode", scriptMode}, {"Terminal", terminal}}) {
-    benchmark::RegisterBenchmark(("BM_Program" + std::string(kind) + "/" + name).c_str(),
-                                 [work, run](benchmark::State& state) { run(state, work->get()); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(runs);
-  }
-}
-
 }  // namespace
 }  // namespace gorven::bench
 
@@ -188,11 +170,7 @@ int main(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument.starts_with("--program=")) program = argument.substr(std::string_view("--program=").size());
   }
-  registerFor("1e6", 3, 19);
-  registerFor("4e6", 2, 21);
-  if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
-    registerFor("largest_base", 30, *database);
-  }
+  registerChartBenchmarks(argc, argv, {{"ProgramScriptMode", scriptMode}, {"ProgramTerminal", terminal}}, 30);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }
