@@ -1,91 +1,113 @@
-// The Ahnentafel chart of an index of about a million entries, written to the chart file.
+// The Ahnentafel chart in the program's own process, with the console of script mode writing its
+// transcript to a file: to the chart file ("D"), measured beside its floor, the time to copy the finished
+// chart file twice; and to the screen only ("N"), measured beside the chart to disk. Run on collapsing
+// ancestries of about 1e6 and 4e6 entries and, with --database=FOLDER, on that database's largest base.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "app/recovering_platform.h"
+#include "bench/chart_benchmarks.h"
+#include "bench/peak_memory.h"
+#include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
-#include "index/ancestor_index.h"
 #include "platform/posix_file_system.h"
+#include "platform/script_console.h"
 #include "tests/support/fake_printer.h"
-#include "tests/support/memory_console.h"
-#include "tests/support/temp_folder.h"
-#include "tools/writer/family_writer.h"
 
-namespace gorven {
+namespace gorven::bench {
 namespace {
 
-constexpr int kGenerations = 20;
+using Clock = std::chrono::steady_clock;
 
-// Each generation above the base individual is one man and one woman, brother and sister, whose parents
-// are the couple of the generation above: every ancestor of generation g is one of those two.
-double rinOfGeneration(int generation, bool woman) {
-  return generation == 1 ? 1 : 2 * (generation - 1) + (woman ? 1 : 0);
-}
-
-writer::Family collapsedFamily() {
-  writer::Family family;
-  family.people.resize(2 * kGenerations);
-  for (int rin = 1; rin < 2 * kGenerations; ++rin) {
-    writer::FamilyPerson& p = family.people[static_cast<size_t>(rin - 1)];
-    const int generation = rin == 1 ? 1 : rin / 2 + 1;
-    p.surname = "Surname" + std::to_string(generation);
-    p.given1 = "Given" + std::to_string(rin);
-    p.given2 = "Middle";
-    p.sex = rin % 2 == 0 ? 'M' : 'F';
-    p.birth = writer::FamilyDate{1980 - 25 * generation, rin % 12 + 1, rin % 28 + 1};
-    p.birthPlace = {"Town", "County", "Country"};
-    p.death = writer::FamilyDate{2040 - 25 * generation, rin % 12 + 1, 1};
-    p.deathPlace = {"Town", "County", ""};
-    if (generation < kGenerations) p.parents = generation;
-  }
-  for (int generation = 1; generation < kGenerations; ++generation) {
-    family.couples.push_back({2 * generation, 2 * generation + 1, {}, {}});
-  }
-  return family;
-}
-
-// Every number from 1 to 2^20 - 1, in order.
-void writeCollapsedIndex(const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  int generation = 1;
-  for (uint64_t n = 1; n < (uint64_t{1} << kGenerations); ++n) {
-    if (n >= (uint64_t{1} << generation)) ++generation;
-    const IndexEntry entry{static_cast<double>(n),
-                           static_cast<float>(rinOfGeneration(generation, n % 2 == 1))};
-    const auto bytes = encodeIndexEntry(entry);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-}
-
-void BM_AhnentafelChartToFile(benchmark::State& state) {
-  testing::TempFolder work;
-  std::filesystem::create_directories(work.path() + "data");
-  if (!writer::writeDatabase(collapsedFamily(), work.path() + "data/").ok()) {
-    state.SkipWithError("cannot write the database");
-    return;
-  }
-  writeCollapsedIndex(work.path() + kIndexFileName);
-  std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  for (auto _ : state) {
-    testing::MemoryConsole console;
+// Runs the chart with `key` as the answer to its output question, as the program runs it in script mode:
+// the transcript goes to a file and the file system is wrapped by the recovery policy. Returns the
+// seconds it took.
+double runChart(const WorkFolder& work, char key) {
+  int input[2];
+  if (pipe(input) != 0) throw std::runtime_error("no pipe");
+  const char answer[] = {key, '\n'};
+  if (write(input[1], answer, sizeof answer) != sizeof answer) throw std::runtime_error("no answer");
+  close(input[1]);
+  std::FILE* transcript = std::fopen((work.path() + "transcript.txt").c_str(), "w");
+  const Clock::time_point start = Clock::now();
+  {
+    const std::unique_ptr<Console> console = makeScriptConsole(input[0], transcript);
+    const std::unique_ptr<FileSystem> plainFiles = makePosixFileSystem(work.path());
+    const std::unique_ptr<FileSystem> files = makeRecoveringFileSystem(*plainFiles, *console);
     testing::FakePrinter printer;
-    console.press("D");
-    runAhnentafelChart(console, *files, printer, "data/");
+    runAhnentafelChart(*console, *files, printer, "data/");
   }
-  const auto entries = static_cast<double>((uint64_t{1} << kGenerations) - 1);
-  state.counters["entries"] = entries;
-  state.counters["entries_per_second"] =
-      benchmark::Counter(entries, benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["chart_file_MB"] =
-      static_cast<double>(std::filesystem::file_size(work.path() + "data/AHNENTAF.TXT")) / 1e6;
+  std::fclose(transcript);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  close(input[0]);
+  return seconds;
 }
-BENCHMARK(BM_AhnentafelChartToFile)->Unit(benchmark::kSecond)->Iterations(3);
+
+double megabytes(const std::string& path) {
+  return static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+
+void reportWork(benchmark::State& state, const WorkFolder& work) {
+  state.counters["entries"] = static_cast<double>(work.entries());
+  state.counters["base_rin"] = work.baseRin();
+  state.counters["chart_MB"] = megabytes(work.chartFile());
+  state.counters["transcript_MB"] = megabytes(work.path() + "transcript.txt");
+}
+
+// The chart to disk beside its floor, pair by pair; x_floor is the one's time over the other's.
+void chartToDisk(benchmark::State& state, const WorkFolder& work) {
+  runChart(work, 'D');  // the chart file the floor copies
+  double chartSeconds = 0;
+  double floorSeconds = 0;
+  resetPeakMemory();
+  for (auto _ : state) {
+    const double chart = runChart(work, 'D');
+    const double floor = copyTwiceSeconds(work.chartFile());
+    chartSeconds += chart;
+    floorSeconds += floor;
+    state.SetIterationTime(chart);
+  }
+  state.counters["peak_rss_MB"] = peakMegabytes();
+  reportWork(state, work);
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["floor_ms"] = floorSeconds / runs * 1e3;
+  state.counters["x_floor"] = chartSeconds / floorSeconds;
+}
+
+// The chart to the screen only beside the chart to disk, pair by pair; x_disk is the one's time over the
+// other's.
+void chartToScreen(benchmark::State& state, const WorkFolder& work) {
+  double screenSeconds = 0;
+  double diskSeconds = 0;
+  for (auto _ : state) {
+    const double screen = runChart(work, 'N');
+    const double disk = runChart(work, 'D');
+    screenSeconds += screen;
+    diskSeconds += disk;
+    state.SetIterationTime(screen);
+  }
+  reportWork(state, work);
+  state.counters["disk_ms"] = diskSeconds / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_disk"] = screenSeconds / diskSeconds;
+}
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::bench
 
-BENCHMARK_MAIN();
+// --database=FOLDER adds the benchmarks of that database's largest base.
+int main(int argc, char** argv) {
+  using namespace gorven::bench;
+  benchmark::Initialize(&argc, argv);
+  registerChartBenchmarks(argc, argv,
+                          {{"AhnentafelToDisk", chartToDisk}, {"AhnentafelToScreen", chartToScreen}}, 100);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -1,18 +1,24 @@
-// Builds the ancestor index for databases whose ancestry collapses, so that the paths (and entries) double
-// with every generation: 16, 19 and 21 generations give about 1.3e5, 1e6 and 4.2e6 entries. Reports entries
-// per second for the walk's database reads alone, the whole build, and as the baseline the time to write the
-// same bytes sequentially.
+// The index build, measured beside its floor in the same run: the time to write the build's bytes
+// sequentially, 64 an entry (the lines of newdat.tmp and newdat.idx, 24 characters and CR LF each, and
+// the 12-byte entries of gorven.idx). Run on collapsing ancestries of about 1e6 and 4e6 entries, on 3e6
+// entries (the 4e6 walk bounded) for the peak memory, and, with --database=FOLDER, on that database's
+// largest base. Also the walk's database reads alone.
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/peak_memory.h"
+#include "bench/work_folder.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
@@ -20,25 +26,17 @@
 #include "index/index_lines.h"
 #include "platform/posix_file_system.h"
 #include "tests/support/null_console.h"
-#include "tests/support/temp_folder.h"
-#include "tools/writer/family_builders.h"
 
-namespace gorven {
+namespace gorven::bench {
 namespace {
 
-// Starts the process's peak memory afresh (Linux), so that each benchmark reports its own peak.
-void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using Clock = std::chrono::steady_clock;
 
-// The process's peak resident memory since the last reset, from the VmHWM line of /proc/self/status.
-double peakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Writes `bytes` bytes to `path` in blocks of 64 KiB.
+// Writes `bytes` bytes to `path` in blocks.
 void writeSequentially(const std::string& path, uint64_t bytes, const std::vector<char>& block) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) throw std::runtime_error("cannot create " + path);
@@ -51,118 +49,114 @@ void writeSequentially(const std::string& path, uint64_t bytes, const std::vecto
   ::close(fd);
 }
 
-// A working folder holding the database of `generations` collapsing generations in "data/".
-struct BuildFixture {
-  explicit BuildFixture(int generations) {
-    std::filesystem::create_directories(work.path() + "data");
-    if (!writer::writeDatabase(writer::collapsingAncestry(generations), work.path() + "data/").ok()) {
-      throw std::runtime_error("cannot write the database");
-    }
-    resetPeakMemory();
+void removeBuildFiles(const WorkFolder& work) {
+  for (const char* name : {kIndexFileName, kVisitingOrderFileName, kSortedLinesFileName}) {
+    std::filesystem::remove(work.path() + name);
   }
-  // The baseline: the bytes of gorven.idx and of both temporary files, written one file after the other.
-  void writeBuildBytes(uint64_t entries) {
-    // Every RIN of these databases fits its eight characters: 24 characters and CR LF a line.
-    const uint64_t lineBytes = entries * (24 + 2);
-    const std::vector<char> block(64 * 1024, '0');
-    writeSequentially(work.path() + kVisitingOrderFileName, lineBytes, block);
-    writeSequentially(work.path() + kSortedLinesFileName, lineBytes, block);
-    writeSequentially(work.path() + kIndexFileName, entries * kIndexEntryLength, block);
-  }
-  void removeBuildFiles() {
-    for (const char* name : {kIndexFileName, kVisitingOrderFileName, kSortedLinesFileName}) {
-      std::filesystem::remove(work.path() + name);
-    }
-  }
+}
 
-  // Builds the index, answering the base-RIN question with Enter.
-  void build() {
-    console.type("");
-    buildAncestorIndex(console, *files, "data/");
-  }
+// The floor: the bytes of both temporary files and of gorven.idx, written one file after the other in
+// blocks of 64 KiB. Returns the seconds that took; the files are removed afterwards.
+double floorSeconds(const WorkFolder& work, uint64_t entries) {
+  const uint64_t lineBytes = entries * (24 + 2);
+  const std::vector<char> block(size_t{64} * 1024, '0');
+  const Clock::time_point start = Clock::now();
+  writeSequentially(work.path() + kVisitingOrderFileName, lineBytes, block);
+  writeSequentially(work.path() + kSortedLinesFileName, lineBytes, block);
+  writeSequentially(work.path() + kIndexFileName, entries * kIndexEntryLength, block);
+  const double seconds = secondsSince(start);
+  removeBuildFiles(work);
+  return seconds;
+}
 
-  testing::TempFolder work;
+// Builds the index of the base RIN, with at most `bound` entries; returns the seconds it took.
+double buildSeconds(const WorkFolder& work, uint64_t bound) {
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
   testing::NullConsole console;
-  std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-};
-
-uint64_t entriesOf(int generations) { return (uint64_t{2} << generations) - 1; }
-
-void report(benchmark::State& state, uint64_t entries) {
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * entries));
-  state.counters["entries"] = static_cast<double>(entries);
-  state.counters["peak_rss_MB"] = peakMegabytes();
-  // The sort keeps a number (a double) and a RIN (a float) for every entry.
-  const uint64_t sortBytes = entries * (sizeof(double) + sizeof(float));
-  state.counters["sort_array_MB"] = static_cast<double>(sortBytes) / (1024.0 * 1024.0);
+  console.type(std::to_string(work.baseRin()));
+  const Clock::time_point start = Clock::now();
+  buildAncestorIndex(console, *files, "data/", bound);
+  const double seconds = secondsSince(start);
+  removeBuildFiles(work);
+  return seconds;
 }
 
-using Clock = std::chrono::steady_clock;
-
-// The fastest of a few runs of the baseline, in seconds.
-double baselineSeconds(BuildFixture& fixture, uint64_t entries) {
-  double fastest = 0;
-  for (int run = 0; run < 3; ++run) {
-    const Clock::time_point start = Clock::now();
-    fixture.writeBuildBytes(entries);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    fixture.removeBuildFiles();
-    if (run == 0 || seconds < fastest) fastest = seconds;
-  }
-  return fastest;
-}
-
-// Reports as "x_baseline" how many times the time of the baseline, measured on the spot, a build takes.
-void BM_WholeBuild(benchmark::State& state) {
-  const int generations = static_cast<int>(state.range(0));
-  BuildFixture fixture(generations);
-  const double baseline = baselineSeconds(fixture, entriesOf(generations));
-  double buildSeconds = 0;
+// The build beside its floor, pair by pair; x_floor is the one's time over the other's.
+void wholeBuild(benchmark::State& state, const WorkFolder& work, uint64_t bound) {
+  const uint64_t entries = std::min(work.entries(), bound);
+  double build = 0;
+  double floor = 0;
+  resetPeakMemory();
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    fixture.build();
-    buildSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    state.PauseTiming();
-    fixture.removeBuildFiles();
-    state.ResumeTiming();
+    const double seconds = buildSeconds(work, bound);
+    build += seconds;
+    floor += floorSeconds(work, entries);
+    state.SetIterationTime(seconds);
   }
-  report(state, entriesOf(generations));
-  state.counters["x_baseline"] = buildSeconds / static_cast<double>(state.iterations()) / baseline;
+  state.counters["peak_rss_MB"] = peakMegabytes();
+  state.counters["entries"] = static_cast<double>(entries);
+  state.counters["base_rin"] = work.baseRin();
+  state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_floor"] = build / floor;
+  // The sort keeps a number (a double) and a RIN (a float) for every entry.
+  state.counters["sort_array_MB"] =
+      static_cast<double>(entries * (sizeof(double) + sizeof(float))) / (1024.0 * 1024.0);
 }
 
 // The walk alone, handing its entries to nobody: what the database reads cost.
-void BM_WalkReadsOnly(benchmark::State& state) {
-  const int generations = static_cast<int>(state.range(0));
-  BuildFixture fixture(generations);
-  const Database db = openDatabase(*fixture.files, "data/");
+void walkReadsOnly(benchmark::State& state, const WorkFolder& work) {
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  const Database db = openDatabase(*files, "data/");
   for (auto _ : state) {
-    const WalkOutcome outcome = walkAncestors(db, 1, kIndexEntryBound, [](const IndexEntry&) {});
+    const Clock::time_point start = Clock::now();
+    const WalkOutcome outcome =
+        walkAncestors(db, static_cast<float>(work.baseRin()), kIndexEntryBound, [](const IndexEntry&) {});
     benchmark::DoNotOptimize(outcome);
+    state.SetIterationTime(secondsSince(start));
   }
-  report(state, entriesOf(generations));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(work.entries()));
 }
 
-void BM_SequentialWrite(benchmark::State& state) {
-  const int generations = static_cast<int>(state.range(0));
-  BuildFixture fixture(generations);
-  for (auto _ : state) {
-    fixture.writeBuildBytes(entriesOf(generations));
-    state.PauseTiming();
-    fixture.removeBuildFiles();
-    state.ResumeTiming();
-  }
-  report(state, entriesOf(generations));
+template <typename... Source>
+std::shared_ptr<LazyWorkFolder> lazyFolder(Source... source) {
+  return std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(source...); });
 }
 
-void generations(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(16)->Arg(19)->Arg(21)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+void registerBuild(const std::string& name, const std::shared_ptr<LazyWorkFolder>& work, uint64_t bound,
+                   int runs) {
+  benchmark::RegisterBenchmark(("BM_IndexBuild/" + name).c_str(),
+                               [=](benchmark::State& state) { wholeBuild(state, work->get(), bound); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(runs);
 }
 
-BENCHMARK(BM_SequentialWrite)->Apply(generations);
-BENCHMARK(BM_WalkReadsOnly)->Apply(generations);
-BENCHMARK(BM_WholeBuild)->Apply(generations);
+void registerWalk(const std::string& name, const std::shared_ptr<LazyWorkFolder>& work) {
+  benchmark::RegisterBenchmark(("BM_WalkReadsOnly/" + name).c_str(),
+                               [=](benchmark::State& state) { walkReadsOnly(state, work->get()); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::bench
 
-BENCHMARK_MAIN();
+// --database=FOLDER adds the benchmarks of that database's largest base.
+int main(int argc, char** argv) {
+  using namespace gorven::bench;
+  benchmark::Initialize(&argc, argv);
+  const auto million = lazyFolder(19);
+  const auto fourMillion = lazyFolder(21);
+  registerBuild("1e6", million, gorven::kIndexEntryBound, 10);
+  registerBuild("4e6", fourMillion, gorven::kIndexEntryBound, 5);
+  registerBuild("3e6_bounded", fourMillion, 3'000'000, 5);
+  registerWalk("1e6", million);
+  registerWalk("4e6", fourMillion);
+  if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
+    const auto largest = lazyFolder(*database);
+    registerBuild("largest_base", largest, gorven::kIndexEntryBound, 200);
+    registerWalk("largest_base", largest);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

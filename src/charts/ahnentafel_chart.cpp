@@ -1,6 +1,5 @@
 #include "charts/ahnentafel_chart.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -57,26 +56,45 @@ void writeGenerationHeading(ChartOutput& output, int generation) {
 // generation once and is not listed.
 void listIndex(const Database& db, const AncestorIndex& index, ChartOutput& output, AhnentafelState& state) {
   int generation = 1;
+  double nextGeneration = 2;  // 2^G, the first number beyond generation G
   const uint64_t count = indexEntryCount(index);
   for (uint64_t i = 1; i <= count; ++i) {
     const IndexEntry entry = readIndexEntry(index, i);
-    if (entry.number >= std::ldexp(1.0, generation)) {
+    if (entry.number >= nextGeneration) {
       if (generation == kLastGeneration) return;
       ++generation;
+      nextGeneration *= 2;
       writeGenerationHeading(output, generation);
     }
-    if (entry.number < std::ldexp(1.0, generation)) printAhnentafelBlock(db, output, state, entry);
+    if (entry.number < nextGeneration) printAhnentafelBlock(db, output, state, entry);
   }
 }
 
 // The death line, only when there is a death date or a death place.
-void addDeathLine(const PersonTexts& person, std::vector<std::string>& lines) {
+void deathLine(const PersonTexts& person, std::string& line) {
+  line.clear();
   if (person.death.empty() && person.deathPlace.empty()) return;
-  lines.push_back(std::string(21, ' ') + "d:" + person.death + " " + person.deathPlace);
+  line.append(21, ' ');
+  line += "d:";
+  line += person.death;
+  line += ' ';
+  line += person.deathPlace;
 }
 
-void writeLines(ChartOutput& output, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) output.writeLine(line);
+// The RIN in parentheses, then `birthLabel` with the birth date and place: the end of both entry lines.
+void appendRinAndBirth(const PersonTexts& person, std::string_view birthLabel, std::string& line) {
+  line += " (";
+  line += person.rin;
+  line += ')';
+  line += birthLabel;
+  line += person.birth;
+  line += ' ';
+  line += person.birthPlace;
+}
+
+void writeLines(ChartOutput& output, const AhnentafelLines& lines) {
+  output.writeLine(lines.entry);
+  if (!lines.death.empty()) output.writeLine(lines.death);
 }
 
 }  // namespace
@@ -100,10 +118,13 @@ AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& prin
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
                           const IndexEntry& entry) {
   const IndividualRecord person = readIndividual(db, entry.rin);
-  writeLines(output, ahnentafelEntryLines(entry.number, readPersonTexts(db, person, entry.rin)));
+  readPersonTexts(db, person, entry.rin, state.texts);
+  ahnentafelEntryLines(entry.number, state.texts, state.lines);
+  writeLines(output, state.lines);
   if (entry.number == 1) {
     if (const std::optional<Spouse> spouse = spouseOf(db, person)) {
-      writeLines(output, ahnentafelSpouseLines(readSpouseTexts(db, *spouse)));
+      ahnentafelSpouseLines(readSpouseTexts(db, *spouse), state.lines);
+      writeLines(output, state.lines);
     }
   }
   if (output.target().printer && state.printerLineCount > kPageLines) {
@@ -123,22 +144,23 @@ std::string generationHeading(int generation, HeadingForm form) {
 
 std::string ahnentafelEndLine() { return std::string(35, '+') + " THE END " + std::string(35, '+'); }
 
-std::vector<std::string> ahnentafelEntryLines(double number, const PersonTexts& person) {
-  const AhnentafelGivenNames given = ahnentafelGivenNames(person.given1, person.given2);
-  std::vector<std::string> lines{numberInText(number) + "  " + person.surname + given.first + given.second +
-                                 rinInParentheses(person, " (") + " b:" + person.birth + " " +
-                                 person.birthPlace};
-  addDeathLine(person, lines);
-  return lines;
+void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines) {
+  lines.entry.clear();
+  appendNumberInText(lines.entry, number);
+  lines.entry += "  ";
+  lines.entry += person.surname;
+  appendGivenNameG1(lines.entry, person.given1);
+  appendGivenNameG2(lines.entry, person.given1, person.given2);
+  appendRinAndBirth(person, " b:", lines.entry);
+  deathLine(person, lines.death);
 }
 
-std::vector<std::string> ahnentafelSpouseLines(const PersonTexts& spouse) {
-  const AhnentafelGivenNames given = ahnentafelGivenNames(spouse.given1, spouse.given2);
-  std::vector<std::string> lines{"    Spouse: " + spouse.surname + given.first +
-                                 rinInParentheses(spouse, " (") + "  b:" + spouse.birth + " " +
-                                 spouse.birthPlace};
-  addDeathLine(spouse, lines);
-  return lines;
+void ahnentafelSpouseLines(const PersonTexts& spouse, AhnentafelLines& lines) {
+  lines.entry = "    Spouse: ";
+  lines.entry += spouse.surname;
+  appendGivenNameG1(lines.entry, spouse.given1);
+  appendRinAndBirth(spouse, "  b:", lines.entry);
+  deathLine(spouse, lines.death);
 }
 
 std::vector<std::string> ahnentafelPageHeader(int pageNumber) {

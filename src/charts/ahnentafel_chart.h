@@ -19,10 +19,20 @@ namespace gorven {
 AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
                               const std::string& dataFolder);
 
+// The lines of one Ahnentafel entry.
+struct AhnentafelLines {
+  std::string entry;
+  std::string death;  // empty when the entry has no death line
+};
+
 // The state of one Ahnentafel chart, changed by its entries. A chart starts with a fresh one.
 struct AhnentafelState {
   int printerLineCount = 0;  // lines on the current printer page
   int pageNumber = 2;        // the number of the next printer page header
+  // The room each entry's texts and lines are built in. The chart lists millions of entries, and reusing
+  // the room spares every one of them its allocations; what it holds is never read beyond its entry.
+  PersonTexts texts;
+  AhnentafelLines lines;
 };
 
 // Prints the entry of `entry` (its number and RIN), with the spouse after number 1, and then starts a new
@@ -39,10 +49,10 @@ enum class HeadingForm { kPadded, kUnpadded };
 std::string generationHeading(int generation, HeadingForm form);
 std::string ahnentafelEndLine();
 
-// The entry line and, when there is a death date or place, the death line.
-std::vector<std::string> ahnentafelEntryLines(double number, const PersonTexts& person);
-// The spouse's entry line (surname and first given name only) and death line.
-std::vector<std::string> ahnentafelSpouseLines(const PersonTexts& spouse);
+// The entry line and, when there is a death date or place, the death line, written into `lines`.
+void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines);
+// The spouse's entry line (surname and first given name only) and death line, written into `lines`.
+void ahnentafelSpouseLines(const PersonTexts& spouse, AhnentafelLines& lines);
 // The form-feed line and the header of printer page `pageNumber`.
 std::vector<std::string> ahnentafelPageHeader(int pageNumber);
 

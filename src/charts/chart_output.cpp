@@ -54,14 +54,17 @@ void ChartOutput::writeConsoleLine(const ConsoleLine& line) {
 }
 
 void ChartOutput::writeFileLine(std::string_view line) {
-  if (file_ != nullptr) mustSucceed(file_->writeLine(cp437ToUtf8(line)));
+  if (file_ == nullptr) return;
+  converted_.clear();
+  appendCp437AsUtf8(converted_, line);
+  mustSucceed(file_->writeLine(converted_));
 }
 
 void ChartOutput::writePrinterLine(std::string_view line, PageCount count) {
   if (!target_.printer) return;
-  std::string bytes(line);
-  bytes += "\r\n";
-  sendToPrinter(bytes);
+  converted_ = line;
+  converted_ += "\r\n";
+  sendToPrinter(converted_);
   if (count == PageCount::kCounted) ++printerLineCount_;
 }
 

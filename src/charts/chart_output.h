@@ -77,6 +77,8 @@ class ChartOutput {
   int& printerLineCount_;
   std::unique_ptr<TextWriter> file_;
   bool printerChecked_ = false;
+  // The line as the file or the printer takes it, in room reused from line to line.
+  std::string converted_;
 };
 
 // Ends a chart on every selected target: an empty line and the trailer line; on the printer also the

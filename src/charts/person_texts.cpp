@@ -7,30 +7,41 @@
 namespace gorven {
 namespace {
 
-std::string placeOf(const Database& db, const std::array<int16_t, 3>& links) {
-  return placeText(chartName(db, links[0]), chartName(db, links[1]), chartName(db, links[2]));
+void placeOf(const Database& db, const std::array<int16_t, 3>& links, std::string& text) {
+  placeText(chartName(db, links[0]).text(), chartName(db, links[1]).text(), chartName(db, links[2]).text(),
+            text);
+}
+
+// The RIN text drops the blank that a number inside a line has in front.
+void rinText(double rin, std::string& text) {
+  text.clear();
+  appendBareNumber(text, rin);
 }
 
 }  // namespace
 
 PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, double rin) {
   PersonTexts texts;
-  texts.surname = surnameText(chartName(db, record.surnameLink));
-  texts.given1 = chartName(db, record.givenName1Link);
-  texts.given2 = chartName(db, record.givenName2Link);
-  texts.birth = formatDate(record.birthDate);
-  texts.birthPlace = placeOf(db, record.birthPlaceLinks);
-  texts.death = formatDate(record.deathDate);
-  texts.deathPlace = placeOf(db, record.deathPlaceLinks);
-  texts.rin = bareNumber(rin);
+  readPersonTexts(db, record, rin, texts);
   return texts;
+}
+
+void readPersonTexts(const Database& db, const IndividualRecord& record, double rin, PersonTexts& texts) {
+  texts.surname = surnameText(chartName(db, record.surnameLink).text());
+  texts.given1 = chartName(db, record.givenName1Link).text();
+  texts.given2 = chartName(db, record.givenName2Link).text();
+  formatDate(record.birthDate, texts.birth);
+  placeOf(db, record.birthPlaceLinks, texts.birthPlace);
+  formatDate(record.deathDate, texts.death);
+  placeOf(db, record.deathPlaceLinks, texts.deathPlace);
+  rinText(rin, texts.rin);
 }
 
 MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marriage) {
   const auto& links = marriage.marriagePlaceLinks;
-  return MarriageTexts{
-      formatDate(marriage.marriageDate),
-      marriagePlaceText(chartName(db, links[0]), chartName(db, links[1]), chartName(db, links[2]))};
+  return MarriageTexts{formatDate(marriage.marriageDate),
+                       marriagePlaceText(chartName(db, links[0]).text(), chartName(db, links[1]).text(),
+                                         chartName(db, links[2]).text())};
 }
 
 std::optional<Spouse> spouseOf(const Database& db, const IndividualRecord& person) {
@@ -62,19 +73,25 @@ std::string descentGivenName(std::string_view chartNameText) {
   return start == std::string_view::npos ? std::string() : std::string(chartNameText.substr(start));
 }
 
-AhnentafelGivenNames ahnentafelGivenNames(std::string_view given1, std::string_view given2) {
-  AhnentafelGivenNames names;
-  if (!given1.empty()) names.first = ", " + std::string(given1);
-  if (!given2.empty()) names.second = (names.first.empty() ? ", " : " ") + std::string(given2);
-  return names;
+void appendGivenNameG1(std::string& line, std::string_view given1) {
+  if (given1.empty()) return;
+  line += ", ";
+  line += given1;
 }
 
-std::string placeText(std::string_view p1, std::string_view p2, std::string_view p3) {
-  std::string text(p1);
+void appendGivenNameG2(std::string& line, std::string_view given1, std::string_view given2) {
+  if (given2.empty()) return;
+  line += given1.empty() ? ", " : " ";
+  line += given2;
+}
+
+void placeText(std::string_view p1, std::string_view p2, std::string_view p3, std::string& text) {
+  text = p1;
   for (std::string_view piece : {p2, p3}) {
-    if (!piece.empty()) text += ", " + std::string(piece);
+    if (piece.empty()) continue;
+    text += ", ";
+    text += piece;
   }
-  return text;
 }
 
 std::string marriagePlaceText(std::string_view m1, std::string_view m2, std::string_view m3) {

@@ -30,6 +30,9 @@ struct MarriageTexts {
 
 // Reads the names and places of the individual `record` (RIN `rin`) and formats its dates.
 PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, double rin);
+// The same into `texts`, replacing all they held: a chart that reads every entry into the same texts
+// reuses their room and allocates nothing for an entry, while every text is still read anew.
+void readPersonTexts(const Database& db, const IndividualRecord& record, double rin, PersonTexts& texts);
 MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marriage);
 
 // The spouse of an individual's marriage: the wife of a man and the husband of anyone else.
@@ -50,16 +53,14 @@ std::string surnameText(std::string_view chartNameText);
 // Descendant layout: the given name with its leading commas and blanks removed.
 std::string descentGivenName(std::string_view chartNameText);
 
-// Ahnentafel layout: G1 is ", " and the first given name when there is one; G2 is the second given name
-// after ", " when G1 is empty, after a blank otherwise.
-struct AhnentafelGivenNames {
-  std::string first;   // G1
-  std::string second;  // G2
-};
-AhnentafelGivenNames ahnentafelGivenNames(std::string_view given1, std::string_view given2);
+// Ahnentafel layout, each appended to `line`: G1 is ", " and the first given name when there is one; G2 is
+// the second given name after ", " when G1 is empty, after a blank otherwise.
+void appendGivenNameG1(std::string& line, std::string_view given1);
+void appendGivenNameG2(std::string& line, std::string_view given1, std::string_view given2);
 
-// Birth and death places: the first piece, then each later piece that is not empty after ", ".
-std::string placeText(std::string_view p1, std::string_view p2, std::string_view p3);
+// Birth and death places, written into `text`: the first piece, then each later piece that is not empty
+// after ", ".
+void placeText(std::string_view p1, std::string_view p2, std::string_view p3, std::string& text);
 // Marriage places: the first piece, the second after ", " when both are there, and the third after ", "
 // only when one of the first two is there.
 std::string marriagePlaceText(std::string_view m1, std::string_view m2, std::string_view m3);

@@ -37,7 +37,8 @@ std::array<uint8_t, kLength> readRecord(RecordFile& file, uint64_t number) {
 
 // The `kPartLength` bytes from `offset` of record `number` of a file of `kRecordLength`-byte records. They
 // are taken from the file's view where it shows them, which costs a fraction of a whole read, and
-// otherwise from the whole record; the ancestor walk reads two parts for every entry.
+// otherwise from the whole record; the ancestor walk reads two parts for every entry, a chart entry nine
+// name texts.
 template <size_t kRecordLength, size_t kPartLength>
 std::array<uint8_t, kPartLength> readRecordPart(RecordFile& file, uint64_t number, size_t offset) {
   std::array<uint8_t, kPartLength> part{};
@@ -113,6 +114,11 @@ Couple readCouple(const Database& db, int link) {
 
 NameRecord readName(const Database& db, int link) {
   return decodeName(readRecord<kNameRecordLength>(*db.names, recordNumberOfLink(link)));
+}
+
+std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link) {
+  return readRecordPart<kNameRecordLength, kNameTextLength>(*db.names, recordNumberOfLink(link),
+                                                            kNameTextOffset);
 }
 
 uint64_t individualRecordCount(const Database& db) { return recordCount(*db.individuals); }

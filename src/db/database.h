@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ int16_t readParentsLink(const Database& db, double rin);
 Couple readCouple(const Database& db, int link);
 // The name record of link `link`: record link + 1 of name2.dat.
 NameRecord readName(const Database& db, int link);
+// The stored text of the name record of link `link`, read on its own from the record readName reads.
+std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link);
 // The number of records indiv2.dat holds, its header included.
 uint64_t individualRecordCount(const Database& db);
 // The number of records name2.dat holds, its header included.

@@ -1,6 +1,8 @@
 #include "db/dates.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace gorven {
@@ -19,22 +21,42 @@ std::string_view monthText(int month) {
   return month < static_cast<int>(kMonthTexts.size()) ? kMonthTexts[static_cast<size_t>(month)] : "";
 }
 
+// The longest text, " Aft  31 Dec 1991/2246", has 22 characters.
+constexpr size_t kLongestText = 22;
+
+// Writes `separator` and the decimal digits of `value` (0 to 9999) at `out`; returns the end.
+char* writeNumber(char separator, int value, char* out) {
+  *out++ = separator;
+  return std::to_chars(out, out + 4, value).ptr;
+}
+
+char* writeText(std::string_view piece, char* out) { return std::copy(piece.begin(), piece.end(), out); }
+
 }  // namespace
 
 std::string formatDate(const PackedDate& date) {
+  std::string text;
+  formatDate(date, text);
+  return text;
+}
+
+// The text is put together in place and handed to `text` whole: a chart formats two dates for every entry.
+void formatDate(const PackedDate& date, std::string& text) {
+  text.clear();
   const int year = date[0] * 16 + (date[1] >> 4);
-  if (year == 0 || year > kLastYear) return "";
+  if (year == 0 || year > kLastYear) return;
   const int month = (date[1] & 0x0F) * 2 + (date[2] >> 7);
   const int day = (date[2] & 0x7C) >> 2;
   const int qualifier = date[2] & 0x03;
   const int offset = date[3];
 
-  std::string text(kQualifierTexts[static_cast<size_t>(qualifier)]);
-  if (day != 0) text += " " + std::to_string(day);
-  text += monthText(month);
-  text += " " + std::to_string(year);
-  if (offset != 0) text += "/" + std::to_string(year + offset);
-  return text;
+  char characters[kLongestText];
+  char* end = writeText(kQualifierTexts[static_cast<size_t>(qualifier)], characters);
+  if (day != 0) end = writeNumber(' ', day, end);
+  end = writeText(monthText(month), end);
+  end = writeNumber(' ', year, end);
+  if (offset != 0) end = writeNumber('/', year + offset, end);
+  text.assign(characters, end);
 }
 
 }  // namespace gorven

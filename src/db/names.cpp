@@ -26,10 +26,10 @@ char highCapital(char c) {
 
 }  // namespace
 
-std::string trimName(std::string_view text) {
+std::string_view trimName(std::string_view text) {
   size_t length = text.size();
   while (length > 1 && (codeOf(text[length - 1]) < 33 || codeOf(text[length - 1]) > 127)) --length;
-  return std::string(text.substr(0, length));
+  return text.substr(0, length);
 }
 
 std::string upperName(std::string_view text) {
@@ -49,15 +49,18 @@ bool sortsBefore(std::string_view a, std::string_view b) {
                                       [](char x, char y) { return codeOf(x) < codeOf(y); });
 }
 
-std::string chartName(const Database& db, int link) {
-  const NameRecord record = readName(db, link);
-  if (numericValue(record.nameText) > 0) return "";
-  return trimName(record.nameText);
+NameText chartName(const Database& db, int link) {
+  const std::array<uint8_t, kNameTextLength> stored = readNameText(db, link);
+  NameText name;
+  std::copy(stored.begin(), stored.end(), name.characters.begin());
+  const std::string_view text(name.characters.data(), name.characters.size());
+  if (!hasPositiveValue(text)) name.length = trimName(text).size();
+  return name;
 }
 
 std::string candidateName(const Database& db, int link) {
   if (link <= 0) return "";
-  return trimName(readName(db, link).nameText);
+  return std::string(trimName(readName(db, link).nameText));
 }
 
 std::optional<int> findName(const Database& db, std::string_view key) {

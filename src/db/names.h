@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,9 @@
 
 namespace gorven {
 
-// Drops trailing characters below code 33 or above 127 while more than one character is left.
-std::string trimName(std::string_view text);
+// Drops trailing characters below code 33 or above 127 while more than one character is left. The result
+// is the front of `text`.
+std::string_view trimName(std::string_view text);
 // Moves every character above "Z" 32 codes down: the comparison form of the name tree and search keys.
 std::string upperName(std::string_view text);
 // The capitals shown on screen and in charts: a to z as upperName does for codes 0 to 127; the code page
@@ -19,9 +21,16 @@ std::string displayCapitals(std::string_view text);
 // The order of the name tree on cleaned texts: by unsigned character code, a beginning before the longer
 // text.
 bool sortsBefore(std::string_view a, std::string_view b);
+// A name text of at most the stored 17 characters, held in place: a chart entry reads nine of them, and
+// none needs the heap.
+struct NameText {
+  std::array<char, kNameTextLength> characters{};
+  size_t length = 0;
+  std::string_view text() const { return {characters.data(), length}; }
+};
 // The text of a chart entry's link: empty when the stored text's numeric value is above 0, otherwise the
 // text after trimName. The link is not tested: 0 reads the header record.
-std::string chartName(const Database& db, int link);
+NameText chartName(const Database& db, int link);
 // The text of a candidate's link: empty for a link not above 0, otherwise the stored text after trimName.
 std::string candidateName(const Database& db, int link);
 // Looks `key` (already in upperName capitals) up in the name tree; the link of the record whose cleaned

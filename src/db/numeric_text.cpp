@@ -105,6 +105,32 @@ double numericValue(std::string_view text) {
   return readDecimal(kept, &parts) ? decimalValue(parts) : 0.0;
 }
 
+// A text of at most this length without an exponent holds no number below 1e-300, so none that a double
+// cannot tell from 0.
+constexpr size_t kLongestPlainText = 300;
+
+bool hasPositiveValue(std::string_view text) {
+  size_t pos = 0;
+  // The next character that is not skipped; a NUL byte, which also ends a number, after the text's end.
+  const auto next = [&] {
+    while (pos < text.size() && isSkipped(text[pos])) ++pos;
+    return pos < text.size() ? text[pos++] : '\0';
+  };
+  char c = next();
+  if (c == '&' || text.size() > kLongestPlainText) return numericValue(text) > 0;
+  // A minus sign gives a negative number, -0 or no number at all.
+  if (c == '-') return false;
+  if (c == '+') c = next();
+  bool nonZero = false;
+  for (; isDigit(c); c = next()) nonZero = nonZero || c != '0';
+  if (c == '.') {
+    for (c = next(); isDigit(c); c = next()) nonZero = nonZero || c != '0';
+  }
+  // No digit, or only zeros: 0, whatever follows. An exponent can take the number beyond a double's range.
+  if (!nonZero) return false;
+  return isExponentMark(c) ? numericValue(text) > 0 : true;
+}
+
 float singlePrecision(double value) {
   constexpr double kLargest = std::numeric_limits<float>::max();
   if (value > kLargest) return std::numeric_limits<float>::infinity();

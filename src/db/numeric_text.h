@@ -12,6 +12,12 @@ namespace gorven {
 // number too large for a double gives infinity (with its sign), one too small gives 0.
 double numericValue(std::string_view text);
 
+// Exactly numericValue(text) > 0, the numeric test of name texts, which the charts ask of every name they
+// read. Only a text whose number has an exponent or begins with "&", or a very long text, is converted;
+// every other answer follows from the characters: a text whose first character cannot start a number is
+// none.
+bool hasPositiveValue(std::string_view text);
+
 // A value as a RIN is held, in single precision; a value beyond the range of a float becomes an infinite
 // RIN, which reads a record beyond every file.
 float singlePrecision(double value);

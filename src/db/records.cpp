@@ -45,7 +45,7 @@ MarriageRecord decodeMarriage(std::span<const uint8_t, kMarriageRecordLength> by
 NameRecord decodeName(std::span<const uint8_t, kNameRecordLength> bytes) {
   NameRecord record;
   record.lowerLink = int16At(bytes, 0);
-  for (size_t i = 0; i < kNameTextLength; ++i) record.nameText += static_cast<char>(bytes[2 + i]);
+  record.nameText.assign(bytes.begin() + kNameTextOffset, bytes.begin() + kNameTextOffset + kNameTextLength);
   record.higherLink = int16At(bytes, 19);
   return record;
 }

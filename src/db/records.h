@@ -15,6 +15,7 @@ inline constexpr size_t kIndividualRecordLength = 92;
 inline constexpr size_t kMarriageRecordLength = 28;
 inline constexpr size_t kNameRecordLength = 21;
 inline constexpr size_t kNameTextLength = 17;
+inline constexpr size_t kNameTextOffset = 2;
 
 // Links are 16-bit little-endian signed record numbers minus 1; 0 (and anything below) means none.
 struct IndividualRecord {

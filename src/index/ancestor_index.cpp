@@ -1,5 +1,6 @@
 #include "index/ancestor_index.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace gorven {
@@ -62,25 +63,24 @@ IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number) {
   return decodeIndexEntry(bytes);
 }
 
-IndexEntryWriter::IndexEntryWriter(const AncestorIndex& index) : index_(index) {
-  waiting_.reserve(kWaitingBytes);
-}
+IndexEntryWriter::IndexEntryWriter(const AncestorIndex& index) : index_(index) {}
 
 void IndexEntryWriter::add(const IndexEntry& entry) {
   const std::array<uint8_t, kIndexEntryLength> bytes = encodeIndexEntry(entry);
-  waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
-  if (waiting_.size() == kWaitingBytes) writeWaitingEntries();
+  std::copy(bytes.begin(), bytes.end(), waiting_.begin() + static_cast<std::ptrdiff_t>(waitingLength_));
+  waitingLength_ += kIndexEntryLength;
+  if (waitingLength_ == kWaitingBytes) writeWaitingEntries();
 }
 
 void IndexEntryWriter::finish() {
-  if (!waiting_.empty()) writeWaitingEntries();
+  if (waitingLength_ > 0) writeWaitingEntries();
   mustSucceed(index_.file->flush());
 }
 
 void IndexEntryWriter::writeWaitingEntries() {
-  mustSucceed(index_.file->writeRecords(nextRecord_, waiting_));
-  nextRecord_ += waiting_.size() / kIndexEntryLength;
-  waiting_.clear();
+  mustSucceed(index_.file->writeRecords(nextRecord_, std::span(waiting_).first(waitingLength_)));
+  nextRecord_ += waitingLength_ / kIndexEntryLength;
+  waitingLength_ = 0;
 }
 
 }  // namespace gorven

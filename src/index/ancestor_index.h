@@ -61,7 +61,8 @@ class IndexEntryWriter {
 
   const AncestorIndex& index_;
   uint64_t nextRecord_ = 1;
-  std::vector<uint8_t> waiting_;
+  std::vector<uint8_t> waiting_ = std::vector<uint8_t>(kWaitingBytes);
+  size_t waitingLength_ = 0;
 };
 
 }  // namespace gorven

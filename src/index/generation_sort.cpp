@@ -5,15 +5,16 @@
 namespace gorven {
 
 void GenerationSort::add(const IndexEntry& entry) {
-  const auto number = static_cast<uint64_t>(entry.number);
-  Generation& generation = generations_[std::bit_width(number) - 1];
-  if (generation.empty() || generation.back()->count == kBlockEntries) {
-    generation.push_back(std::make_unique<Block>());
+  const size_t g = std::bit_width(static_cast<uint64_t>(entry.number)) - 1;
+  Block* block = lastBlocks_[g];
+  if (block == nullptr || block->count == kBlockEntries) {
+    // Entries are written before they are read, so the block's arrays are not filled first.
+    generations_[g].push_back(std::make_unique_for_overwrite<Block>());
+    block = lastBlocks_[g] = generations_[g].back().get();
   }
-  Block& block = *generation.back();
-  block.numbers[block.count] = entry.number;
-  block.rins[block.count] = entry.rin;
-  ++block.count;
+  block->numbers[block->count] = entry.number;
+  block->rins[block->count] = entry.rin;
+  ++block->count;
   ++size_;
 }
 

@@ -45,6 +45,8 @@ class GenerationSort {
   using Generation = std::vector<std::unique_ptr<Block>>;
 
   std::array<Generation, kRecordedGenerations> generations_;
+  // Each generation's last block, the one entries are added to; null before its first entry.
+  std::array<Block*, kRecordedGenerations> lastBlocks_{};
   uint64_t size_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "index/index_lines.h"
 
-#include <bit>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,25 +13,43 @@ constexpr size_t kNumberWidth = 16;
 constexpr size_t kRinWidth = 8;
 constexpr uint32_t kEightDigits = 100'000'000;
 
+// The two digits of every number below 100, "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the four digits of `value` (below 10^4), leading zeros included.
+void writeFourDigits(uint32_t value, char* out) {
+  std::memcpy(out, &kDigitPairs[2 * size_t{value / 100}], 2);
+  std::memcpy(out + 2, &kDigitPairs[2 * size_t{value % 100}], 2);
+}
+
 // Writes the eight digits of `value` (below 10^8), leading zeros included. It runs three times for every
-// line, so the digits are worked out side by side in one 64-bit word: first the two halves of four digits
-// in 32-bit lanes, then their pairs in 16-bit lanes, then single digits in bytes, first digit lowest.
+// line, so the digits come two at a time from a table; small values, as most RINs are, skip the upper half.
 void writeEightDigits(uint32_t value, char* out) {
-  uint64_t lanes = (value / 10000) | (uint64_t{value % 10000} << 32);
-  // x * 10486 >> 20 is x / 100 for every x below 10^4, and x * 103 >> 10 is x / 10 below 100.
-  uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Full;
-  lanes = hundreds | ((lanes - hundreds * 100) << 16);
-  uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Full;
-  lanes = tens | ((lanes - tens * 10) << 8);
-  lanes += 0x3030303030303030ull;  // "0" in every byte
-  // The lowest byte is the first in memory.
-  static_assert(std::endian::native == std::endian::little);
-  std::memcpy(out, &lanes, sizeof lanes);
+  if (value < 10000) {
+    std::fill_n(out, 4, '0');
+  } else {
+    writeFourDigits(value / 10000, out);
+  }
+  writeFourDigits(value % 10000, out + 4);
 }
 
 // True for a whole number from 0 (not -0) to below `limit`.
 bool isWholeNumberBelow(float rin, float limit) {
   return rin >= 0 && rin < limit && std::floor(rin) == rin && !std::signbit(rin);
+}
+
+// True when the RIN's digits fill the eight characters: a whole number from 0 (not -0) below 10^8. Every
+// line asks it, so the test is a round trip through a whole number rather than isWholeNumberBelow.
+bool fitsEightDigits(float rin) {
+  return rin >= 0 && rin < static_cast<float>(kEightDigits) && !std::signbit(rin) &&
+         static_cast<float>(static_cast<uint32_t>(rin)) == rin;
 }
 
 // The RIN's text where it does not fit the eight characters: its shortest form that reads back exactly.
@@ -64,7 +82,7 @@ char* writeIndexLine(const IndexEntry& entry, char* out) {
   }
   writeEightDigits(static_cast<uint32_t>(number % kEightDigits), out + kNumberWidth / 2);
   out += kNumberWidth;
-  if (isWholeNumberBelow(entry.rin, static_cast<float>(kEightDigits))) {
+  if (fitsEightDigits(entry.rin)) {
     writeEightDigits(static_cast<uint32_t>(entry.rin), out);
     return out + kRinWidth;
   }

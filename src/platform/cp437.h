@@ -11,6 +11,8 @@ namespace gorven {
 // (for instance 1 as a smiling face), as the old console showed them.
 char32_t cp437ToUnicode(unsigned char byte);
 std::string cp437ToUtf8(std::string_view text);
+// Appends the UTF-8 form of `text` to `out`: the conversion of the hot paths, with no text of its own.
+void appendCp437AsUtf8(std::string& out, std::string_view text);
 // Characters without a code page 437 form become "?"; invalid UTF-8 bytes too.
 std::string utf8ToCp437(std::string_view text);
 // Appends the UTF-8 form of one character.

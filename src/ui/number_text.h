@@ -11,8 +11,11 @@ std::string plainNumber(double value);
 
 // A number as it stands inside a line of text: one leading blank when it is not negative, no trailing blank.
 std::string numberInText(double value);
-
-// A number as most texts have it, without the blank in front: the RIN inside parentheses, "12".
+// Appends numberInText(value) to `text`.
+void appendNumberInText(std::string& text, double value);
+// Appends numberInText(value) without the blank in front of a number that is not negative: the form most
+// texts give a number, as the RIN in parentheses.
+void appendBareNumber(std::string& text, double value);
 std::string bareNumber(double value);
 
 }  // namespace gorven

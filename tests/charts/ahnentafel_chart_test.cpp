@@ -137,11 +137,30 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
   }
 }
 
+// The lines as a list: the entry line, then the death line when there is one.
+std::vector<std::string> listed(const AhnentafelLines& lines) {
+  std::vector<std::string> list{lines.entry};
+  if (!lines.death.empty()) list.push_back(lines.death);
+  return list;
+}
+
+std::vector<std::string> entryLines(double number, const PersonTexts& person) {
+  AhnentafelLines lines;
+  ahnentafelEntryLines(number, person, lines);
+  return listed(lines);
+}
+
+std::vector<std::string> spouseLines(const PersonTexts& spouse) {
+  AhnentafelLines lines;
+  ahnentafelSpouseLines(spouse, lines);
+  return listed(lines);
+}
+
 TEST(AhnentafelLinesTest, EntryAndSpouseLinesReadAsTheExample) {
-  std::vector<std::string> lines = ahnentafelEntryLines(1, examplePerson());
-  for (const std::string& line : ahnentafelSpouseLines(exampleSpouse())) lines.push_back(line);
+  std::vector<std::string> lines = entryLines(1, examplePerson());
+  for (const std::string& line : spouseLines(exampleSpouse())) lines.push_back(line);
   PersonTexts ancestor{"SURNAME", "Given1", "", " 12 Feb 1750/1751", "Place1", "", "", "130"};
-  for (const std::string& line : ahnentafelEntryLines(5, ancestor)) lines.push_back(line);
+  for (const std::string& line : entryLines(5, ancestor)) lines.push_back(line);
   const std::vector<std::string> expected{
       " 1  SURNAME, Given1 Given2 (123) b: 5 Jan 1850 Place1, Place2, Place3",
       "                     d: 3 Mar 1910 Place1, Place2",
@@ -168,14 +187,25 @@ TEST(AhnentafelLinesTest, GivenNamesDatesAndPlacesShapeTheEntryLines) {
        {"    Spouse: ________, Given1 (7)  b: , Place2", "                     d: 1900 "}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ahnentafelEntryLines(9, c.person), c.entry) << c.entry[0];
-    EXPECT_EQ(ahnentafelSpouseLines(c.person), c.spouse) << c.entry[0];
+    EXPECT_EQ(entryLines(9, c.person), c.entry) << c.entry[0];
+    EXPECT_EQ(spouseLines(c.person), c.spouse) << c.entry[0];
   }
 }
 
 TEST(AhnentafelLinesTest, LargeNumbersShowAllTheirDigits) {
   const PersonTexts person{"S", "", "", "", "", "", "", "1"};
-  EXPECT_EQ(ahnentafelEntryLines(4503599627370495.0, person)[0], " 4503599627370495  S (1) b: ");
+  EXPECT_EQ(entryLines(4503599627370495.0, person)[0], " 4503599627370495  S (1) b: ");
+}
+
+TEST(AhnentafelLinesTest, LinesWrittenIntoUsedRoomHoldOnlyTheNewEntry) {
+  AhnentafelLines lines;
+  ahnentafelEntryLines(1, examplePerson(), lines);
+  const PersonTexts shorter{"S", "", "", "", "", "", "", "2"};
+  ahnentafelEntryLines(3, shorter, lines);
+  EXPECT_EQ(listed(lines), std::vector<std::string>{" 3  S (2) b: "});
+  ahnentafelEntryLines(1, examplePerson(), lines);
+  ahnentafelSpouseLines(shorter, lines);
+  EXPECT_EQ(listed(lines), std::vector<std::string>{"    Spouse: S (2)  b: "});
 }
 
 TEST(AhnentafelLinesTest, PageHeaderFollowsTheFormFeedLine) {

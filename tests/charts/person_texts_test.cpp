@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace gorven {
 namespace {
 
@@ -45,9 +47,12 @@ TEST(PersonTextsTest, AhnentafelGivenNamesJoinTheirPartsByTheRule) {
       {"", "", "", ""},
   };
   for (const auto& c : cases) {
-    const AhnentafelGivenNames names = ahnentafelGivenNames(c.given1, c.given2);
-    EXPECT_EQ(names.first, c.first) << c.given1 << "|" << c.given2;
-    EXPECT_EQ(names.second, c.second) << c.given1 << "|" << c.given2;
+    std::string first = "SURNAME";
+    appendGivenNameG1(first, c.given1);
+    EXPECT_EQ(first, "SURNAME" + std::string(c.first)) << c.given1 << "|" << c.given2;
+    std::string second = "SURNAME";
+    appendGivenNameG2(second, c.given1, c.given2);
+    EXPECT_EQ(second, "SURNAME" + std::string(c.second)) << c.given1 << "|" << c.given2;
   }
 }
 
@@ -65,7 +70,11 @@ TEST(PersonTextsTest, PlaceTextJoinsEveryLaterPieceThatIsThere) {
       {"Place1", "", "", "Place1"},
       {"", "", "", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(placeText(c.p1, c.p2, c.p3), c.text) << c.text;
+  for (const auto& c : cases) {
+    std::string text = "an earlier place, Longer than any";
+    placeText(c.p1, c.p2, c.p3, text);
+    EXPECT_EQ(text, c.text) << c.text;
+  }
 }
 
 TEST(PersonTextsTest, MarriagePlaceTextDropsTheThirdPieceStandingAlone) {

@@ -44,9 +44,13 @@ TEST(DatesTest, StoredDatesGiveTheirTexts) {
       {packed(1850, 13, 2, 2, 0), " 2 1850"},  // months 13 to 31 name no month
       {packed(1850, 31, 0, 2, 0), " 1850"},
   };
+  // The text written into room that held a longer date is the same.
+  std::string text = " Aft  31 Dec 1991/2246";
   for (const auto& c : cases) {
     EXPECT_EQ(formatDate(c.bytes), c.text) << "bytes " << int{c.bytes[0]} << " " << int{c.bytes[1]} << " "
                                            << int{c.bytes[2]} << " " << int{c.bytes[3]};
+    formatDate(c.bytes, text);
+    EXPECT_EQ(text, c.text);
   }
 }
 

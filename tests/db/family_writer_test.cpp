@@ -259,10 +259,10 @@ TEST_F(FamilyWriterTest, TheSampleDatabaseIsWrittenAtBuildTime) {
   Database db = openDatabase(*files, std::string(GORVEN_SAMPLE_DIR) + "/");
   EXPECT_EQ(highestRin(db), 49);
   const IndividualRecord base = readIndividual(db, 1);
-  EXPECT_EQ(chartName(db, base.surnameLink), "Ambrunner");
-  EXPECT_EQ(chartName(db, base.givenName2Link), "Emil");
+  EXPECT_EQ(chartName(db, base.surnameLink).text(), "Ambrunner");
+  EXPECT_EQ(chartName(db, base.givenName2Link).text(), "Emil");
   EXPECT_EQ(formatDate(base.birthDate), " 14 Mar 1962");
-  EXPECT_EQ(cp437ToUtf8(chartName(db, readIndividual(db, 2).givenName1Link)), "Günther");
+  EXPECT_EQ(cp437ToUtf8(chartName(db, readIndividual(db, 2).givenName1Link).text()), "Günther");
   EXPECT_EQ(findName(db, "AMBRUNNER"), base.surnameLink);
 }
 

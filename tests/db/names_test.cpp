@@ -116,20 +116,20 @@ TEST_F(NamesTest, ChartNameGivesTheTrimmedTextOrNothingForAPositiveNumber) {
   Database db = open();
   for (size_t i = 0; i < std::size(cases); ++i) {
     const int link = readIndividual(db, static_cast<double>(i + 1)).surnameLink;
-    EXPECT_EQ(chartName(db, link), cases[i].chart) << "[" << cases[i].stored << "]";
+    EXPECT_EQ(chartName(db, link).text(), cases[i].chart) << "[" << cases[i].stored << "]";
   }
 }
 
 TEST_F(NamesTest, ChartNameOfLinkZeroReadsTheHeaderThroughTheNumericTest) {
   write(onePerson("Smith", "Anna"));
-  EXPECT_EQ(chartName(open(), 0), "");
+  EXPECT_EQ(chartName(open(), 0).text(), "");
   patch("name2.dat", 2, std::string("Header\0\0\0\0\0\0\0\0\0\0\0", 17));
-  EXPECT_EQ(chartName(open(), 0), "Header");
+  EXPECT_EQ(chartName(open(), 0).text(), "Header");
 }
 
 TEST_F(NamesTest, ChartNameOfALinkBeyondTheFileIsOneZeroCharacter) {
   write(onePerson("Smith", "Anna"));
-  EXPECT_EQ(chartName(open(), 30000), std::string(1, '\0'));
+  EXPECT_EQ(chartName(open(), 30000).text(), std::string(1, '\0'));
 }
 
 TEST_F(NamesTest, CandidateNameSkipsLinksNotAboveZeroAndTakesNoNumericTest) {

@@ -80,5 +80,85 @@ TEST(NumericTextTest, HugeExponentsGiveInfinityOrZeroWithoutFailing) {
   EXPECT_EQ(numericValue("&H" + std::string(300, 'F')), HUGE_VAL);
 }
 
+TEST(NumericTextTest, PositiveValueTestAgreesWithTheConversion) {
+  static const struct {
+    std::string text;
+    bool positive;
+  } cases[] = {
+      {"SMITH", false},
+      {"", false},
+      {"  ", false},
+      {"917", true},
+      {" 9 1\t7\r\n", true},
+      {"\t\r\n+5", true},
+      {"-5", false},
+      {" - 5", false},
+      {"-0", false},
+      {"+", false},
+      {"+-5", false},
+      {"0", false},
+      {"000.000", false},
+      {".", false},
+      {".5", true},
+      {"0.0001", true},
+      {"5.", true},
+      {"1abc", true},
+      {"0abc", false},
+      {"1.2.3", true},
+      {"0.0.1", false},
+      {"1E5", true},
+      {"1E-5", true},
+      {"1E-400", false},
+      {"1D-330", false},
+      {"1e-323", true},
+      {"0E5", false},
+      {"5E", true},
+      {"E5", false},
+      {"&H10", true},
+      {"&H0", false},
+      {"&H", false},
+      {"&O7", true},
+      {"&8", false},
+      {" &17", true},
+      {"-&H10", false},
+      {std::string("\0"
+                   "12",
+                   3),
+       false},
+      {std::string("12\0"
+                   "3",
+                   4),
+       true},
+      {"0." + std::string(330, '0') + "1", false},
+      {"0." + std::string(290, '0') + "1", true},
+      {std::string(400, '9'), true},
+      {"  17 Elm Street", true},
+      {"\x81"
+       "1",
+       false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hasPositiveValue(c.text), c.positive) << "text: [" << c.text << "]";
+    EXPECT_EQ(hasPositiveValue(c.text), numericValue(c.text) > 0) << "text: [" << c.text << "]";
+  }
+}
+
+// Every text of up to four characters from the characters that can matter to the number, and a few that
+// cannot.
+TEST(NumericTextTest, PositiveValueTestAgreesWithTheConversionOnEveryShortText) {
+  const std::string alphabet = std::string(" \t\r\n+-.0159EeDd&HhOoxZ\x81") + '\0';
+  std::string text;
+  const auto check = [&](const auto& self, size_t length) -> void {
+    ASSERT_EQ(hasPositiveValue(text), numericValue(text) > 0) << "text: [" << text << "]";
+    if (length == 4) return;
+    for (char c : alphabet) {
+      text.push_back(c);
+      self(self, length + 1);
+      text.pop_back();
+    }
+  };
+  check(check, 0);
+}
+
 }  // namespace
 }  // namespace gorven

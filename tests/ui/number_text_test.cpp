@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace gorven {
 namespace {
 
@@ -20,10 +23,21 @@ TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
       {-0.5, "-.5 ", "-.5"},
       {99999999, " 99999999 ", " 99999999"},
       {4503599627370496.0, " 4503599627370496 ", " 4503599627370496"},
+      {-0.0, " 0 ", " 0"},
+      {9007199254740992.0, " 9.007199e+15 ", " 9.007199e+15"},
+      {1e40, " 1e+40 ", " 1e+40"},
+      {-HUGE_VAL, "-inf ", "-inf"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plainNumber(c.value), c.plain) << c.value;
     EXPECT_EQ(numberInText(c.value), c.inText) << c.value;
+    std::string text = "RIN";
+    appendNumberInText(text, c.value);
+    EXPECT_EQ(text, std::string("RIN") + c.inText) << c.value;
+    // The bare form drops the blank of a number that is not negative.
+    text = "(";
+    appendBareNumber(text, c.value);
+    EXPECT_EQ(text, "(" + std::string(c.inText + (c.inText[0] == ' ' ? 1 : 0))) << c.value;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "tools/writer/family_builders.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace gorven::writer {
@@ -30,6 +32,19 @@ FamilyPerson personNamed(std::string_view surname, std::string_view given, char 
   return person;
 }
 
+// An ancestor with the texts a chart entry of real data shows: two given names, a birth date and a birth
+// place of three pieces, a death date and a death place, some of them with letters beyond ASCII.
+FamilyPerson ancestorOf(int generation, std::string_view surname, char sex, int parents) {
+  FamilyPerson person = personNamed(surname, "Gen" + std::to_string(generation), sex, parents);
+  person.given2 = sex == 'M' ? "Friedrich" : "Mathilde";
+  const int born = std::max(1, 1960 - 25 * generation);
+  person.birth = FamilyDate{born, generation % 12 + 1, generation % 28 + 1};
+  person.birthPlace = {"Kesselbrück", "Amt Lindenhag", "Germany"};
+  person.death = FamilyDate{born + 55, 0, 0, 1};
+  person.deathPlace = {"Grünfelden", "", "Germany"};
+  return person;
+}
+
 FamilyCouple coupleOf(int husband, int wife) {
   FamilyCouple couple;
   couple.husband = husband;
@@ -44,9 +59,8 @@ Family collapsingAncestry(int generations) {
   family.people.push_back(personNamed("Stamm", "Kind", 'M', 1));
   for (int generation = 1; generation <= generations; ++generation) {
     const int parents = generation < generations ? generation + 1 : 0;
-    const std::string given = "Gen" + std::to_string(generation);
-    family.people.push_back(personNamed("Stamm", given, 'M', parents));
-    family.people.push_back(personNamed("Ahne", given, 'F', parents));
+    family.people.push_back(ancestorOf(generation, "Stamm", 'M', parents));
+    family.people.push_back(ancestorOf(generation, "Ahne", 'F', parents));
     const int husband = static_cast<int>(family.people.size()) - 1;
     family.couples.push_back(coupleOf(husband, husband + 1));
   }

@@ -6,7 +6,8 @@ namespace gorven::writer {
 
 // A family whose ancestry collapses: RIN 1 has the parents RIN 2 and 3, and each generation's two people
 // are children of the same couple, the next generation's two. The ancestors of RIN 1 are only
-// 2 x `generations` people, but the paths to them double with every generation.
+// 2 x `generations` people, but the paths to them double with every generation. Every ancestor has dates
+// and places, so that a chart of the ancestry has the lines of a real one.
 Family collapsingAncestry(int generations);
 
 // `count` people (at most 32766) forming one full pedigree: the father of RIN n is RIN 2n and the mother

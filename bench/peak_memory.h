@@ -1,0 +1,11 @@
+#pragma once
+
+namespace gorven::bench {
+
+// Starts the process's peak memory afresh (Linux), so that each benchmark reports its own peak.
+void resetPeakMemory();
+
+// The process's peak resident memory since the last reset, from the VmHWM line of /proc/self/status.
+double peakMegabytes();
+
+}  // namespace gorven::bench
