@@ -147,6 +147,15 @@ class FileDescriptor {
   int fd_;
 };
 
+Status readOnlyFailure(const std::string& path) {
+  return Status::IoError(path + ": file is open for reading only.");
+}
+
+// Read-only files up to this size are read through a memory map: every database file is (32,767 records
+// of 92 bytes are 3 MB). A larger one, a large ancestor index that a chart reads from its start to its end,
+// is read through a window, so that a long chart does not keep the whole file in memory.
+constexpr uint64_t kLargestMappedFile = uint64_t{4} << 20;
+
 // Reads `bytes` from `offset` on, or as many as the file holds there: `*filled` tells how many.
 Status readAt(int fd, const std::string& path, off_t offset, std::span<uint8_t> bytes, size_t* filled) {
   *filled = 0;
@@ -220,9 +229,7 @@ class MappedRecordFile : public RecordFile {
     return {map_ + start, length};
   }
 
-  Status write(uint64_t, std::span<const uint8_t>) override {
-    return Status::IoError(path_ + ": file is open for reading only");
-  }
+  Status write(uint64_t, std::span<const uint8_t>) override { return readOnlyFailure(path_); }
   Status flush() override { return Status::OK(); }
   Status length(uint64_t* bytes) override { return fileSize(fd_.get(), path_, bytes); }
 
@@ -243,13 +250,14 @@ class MappedRecordFile : public RecordFile {
   bool unmapped_ = false;
 };
 
-// A read-write record file with one window of the file in memory. Reads fill the window from the file;
-// writes go into it while they fall inside it or right behind it, and the window goes to the file on
-// flush(), before the window moves elsewhere, and at the end of the file's life.
+// A record file with one window of the file in memory. Reads fill the window from the file, ahead of the
+// record in a forward scan and behind it in a backward one; writes (to a writable file) go into it while
+// they fall inside it or right behind it, and the window goes to the file on flush(), before the window
+// moves elsewhere, and at the end of the file's life.
 class BufferedRecordFile : public RecordFile {
  public:
-  BufferedRecordFile(int fd, std::string path, size_t recordLength)
-      : fd_(fd), path_(std::move(path)), recordLength_(recordLength) {
+  BufferedRecordFile(int fd, std::string path, size_t recordLength, bool writable)
+      : fd_(fd), path_(std::move(path)), recordLength_(recordLength), writable_(writable) {
     window_.reserve(std::max(kWindowBytes, recordLength));
   }
   ~BufferedRecordFile() override { writeWindow(); }
@@ -272,6 +280,7 @@ class BufferedRecordFile : public RecordFile {
   }
 
   Status write(uint64_t number, std::span<const uint8_t> record) override {
+    if (!writable_) return readOnlyFailure(path_);
     off_t offset = 0;
     if (!recordOffset(number, recordLength_, &offset)) return badRecordNumber(path_, number);
     if (record.size() != recordLength_) return badRecordSize(path_);
@@ -291,6 +300,7 @@ class BufferedRecordFile : public RecordFile {
   // Goes straight to the file, once the window, which may hold some of the same records, is written out
   // and emptied.
   Status writeRecords(uint64_t number, std::span<const uint8_t> records) override {
+    if (!writable_) return readOnlyFailure(path_);
     if (records.size() % recordLength_ != 0) return badRecordSize(path_);
     if (records.empty()) return Status::OK();
     const uint64_t lastNumber = number + (records.size() / recordLength_ - 1);
@@ -347,22 +357,29 @@ class BufferedRecordFile : public RecordFile {
     return Status::OK();
   }
 
-  // Fills the window from the file, starting at `offset`; past the end of the file it holds less.
+  // Fills the window from the file so that it holds the record at `offset`: from it on, or, for a record
+  // before the window, up to its end, so that a backward scan costs one read per window too. Past the end
+  // of the file the window holds less.
   Status load(off_t offset) {
     Status status = flush();
     if (!status.ok()) return status;
+    const auto room = static_cast<off_t>(window_.capacity());
+    const off_t start = offset < windowStart_
+                            ? std::max<off_t>(0, offset + static_cast<off_t>(recordLength_) - room)
+                            : offset;
     window_.resize(window_.capacity());
     size_t filled = 0;
-    status = readAt(fd_.get(), path_, offset, window_, &filled);
+    status = readAt(fd_.get(), path_, start, window_, &filled);
     window_.resize(status.ok() ? filled : 0);
     if (!status.ok()) return status;
-    windowStart_ = offset;
+    windowStart_ = start;
     return Status::OK();
   }
 
   FileDescriptor fd_;
   std::string path_;
   size_t recordLength_;
+  bool writable_;
   std::vector<uint8_t> window_;
   off_t windowStart_ = 0;
   bool dirty_ = false;
@@ -377,8 +394,16 @@ Status openPosixRecordFile(const PosixPath& path, size_t recordLength, FileSyste
   int fd = -1;
   Status opened = openRegularFile(path, readOnly ? O_RDONLY : O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, &fd);
   if (!opened.ok()) return opened;
-  if (!readOnly) {
-    *file = std::make_unique<BufferedRecordFile>(fd, path.shown, recordLength);
+  uint64_t size = 0;
+  if (readOnly) {
+    Status status = fileSize(fd, path.shown, &size);
+    if (!status.ok()) {
+      ::close(fd);
+      return status;
+    }
+  }
+  if (!readOnly || size > kLargestMappedFile) {
+    *file = std::make_unique<BufferedRecordFile>(fd, path.shown, recordLength, !readOnly);
     return Status::OK();
   }
   auto mapped = std::make_unique<MappedRecordFile>(fd, path.shown, recordLength);

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -144,6 +146,33 @@ TEST_F(PosixRecordFileTest, AnyOtherBusErrorStillEndsTheProgramAndRemovesUnfinis
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "newdat.tmp"));
     makeFile();
   }
+}
+
+TEST(PosixLargeRecordFileTest, ALargeFileIsReadThroughAWindowForwardsAndBackwards) {
+  // 6 MiB of 12-byte records, as a large ancestor index: each record holds its number.
+  TempFolder folder;
+  constexpr uint64_t kCount = (uint64_t{6} << 20) / 12;
+  std::string bytes(kCount * 12, '\0');
+  for (uint64_t n = 1; n <= kCount; ++n) std::memcpy(&bytes[(n - 1) * 12], &n, sizeof n);
+  folder.write("gorven.idx", bytes);
+  const std::string path = folder.path() + "gorven.idx";
+  std::unique_ptr<RecordFile> file;
+  ASSERT_TRUE(
+      openPosixRecordFile(PosixPath{path, "gorven.idx"}, 12, FileSystem::Access::kReadOnly, &file).ok());
+  auto numberIn = [&](uint64_t n) {
+    std::array<uint8_t, 12> record{};
+    EXPECT_TRUE(file->read(n, record).ok());
+    uint64_t number = 0;
+    std::memcpy(&number, record.data(), sizeof number);
+    return number;
+  };
+  for (uint64_t n = kCount; n > 997; n -= 997) ASSERT_EQ(numberIn(n), n);
+  ASSERT_EQ(numberIn(1), 1u);
+  for (uint64_t n = 1; n <= kCount; n += 1009) ASSERT_EQ(numberIn(n), n);
+  EXPECT_EQ(numberIn(kCount + 1), 0u);
+  std::array<uint8_t, 12> record{};
+  EXPECT_EQ(file->write(1, record).message(), "gorven.idx: file is open for reading only.");
+  EXPECT_EQ(file->view(1, 0, 8).data(), nullptr);
 }
 
 }  // namespace
