@@ -61,29 +61,7 @@ TEST(CommandLineTest, MistakesAreNamed) {
 // The real binary, started with `arguments` in a folder of its own and no input.
 ProgramResult runWithArguments(const std::vector<std::string>& arguments) {
   RunFolder folder;
-  int output[2];
-  int errors[2];
-  if (pipe(output) != 0 || pipe(errors) != 0) std::abort();
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    dup2(errors[1], STDERR_FILENO);
-    std::vector<char*> argv{const_cast<char*>(GORVEN_BINARY)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    if (chdir(folder.path().c_str()) != 0) _exit(126);
-    execv(GORVEN_BINARY, argv.data());
-    _exit(127);
-  }
-  close(output[1]);
-  close(errors[1]);
-  ProgramResult result{0, "", ""};
-  readToEnd(output[0], &result.output);
-  readToEnd(errors[0], &result.errors);
-  close(output[0]);
-  close(errors[0]);
-  result.exitStatus = exitStatusOf(child);
-  return result;
+  return runWithInput(folder.path(), "", arguments);
 }
 
 TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheDialogue) {
