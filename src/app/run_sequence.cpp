@@ -81,12 +81,9 @@ void deleteIndex(FileSystem& files, const std::string& indexFileName) {
 // True when the working directory holds an index with entries; an empty one is deleted.
 bool haveUsableIndex(FileSystem& files, const std::string& name) {
   if (!files.fileExists(name)) return false;
-  uint64_t length = 0;
-  std::unique_ptr<RecordFile> index;
-  mustSucceed(files.openRecordFile(name, 1, FileSystem::Access::kReadOnly, &index));
-  mustSucceed(index->length(&length));
-  index.reset();
-  if (length > 0) return true;
+  FileInfo info;
+  mustSucceed(files.fileInfo(name, &info));
+  if (info.size > 0) return true;
   deleteIndex(files, name);
   return false;
 }

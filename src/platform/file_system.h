@@ -53,7 +53,8 @@ class RecordFile {
 class TextWriter {
  public:
   virtual ~TextWriter() = default;
-  // Writes the bytes of `line` and a CR LF. Writes may be buffered until close().
+  // Writes the bytes of `line` and a CR LF. Writes may be buffered until close(). A failed call has taken
+  // nothing of the line, so writing it again is the retry.
   virtual Status writeLine(std::string_view line) = 0;
   // Ends the file: only now does it take its name (see FileSystem::createTextFile).
   virtual Status close() = 0;

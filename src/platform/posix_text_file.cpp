@@ -40,11 +40,17 @@ class PosixTextWriter : public TextWriter {
     }
   }
 
+  // A full buffer is written out before the line joins it, so that a failed write has taken nothing of
+  // the line and writing the same line again is the retry.
   Status writeLine(std::string_view line) override {
     if (fd_ < 0) return Status::IoError(target_.shown + ": file is closed.");
+    if (buffer_.size() >= kBufferBytes) {
+      Status status = drain();
+      if (!status.ok()) return status;
+    }
     buffer_.append(line);
     buffer_.append("\r\n");
-    return buffer_.size() >= kBufferBytes ? drain() : Status::OK();
+    return Status::OK();
   }
 
   // A failure leaves the stand-in as it is, so that close() can be carried out again.

@@ -115,7 +115,7 @@ class ScriptConsole : public Console {
       size_t room = static_cast<size_t>(kColumns + 1 - screen_.column());
       std::string_view piece = text.substr(0, room);
       placeTranscript();
-      pending_ += cp437ToUtf8(piece);
+      appendCp437AsUtf8(pending_, piece);
       screen_.print(piece);
       transcriptColumn_ += static_cast<int>(piece.size());
       lineOpen_ = true;
