@@ -1,23 +1,32 @@
 # The two commands of the README's Quick start.
-#   make run      builds the program and starts it in ./run, where the sample database is the folder "sample".
-#   make test     builds everything with the sanitizers and runs every test.
-#   make install  puts the program and its manual page under PREFIX (bin, share/man/man1).
+#   make run      installs what the program needs, builds it and starts it in ./run, where the sample
+#                 database is the folder "sample".
+#   make test     installs what the tests need, builds everything with the sanitizers and runs every test.
+# And:
+#   make install  puts the program and its manual page under PREFIX (bin, share/man/man1); installs no
+#                 packages.
+#   make package  a Debian package of the program, in build/ (cpack -G DEB).
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build bench install format check-format tidy clean
+.PHONY: run test build bench install package format check-format tidy clean
 
+# The program alone, without the tests: what a packager builds.
 build:
-	.ci/install-packages
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build build -j $(JOBS)
 
 # The sample's files are copied only when they are missing or older than the build's, so that charts
 # written into run/sample stay.
-run: build
+run:
+	.ci/install-packages program
+	$(MAKE) build
 	mkdir -p run
 	cp -ru build/sample run/
 	cd run && ../build/gorven
+
+package: build
+	cd build && cpack -G DEB
 
 test:
 	.ci/install-packages

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "version.h"
+
 namespace gorven {
 namespace {
 
@@ -87,6 +89,6 @@ command line; 128+n ended by signal n.
 )";
 }
 
-std::string versionText() { return "gorven 1.3\n"; }
+std::string versionText() { return std::string("gorven ") + kVersion + "\n"; }
 
 }  // namespace gorven

@@ -15,6 +15,7 @@
 #include "ui/program_end.h"
 #include "ui/prompts.h"
 #include "ui/recovery_screens.h"
+#include "version.h"
 
 namespace gorven {
 namespace {
@@ -52,7 +53,7 @@ constexpr ChartType kChartTypes[] = {
 void showBanner(Console& console) {
   printAt(console, 35, "GORVEN.EXE");
   console.endLine();
-  printAt(console, 28, "Version 1.3, 19 Aug 1992");
+  printAt(console, 28, std::string("Version ") + kVersion + ", 19 Aug 1992");
   console.endLine();
   printAt(console, 21, "Ancestor charts from your PAF data files");
   console.endLine();
