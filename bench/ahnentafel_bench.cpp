@@ -18,8 +18,8 @@
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
-#include "platform/posix_file_system.h"
-#include "platform/script_console.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
 
 namespace gorven::bench {

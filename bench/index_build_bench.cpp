@@ -24,7 +24,7 @@
 #include "index/ancestor_walk.h"
 #include "index/index_build.h"
 #include "index/index_lines.h"
-#include "platform/posix_file_system.h"
+#include "platform/files/posix_file_system.h"
 #include "tests/support/null_console.h"
 
 namespace gorven::bench {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/posix_file_system.h"
+#include "platform/files/posix_file_system.h"
 #include "select/select_individual.h"
 #include "tests/support/null_console.h"
 #include "tests/support/temp_folder.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/screen_model.h"
+#include "platform/terminal/screen_model.h"
 
 namespace gorven {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/screen_model.h"
-#include "platform/scrollback.h"
+#include "platform/terminal/screen_model.h"
+#include "platform/terminal/scrollback.h"
 
 namespace gorven {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/script_console.h"
+#include "platform/terminal/script_console.h"
 
 namespace gorven {
 namespace {

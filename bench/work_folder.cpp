@@ -15,7 +15,7 @@
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
 #include "index/index_build.h"
-#include "platform/posix_file_system.h"
+#include "platform/files/posix_file_system.h"
 #include "tests/support/null_console.h"
 #include "tools/writer/family_builders.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/spooler_printer.h"
+#include "platform/printing/spooler_printer.h"
 
 namespace gorven {
 

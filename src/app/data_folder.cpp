@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "ui/prompts.h"
 #include "ui/recovery_screens.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/command_line.h"
 #include "app/run_sequence.h"
-#include "platform/console_factory.h"
-#include "platform/posix_file_system.h"
-#include "platform/spooler_printer.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/printing/spooler_printer.h"
+#include "platform/terminal/console_factory.h"
 #include "ui/program_end.h"
 
 int main(int argc, char** argv) {

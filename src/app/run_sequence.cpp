@@ -11,7 +11,7 @@
 #include "index/ancestor_index.h"
 #include "index/index_build.h"
 #include "index/index_info.h"
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "ui/program_end.h"
 #include "ui/prompts.h"
 #include "ui/recovery_screens.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/console.h"
-#include "platform/file_system.h"
-#include "platform/printer.h"
+#include "platform/files/file_system.h"
+#include "platform/printing/printer.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

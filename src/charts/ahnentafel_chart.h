@@ -7,9 +7,9 @@
 #include "charts/person_texts.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
-#include "platform/console.h"
-#include "platform/file_system.h"
-#include "platform/printer.h"
+#include "platform/files/file_system.h"
+#include "platform/printing/printer.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

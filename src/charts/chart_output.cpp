@@ -1,6 +1,6 @@
 #include "charts/chart_output.h"
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace gorven {
 namespace {

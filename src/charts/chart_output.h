@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/file_system.h"
-#include "platform/printer.h"
+#include "platform/files/file_system.h"
+#include "platform/printing/printer.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "charts/relationship_phrase.h"
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "select/select_individual.h"
 #include "ui/number_text.h"
 #include "ui/prompts.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "db/records.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace gorven {
 

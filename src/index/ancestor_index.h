@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace gorven {
 

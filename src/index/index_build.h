@@ -4,8 +4,8 @@
 #include <string>
 
 #include "index/ancestor_walk.h"
-#include "platform/console.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

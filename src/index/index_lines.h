@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "index/ancestor_index.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace gorven {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

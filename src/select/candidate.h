@@ -4,7 +4,7 @@
 
 #include "db/database.h"
 #include "db/records.h"
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "db/database.h"
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

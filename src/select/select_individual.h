@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

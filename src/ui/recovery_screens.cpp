@@ -1,6 +1,6 @@
 #include "ui/recovery_screens.h"
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "ui/program_end.h"
 #include "ui/prompts.h"
 

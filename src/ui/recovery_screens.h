@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/status.h"
+#include "platform/base/status.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 

@@ -11,7 +11,7 @@
 
 #include "db/dates.h"
 #include "db/names.h"
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "tests/db/database_fixture.h"
 #include "tests/support/families.h"
 #include "tools/writer/family_builders.h"

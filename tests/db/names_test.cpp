@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "tests/db/database_fixture.h"
 
 namespace gorven::testing {

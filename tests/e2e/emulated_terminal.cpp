@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "tests/e2e/program_run.h"
 
 namespace gorven::testing {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 
 namespace gorven::testing {
 

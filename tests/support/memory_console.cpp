@@ -1,6 +1,6 @@
 #include "tests/support/memory_console.h"
 
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace gorven::testing {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/screen_model.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/screen_model.h"
 
 namespace gorven::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/terminal/console.h"
 
 namespace gorven::testing {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/recovering_platform.h"
-#include "platform/posix_file_system.h"
+#include "platform/files/posix_file_system.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::testing {

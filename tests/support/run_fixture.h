@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "db/database.h"
-#include "platform/file_system.h"
-#include "platform/printer.h"
+#include "platform/files/file_system.h"
+#include "platform/printing/printer.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/folder.h"
 #include "tests/support/memory_console.h"

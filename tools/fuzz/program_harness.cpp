@@ -10,7 +10,7 @@
 
 #include "app/run_sequence.h"
 #include "index/ancestor_index.h"
-#include "platform/script_console.h"
+#include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
 
 namespace gorven::fuzz {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/status.h"
+#include "platform/base/status.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::writer {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "db/names.h"
-#include "platform/cp437.h"
+#include "platform/base/cp437.h"
 #include "tools/writer/record_bytes.h"
 
 namespace gorven::writer {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/records.h"
-#include "platform/status.h"
+#include "platform/base/status.h"
 
 namespace gorven::writer {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "db/records.h"
-#include "platform/status.h"
+#include "platform/base/status.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::writer {

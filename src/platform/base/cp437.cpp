@@ -1,0 +1,191 @@
+#include "platform/base/cp437.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
+namespace gorven {
+namespace {
+
+// The glyphs of the control codes 0 to 31 as the console showed them; 0 shows as a blank.
+constexpr std::array<char32_t, 32> kLowGlyphs = {
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
+
+constexpr std::array<char32_t, 128> kHighCharacters = {
+    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
+    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
+    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
+    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
+    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
+    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
+    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
+    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0'};
+
+constexpr char32_t unicodeOf(unsigned char byte) {
+  if (byte < 32) return kLowGlyphs[byte];
+  if (byte == 127) return U'\u2302';
+  if (byte < 128) return byte;
+  return kHighCharacters[byte - 128];
+}
+
+// The UTF-8 form of a code page 437 character: every one lies below U+10000, so it takes at most 3 bytes.
+struct Utf8Form {
+  uint32_t bytes;  // the first byte lowest, so that storing the word little-endian writes them in order
+  uint32_t length;
+};
+
+constexpr Utf8Form utf8FormOf(char32_t c) {
+  if (c < 0x80) return {c, 1};
+  if (c < 0x800) return {(0xC0 | (c >> 6)) | ((0x80 | (c & 0x3F)) << 8), 2};
+  return {(0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16), 3};
+}
+
+// Worked out once for all 256 bytes: a chart converts every byte of its lines, for its file and its
+// transcript.
+constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
+  std::array<Utf8Form, 256> forms{};
+  for (size_t byte = 0; byte < forms.size(); ++byte) {
+    forms[byte] = utf8FormOf(unicodeOf(static_cast<unsigned char>(byte)));
+  }
+  return forms;
+}();
+
+const std::unordered_map<char32_t, unsigned char>& unicodeToCp437() {
+  static const auto* table = [] {
+    auto* map = new std::unordered_map<char32_t, unsigned char>;
+    for (int b = 128; b < 256; ++b) map->emplace(kHighCharacters[b - 128], static_cast<unsigned char>(b));
+    map->emplace(U'β', 225);  // the same letter as the sharp s in this code page
+    return map;
+  }();
+  return *table;
+}
+
+// Decodes one UTF-8 character at `text[*pos]`, advancing *pos; an invalid byte gives U+FFFD.
+char32_t decodeUtf8(std::string_view text, size_t* pos) {
+  auto byte = static_cast<unsigned char>(text[*pos]);
+  int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+  if (length == 0 || *pos + static_cast<size_t>(length) > text.size()) {
+    ++*pos;
+    return U'\uFFFD';
+  }
+  char32_t value = length == 1 ? byte : byte & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    auto next = static_cast<unsigned char>(text[*pos + static_cast<size_t>(i)]);
+    if ((next >> 6) != 2) {
+      ++*pos;
+      return U'\uFFFD';
+    }
+    value = (value << 6) | (next & 0x3F);
+  }
+  *pos += static_cast<size_t>(length);
+  return value;
+}
+
+// A mark in the top bit of each byte of `word` that is not printable ASCII (32 to 126, the same in UTF-8):
+// below 32, or above 126. A borrow or a carry runs only towards the higher bytes, so the lowest mark is
+// exact, and so is whether there is one.
+uint64_t notPrintableAscii(uint64_t word) {
+  constexpr uint64_t kEachByte = 0x0101010101010101;
+  constexpr uint64_t kTopBits = 0x8080808080808080;
+  const uint64_t below32 = (word - 32 * kEachByte) & ~word & kTopBits;
+  const uint64_t above126 = ((word + kEachByte) | word) & kTopBits;
+  return below32 | above126;
+}
+
+}  // namespace
+
+char32_t cp437ToUnicode(unsigned char byte) { return unicodeOf(byte); }
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string cp437ToUtf8(std::string_view text) {
+  std::string out;
+  appendCp437AsUtf8(out, text);
+  return out;
+}
+
+// Chart lines are mostly printable ASCII, which goes eight bytes at a time, up to the first byte that is
+// not. Every other character is stored as a whole word and the end moves on by its length, without a
+// branch. The block is converted on the stack and appended in one piece, so `out` grows without being
+// filled first.
+void appendCp437AsUtf8(std::string& out, std::string_view text) {
+  static_assert(std::endian::native == std::endian::little);
+  // A text too short for a word, as a progress mark, goes straight to `out`.
+  if (text.size() < sizeof(uint64_t)) {
+    for (char c : text) {
+      const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
+      if (form.length == 1) {
+        out += static_cast<char>(form.bytes);
+      } else {
+        char bytes[sizeof form.bytes];
+        std::memcpy(bytes, &form.bytes, sizeof bytes);
+        out.append(bytes, form.length);
+      }
+    }
+    return;
+  }
+  constexpr size_t kBlockCharacters = 128;
+  // The last character's word may reach one byte past its 3; eight bytes are stored only where eight
+  // characters are left.
+  char block[3 * kBlockCharacters + 1];
+  while (!text.empty()) {
+    const size_t count = std::min(text.size(), kBlockCharacters);
+    char* end = block;
+    for (size_t i = 0; i < count;) {
+      uint64_t word = 0;
+      if (count - i >= sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        const uint64_t marks = notPrintableAscii(word);
+        // All eight bytes are stored; the end moves on over those before the first mark.
+        const size_t printable = marks == 0 ? sizeof word : static_cast<size_t>(std::countr_zero(marks)) / 8;
+        std::memcpy(end, &word, sizeof word);
+        end += printable;
+        i += printable;
+        if (printable == sizeof word) continue;
+      }
+      const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(text[i++])];
+      std::memcpy(end, &form.bytes, sizeof form.bytes);
+      end += form.length;
+    }
+    out.append(block, end);
+    text.remove_prefix(count);
+  }
+}
+
+std::string utf8ToCp437(std::string_view text) {
+  std::string out;
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = decodeUtf8(text, &pos);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    auto found = unicodeToCp437().find(c);
+    out += found == unicodeToCp437().end() ? '?' : static_cast<char>(found->second);
+  }
+  return out;
+}
+
+}  // namespace gorven

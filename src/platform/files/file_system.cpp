@@ -1,0 +1,51 @@
+#include "platform/files/file_system.h"
+
+#include <algorithm>
+
+namespace gorven {
+namespace {
+
+class EmptyRecordFile : public RecordFile {
+ public:
+  explicit EmptyRecordFile(size_t recordLength) : recordLength_(recordLength) {}
+
+  size_t recordLength() const override { return recordLength_; }
+  Status read(uint64_t number, std::span<uint8_t> record) override {
+    if (number < 1) return Status::IoError("bad record number 0");
+    std::fill(record.begin(), record.end(), uint8_t{0});
+    return Status::OK();
+  }
+  Status write(uint64_t, std::span<const uint8_t>) override {
+    return Status::IoError("a missing file cannot be written");
+  }
+  Status flush() override { return Status::OK(); }
+  Status length(uint64_t* bytes) override {
+    *bytes = 0;
+    return Status::OK();
+  }
+
+ private:
+  size_t recordLength_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordFile> makeEmptyRecordFile(size_t recordLength) {
+  return std::make_unique<EmptyRecordFile>(recordLength);
+}
+
+UnfinishedFiles::UnfinishedFiles(FileSystem& files, std::initializer_list<std::string> paths)
+    : files_(files), paths_(paths) {
+  for (const std::string& path : paths_) files_.markUnfinished(path);
+}
+
+UnfinishedFiles::~UnfinishedFiles() {
+  for (const std::string& path : paths_) files_.discardUnfinished(path);
+}
+
+void UnfinishedFiles::finish(const std::string& path) {
+  files_.markFinished(path);
+  std::erase(paths_, path);
+}
+
+}  // namespace gorven

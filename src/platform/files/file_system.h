@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/status.h"
+
+namespace gorven {
+
+// A file of fixed-length records numbered from 1. A record beyond the end of the file reads as all zero
+// bytes; a record number below 1 is a failure.
+class RecordFile {
+ public:
+  virtual ~RecordFile() = default;
+
+  virtual size_t recordLength() const = 0;
+  // Reads record `number` (1 or more) into `record`, whose size is the record length.
+  virtual Status read(uint64_t number, std::span<uint8_t> record) = 0;
+  // The `length` bytes of record `number` from `offset` on, shown where the file itself holds them, as a
+  // memory-mapped file can: a read without a call that copies, for the hot paths that read a field or two.
+  // The view holds until the next call on the file. It is empty (no data) where the file cannot show the
+  // bytes so, or where they do not all lie within the file; read() then reads them.
+  virtual std::span<const uint8_t> view(uint64_t /*number*/, size_t /*offset*/, size_t /*length*/) {
+    return {};
+  }
+  // Writes record `number` (1 or more) from `record`, whose size is the record length. Writes may be
+  // buffered until flush() or the file's end of life.
+  virtual Status write(uint64_t number, std::span<const uint8_t> record) = 0;
+  // Writes records `number`, `number` + 1, ... from `records`, whose size is a whole number of records: one
+  // call for a long run of records, such as a file written from its start. A file with no cheaper way
+  // writes them one by one.
+  virtual Status writeRecords(uint64_t number, std::span<const uint8_t> records) {
+    const size_t length = recordLength();
+    if (length == 0 || records.size() % length != 0) return Status::IoError("not a whole number of records");
+    for (size_t done = 0; done < records.size(); done += length) {
+      Status status = write(number++, records.subspan(done, length));
+      if (!status.ok()) return status;
+    }
+    return Status::OK();
+  }
+  virtual Status flush() = 0;
+  // The file's length in bytes.
+  virtual Status length(uint64_t* bytes) = 0;
+};
+
+// A text file written line by line; every line ends in CR LF.
+class TextWriter {
+ public:
+  virtual ~TextWriter() = default;
+  // Writes the bytes of `line` and a CR LF. Writes may be buffered until close(). A failed call has taken
+  // nothing of the line, so writing it again is the retry.
+  virtual Status writeLine(std::string_view line) = 0;
+  // Ends the file: only now does it take its name (see FileSystem::createTextFile).
+  virtual Status close() = 0;
+};
+
+// A text file read line by line; a line ends in LF or CR LF, which is not part of it.
+class TextReader {
+ public:
+  virtual ~TextReader() = default;
+  // Reads the next line into `line`; `*atEnd` is set when there was none.
+  virtual Status readLine(std::string* line, bool* atEnd) = 0;
+};
+
+// A record file that holds no records: every record reads as zeros, and nothing can be written.
+std::unique_ptr<RecordFile> makeEmptyRecordFile(size_t recordLength);
+
+// An exclusive lock, held until the object's end of life.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// The size and modification time of a file.
+struct FileInfo {
+  uint64_t size = 0;
+  int64_t modifiedNanoseconds = 0;
+};
+
+// The program's only way to the file system. Relative paths are taken from the working directory the
+// file system was made with.
+// Failures name a file by the path the program gave, as the user knows it.
+class FileSystem {
+ public:
+  // kReadOnly fails with NotFound when the file is missing; kReadIfPresent gives a missing file as one that
+  // holds no records, creating nothing; kCreate makes a new, empty file for reading and writing and fails
+  // when a file (or a link) of that name is there already, so a write never goes through a link.
+  enum class Access { kReadOnly, kReadIfPresent, kCreate };
+
+  virtual ~FileSystem() = default;
+
+  virtual Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                                std::unique_ptr<RecordFile>* file) = 0;
+  // Creates the text file `path` anew. Its lines go to a fresh file of a name of its own beside it, which
+  // TextWriter::close() puts in the place of `path`, replacing a file (or a link) of that name whole; no
+  // write ever goes through a link. A file never closed is removed, leaving whatever `path` was as it was.
+  virtual Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) = 0;
+  virtual Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) = 0;
+  virtual Status deleteFile(const std::string& path) = 0;
+  virtual bool fileExists(const std::string& path) = 0;
+  // Checks that `folder` is a folder that can be read; NotFound or IoError otherwise.
+  virtual Status checkFolder(const std::string& folder) = 0;
+  virtual Status fileInfo(const std::string& path, FileInfo* info) = 0;
+  // The absolute form of `folder` (ending in "/"), its links resolved where it exists.
+  virtual std::string absoluteFolder(const std::string& folder) = 0;
+  // Takes an exclusive lock named `path` (a file of that name holds it), which other processes' calls can
+  // not take until it is released. When another process holds it: a DeviceFault, with the process's id
+  // in `*holder`.
+  virtual Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) = 0;
+  // The path of the file `name` in `folder` (which ends in "/"), its letter case matched: a file of
+  // exactly that name wins, otherwise the first whose name differs only in case; with none, the exact
+  // name.
+  virtual std::string findInFolder(const std::string& folder, std::string_view name) = 0;
+
+  // Unfinished files: files the program is making that must not be left behind unless they are
+  // finished. From markUnfinished on, a signal that ends the program removes the file.
+  virtual void markUnfinished(const std::string& path) = 0;
+  // The file is finished and stays.
+  virtual void markFinished(const std::string& path) = 0;
+  // Removes the unfinished file if it is there. Nothing is reported: this runs while the program unwinds
+  // after a failure, when nothing may be asked any more.
+  virtual void discardUnfinished(const std::string& path) = 0;
+};
+
+// A file system that hands every call on to another one; a subclass changes the calls it is for.
+class FileSystemWrapper : public FileSystem {
+ public:
+  explicit FileSystemWrapper(FileSystem& target) : target_(target) {}
+
+  FileSystem& target() const { return target_; }
+
+  Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                        std::unique_ptr<RecordFile>* file) override {
+    return target_.openRecordFile(path, recordLength, access, file);
+  }
+  Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
+    return target_.createTextFile(path, file);
+  }
+  Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
+    return target_.openTextFile(path, file);
+  }
+  Status deleteFile(const std::string& path) override { return target_.deleteFile(path); }
+  bool fileExists(const std::string& path) override { return target_.fileExists(path); }
+  Status checkFolder(const std::string& folder) override { return target_.checkFolder(folder); }
+  Status fileInfo(const std::string& path, FileInfo* info) override { return target_.fileInfo(path, info); }
+  std::string absoluteFolder(const std::string& folder) override { return target_.absoluteFolder(folder); }
+  Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override {
+    return target_.lockFile(path, lock, holder);
+  }
+  std::string findInFolder(const std::string& folder, std::string_view name) override {
+    return target_.findInFolder(folder, name);
+  }
+  void markUnfinished(const std::string& path) override { target_.markUnfinished(path); }
+  void markFinished(const std::string& path) override { target_.markFinished(path); }
+  void discardUnfinished(const std::string& path) override { target_.discardUnfinished(path); }
+
+ private:
+  FileSystem& target_;
+};
+
+// The files an operation makes, unfinished until finish(): the end of the guard's life discards every one
+// not finished, whether a failure followed by abort, the end of input or any other exception unwinds the
+// operation.
+class UnfinishedFiles {
+ public:
+  UnfinishedFiles(FileSystem& files, std::initializer_list<std::string> paths);
+  ~UnfinishedFiles();
+  UnfinishedFiles(const UnfinishedFiles&) = delete;
+  UnfinishedFiles& operator=(const UnfinishedFiles&) = delete;
+
+  // The operation is done with `path`, which it has kept or deleted itself: the guard leaves it alone.
+  void finish(const std::string& path);
+
+ private:
+  FileSystem& files_;
+  std::vector<std::string> paths_;
+};
+
+}  // namespace gorven

@@ -1,0 +1,152 @@
+#include "platform/files/posix_file_system.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <optional>
+
+#include "platform/base/cleanup.h"
+#include "platform/files/posix_lock.h"
+#include "platform/files/posix_record_file.h"
+#include "platform/files/posix_text_file.h"
+
+namespace gorven {
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The smallest name in `folder` that differs from `name` only in letter case, so that the choice does
+// not depend on the order of the folder's entries.
+std::optional<std::string> nameIgnoringCase(const std::string& folder, std::string_view name) {
+  DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+  if (directory == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = readdir(directory)) {
+    std::string_view candidate = entry->d_name;
+    if (sameIgnoringCase(candidate, name) && (!found || candidate < *found)) found = std::string(candidate);
+  }
+  closedir(directory);
+  return found;
+}
+
+// The process's working directory, ending in "/"; empty when it cannot be told.
+std::string processWorkingDirectory() {
+  std::array<char, PATH_MAX> directory{};
+  if (getcwd(directory.data(), directory.size()) == nullptr) return "";
+  return std::string(directory.data()) + "/";
+}
+
+class PosixFileSystem : public FileSystem {
+ public:
+  explicit PosixFileSystem(std::string workingDirectory)
+      : workingDirectory_(workingDirectory.empty() ? processWorkingDirectory()
+                                                   : std::move(workingDirectory)) {
+    if (!workingDirectory_.empty() && workingDirectory_.back() != '/') workingDirectory_ += '/';
+  }
+
+  Status openRecordFile(const std::string& path, size_t recordLength, Access access,
+                        std::unique_ptr<RecordFile>* file) override {
+    if (access == Access::kReadIfPresent) {
+      Status status = openPosixRecordFile(named(path), recordLength, Access::kReadOnly, file);
+      if (!status.isNotFound()) return status;
+      *file = makeEmptyRecordFile(recordLength);
+      return Status::OK();
+    }
+    return openPosixRecordFile(named(path), recordLength, access, file);
+  }
+
+  Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
+    return createPosixTextFile(named(path), file);
+  }
+
+  Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
+    return openPosixTextFile(named(path), file);
+  }
+
+  Status deleteFile(const std::string& path) override {
+    if (unlink(resolve(path).c_str()) != 0) return PosixError(path, errno);
+    return Status::OK();
+  }
+
+  bool fileExists(const std::string& path) override {
+    struct stat info;
+    return stat(resolve(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  }
+
+  Status checkFolder(const std::string& folder) override {
+    std::string resolved = resolve(folder);
+    if (resolved.empty()) resolved = ".";
+    struct stat info;
+    if (stat(resolved.c_str(), &info) != 0) return PosixError(folder, errno);
+    if (!S_ISDIR(info.st_mode)) return PosixError(folder, ENOTDIR);
+    DIR* directory = opendir(resolved.c_str());
+    if (directory == nullptr) return PosixError(folder, errno);
+    closedir(directory);
+    return Status::OK();
+  }
+
+  Status fileInfo(const std::string& path, FileInfo* info) override {
+    struct stat status;
+    if (stat(resolve(path).c_str(), &status) != 0) return PosixError(path, errno);
+    info->size = static_cast<uint64_t>(status.st_size);
+    info->modifiedNanoseconds = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    return Status::OK();
+  }
+
+  std::string absoluteFolder(const std::string& folder) override {
+    std::string resolved = resolve(folder);
+    std::array<char, PATH_MAX> real{};
+    if (realpath(resolved.empty() ? "." : resolved.c_str(), real.data()) != nullptr) resolved = real.data();
+    if (resolved.empty() || resolved.back() != '/') resolved += '/';
+    return resolved;
+  }
+
+  Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override {
+    return lockPosixFile(named(path), lock, holder);
+  }
+
+  std::string findInFolder(const std::string& folder, std::string_view name) override {
+    std::string exact = folder + std::string(name);
+    struct stat info;
+    if (lstat(resolve(exact).c_str(), &info) == 0) return exact;
+    std::optional<std::string> found = nameIgnoringCase(resolve(folder), name);
+    return found ? folder + *found : exact;
+  }
+
+  void markUnfinished(const std::string& path) override { removeOnAbnormalEnd(resolve(path)); }
+  void markFinished(const std::string& path) override { forgetOnAbnormalEnd(resolve(path)); }
+  void discardUnfinished(const std::string& path) override {
+    const std::string resolved = resolve(path);
+    unlink(resolved.c_str());
+    forgetOnAbnormalEnd(resolved);
+  }
+
+ private:
+  // Paths are absolute once resolved, so that the registry of unfinished files, which a signal handler
+  // reads, names the same files as the calls that made them.
+  PosixPath named(const std::string& path) const { return PosixPath{resolve(path), path}; }
+
+  std::string resolve(const std::string& path) const {
+    if (workingDirectory_.empty() || (!path.empty() && path.front() == '/')) return path;
+    return workingDirectory_ + path;
+  }
+
+  std::string workingDirectory_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> makePosixFileSystem(std::string workingDirectory) {
+  return std::make_unique<PosixFileSystem>(std::move(workingDirectory));
+}
+
+}  // namespace gorven

@@ -1,0 +1,168 @@
+#include "platform/files/posix_text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/base/cleanup.h"
+#include "platform/base/system_call.h"
+#include "platform/files/posix_open.h"
+
+namespace gorven {
+namespace {
+
+constexpr size_t kBufferBytes = size_t{64} * 1024;
+
+// The name of the fresh file that stands in for `target` until it is closed: hidden, in the same folder,
+// and marked with the program and the process, so that it cannot clash with a file a user keeps there.
+std::string standInName(const std::string& target, int attempt) {
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string name = target.substr(folder.size());
+  return folder + "." + name + ".gorven-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+}
+
+// Writes the lines into the stand-in file, which close() renames to the target: the target is either
+// as it was or replaced whole. rename() replaces a link of the target's name, never what it points to.
+class PosixTextWriter : public TextWriter {
+ public:
+  PosixTextWriter(int fd, std::string standIn, PosixPath target)
+      : fd_(fd), standIn_(std::move(standIn)), target_(std::move(target)) {
+    buffer_.reserve(kBufferBytes);
+    removeOnAbnormalEnd(standIn_);
+  }
+  ~PosixTextWriter() override {
+    if (fd_ >= 0) ::close(fd_);
+    if (!placed_) {
+      unlink(standIn_.c_str());
+      forgetOnAbnormalEnd(standIn_);
+    }
+  }
+
+  // A full buffer is written out before the line joins it, so that a failed write has taken nothing of
+  // the line and writing the same line again is the retry.
+  Status writeLine(std::string_view line) override {
+    if (fd_ < 0) return Status::IoError(target_.shown + ": file is closed.");
+    if (buffer_.size() >= kBufferBytes) {
+      Status status = drain();
+      if (!status.ok()) return status;
+    }
+    buffer_.append(line);
+    buffer_.append("\r\n");
+    return Status::OK();
+  }
+
+  // A failure leaves the stand-in as it is, so that close() can be carried out again.
+  Status close() override {
+    if (placed_) return Status::OK();
+    if (fd_ >= 0) {
+      Status status = drain();
+      if (!status.ok()) return status;
+      const int result = ::close(fd_);
+      fd_ = -1;
+      if (result != 0) return PosixError(target_.shown, errno);
+    }
+    if (rename(standIn_.c_str(), target_.resolved.c_str()) != 0) return PosixError(target_.shown, errno);
+    placed_ = true;
+    forgetOnAbnormalEnd(standIn_);
+    return Status::OK();
+  }
+
+ private:
+  // Writes the buffer out; on failure the unwritten bytes stay in it.
+  Status drain() {
+    const size_t done = writeAll(fd_, buffer_.data(), buffer_.size());
+    Status status = done < buffer_.size() ? PosixError(target_.shown, errno) : Status::OK();
+    buffer_.erase(0, done);
+    return status;
+  }
+
+  int fd_;
+  std::string standIn_;
+  PosixPath target_;
+  std::string buffer_;
+  bool placed_ = false;
+};
+
+class PosixTextReader : public TextReader {
+ public:
+  PosixTextReader(int fd, std::string shownPath) : fd_(fd), path_(std::move(shownPath)) {}
+  ~PosixTextReader() override { ::close(fd_); }
+
+  Status readLine(std::string* line, bool* atEnd) override {
+    line->clear();
+    for (;;) {
+      size_t end = buffer_.find('\n', position_);
+      if (end != std::string::npos) {
+        takeLine(end, line);
+        position_ = end + 1;
+        *atEnd = false;
+        return Status::OK();
+      }
+      bool more = false;
+      Status status = refill(&more);
+      if (!status.ok()) return status;
+      if (!more) break;
+    }
+    // A last line without a line end still counts.
+    *atEnd = position_ == buffer_.size();
+    if (!*atEnd) takeLine(buffer_.size(), line);
+    position_ = buffer_.size();
+    return Status::OK();
+  }
+
+ private:
+  void takeLine(size_t end, std::string* line) const {
+    size_t stop = end > position_ && buffer_[end - 1] == '\r' ? end - 1 : end;
+    line->assign(buffer_, position_, stop - position_);
+  }
+
+  // Reads the next piece of the file behind what is still unread; *more is false at the end of the file.
+  Status refill(bool* more) {
+    buffer_.erase(0, position_);
+    position_ = 0;
+    size_t kept = buffer_.size();
+    buffer_.resize(kept + kBufferBytes);
+    const ssize_t n = retryOnInterrupt([&] { return ::read(fd_, buffer_.data() + kept, kBufferBytes); });
+    buffer_.resize(kept + static_cast<size_t>(n < 0 ? 0 : n));
+    if (n < 0) return PosixError(path_, errno);
+    *more = n > 0;
+    return Status::OK();
+  }
+
+  int fd_;
+  std::string path_;
+  std::string buffer_;
+  size_t position_ = 0;
+};
+
+}  // namespace
+
+Status createPosixTextFile(const PosixPath& path, std::unique_ptr<TextWriter>* file) {
+  // A folder of the target's name would only refuse the rename at the end; it is refused now.
+  struct stat info;
+  if (stat(path.resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return PosixError(path.shown, EISDIR);
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string standIn = standInName(path.resolved, attempt);
+    const int fd = ::open(standIn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      *file = std::make_unique<PosixTextWriter>(fd, standIn, path);
+      return Status::OK();
+    }
+    if (errno != EEXIST) return PosixError(path.shown, errno);
+  }
+  return PosixError(path.shown, EEXIST);
+}
+
+Status openPosixTextFile(const PosixPath& path, std::unique_ptr<TextReader>* file) {
+  int fd = -1;
+  Status opened = openRegularFile(path, O_RDONLY, &fd);
+  if (!opened.ok()) return opened;
+  *file = std::make_unique<PosixTextReader>(fd, path.shown);
+  return Status::OK();
+}
+
+}  // namespace gorven

@@ -1,0 +1,158 @@
+#include "platform/printing/spooler_printer.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/base/system_call.h"
+#include "platform/printing/child_process.h"
+#include "platform/printing/spooler_answers.h"
+#include "platform/printing/text_job.h"
+
+namespace gorven {
+namespace {
+
+// The layout of a text job, for whatever paper the queue has. 80 columns of 12 characters to the inch are
+// 480 points wide, so with side margins of 54 points (3/4 inch) 81 columns fit on A4 (595 points wide)
+// and 84 on Letter (612); TextJob breaks longer lines at 80 itself, since the filter's count depends on
+// the paper. 9 lines to the inch between margins of 36 points (1/2 inch) give 96 lines on A4 (842 points
+// high) and 90 on Letter (792). The longest page a chart can make has 87: an Ahnentafel page breaks only
+// when its count passes 56 after an entry, and it can hold 27 generation headings, each two lines counted
+// as one.
+const std::vector<std::string> kTextJobOptions = {"document-format=text/plain",
+                                                  "cpi=12",
+                                                  "lpi=9",
+                                                  "page-left=54",
+                                                  "page-right=54",
+                                                  "page-top=36",
+                                                  "page-bottom=36",
+                                                  "wrap=true"};
+
+std::string doesNotExist(std::string_view name) {
+  return "Printer " + std::string(name) + " does not exist (lpstat -a lists the printers).";
+}
+
+// The fault of a spooler program that could not be run or that failed: its first line on standard error
+// names the cause, with the program's name in front.
+Status programFault(const std::string& program, const CommandResult& run) {
+  if (!run.started) {
+    if (run.startError == ENOENT) return Status::DeviceFault(program + " is not installed.");
+    return Status::DeviceFault(program + " cannot be run: " + std::strerror(run.startError) + ".");
+  }
+  const std::string_view line = firstLineOf(run.errors);
+  if (line.empty()) return Status::DeviceFault(program + " failed with " + run.exitText + ".");
+  const std::string prefix = program + ": ";
+  return Status::DeviceFault(line.starts_with(prefix) ? std::string(line) : prefix + std::string(line));
+}
+
+// The destination jobs go to: the one named, or else the default one, which `lpstat -d` finds as lp does
+// (LPDEST, PRINTER, the user's and then the system's choice).
+Status findDestination(const std::string& named, std::string* destination) {
+  *destination = named;
+  if (!named.empty()) return Status::OK();
+  const CommandResult run = runCommand({"lpstat", "-d"});
+  if (!run.succeeded) return programFault("lpstat", run);
+  *destination = defaultDestinationIn(run.output);
+  if (!destination->empty()) return Status::OK();
+  const std::string missing = missingDestinationIn(run.output + run.errors);
+  if (!missing.empty()) return Status::DeviceFault(doesNotExist(missing));
+  return Status::DeviceFault("No default printer: choose one with lpoptions -d NAME (lpstat -a lists them).");
+}
+
+Status checkAccepting(std::string_view destination) {
+  const std::string queue(queueOf(destination));
+  const CommandResult run = runCommand({"lpstat", "-a", queue});
+  if (run.started && acceptsRequests(run.output, queue)) return Status::OK();
+  if (run.started && isUnknownDestination(run.errors)) return Status::DeviceFault(doesNotExist(queue));
+  if (!run.succeeded) return programFault("lpstat", run);
+  return Status::DeviceFault("Printer " + queue + " is not accepting jobs.");
+}
+
+// Whether jobs go raw: as asked, or, to follow the destination, when it is a raw queue.
+Status findRawMode(PrinterMode mode, const std::string& destination, bool* raw) {
+  *raw = mode == PrinterMode::kRaw;
+  if (mode != PrinterMode::kFollowDestination) return Status::OK();
+  const CommandResult run = runCommand({"lpoptions", "-p", destination});
+  if (!run.succeeded) return programFault("lpoptions", run);
+  *raw = makeAndModelIn(run.output) == kRawQueueMakeAndModel;
+  return Status::OK();
+}
+
+// Hands `job` to lp as standard input.
+Status submit(const std::string& destination, bool raw, const std::string& job) {
+  std::vector<std::string> arguments = {"lp", "-d", destination};
+  for (const std::string& option : raw ? std::vector<std::string>{"raw"} : kTextJobOptions) {
+    arguments.insert(arguments.end(), {"-o", option});
+  }
+  const int input = memfd_create("gorven-print-job", MFD_CLOEXEC);
+  if (input < 0 || writeAll(input, job.data(), job.size()) < job.size() || lseek(input, 0, SEEK_SET) != 0) {
+    const int error = errno;
+    if (input >= 0) ::close(input);
+    return Status::DeviceFault(std::string("The print job cannot be held: ") + std::strerror(error) + ".");
+  }
+  const CommandResult run = runCommand(arguments, input);
+  ::close(input);
+  return run.succeeded ? Status::OK() : programFault("lp", run);
+}
+
+class SpoolerPrinter : public Printer {
+ public:
+  explicit SpoolerPrinter(SpoolerSettings settings) : settings_(std::move(settings)) {}
+
+  // Finds the destination, checks that it accepts jobs and chooses the job's mode, each time anew, so that
+  // a retry sees what the user has changed.
+  Status checkReady() override {
+    destination_.clear();
+    std::string destination;
+    Status status = findDestination(settings_.destination, &destination);
+    if (status.ok()) status = checkAccepting(destination);
+    if (status.ok()) status = findRawMode(settings_.mode, destination, &raw_);
+    if (status.ok()) destination_ = destination;
+    return status;
+  }
+
+  // Both forms of the job are kept, since the mode is known only once the destination is.
+  Status write(std::string_view bytes) override {
+    rawJob_ += bytes;
+    textJob_.add(bytes);
+    return Status::OK();
+  }
+
+  Status writeControl(std::string_view bytes) override {
+    rawJob_ += bytes;
+    return Status::OK();
+  }
+
+  Status endJob() override {
+    if (rawJob_.empty()) return Status::OK();
+    if (destination_.empty()) {
+      if (Status status = checkReady(); !status.ok()) return status;
+    }
+    const std::string job = raw_ ? rawJob_ : textJob_.text();
+    if (!job.empty()) {
+      if (Status status = submit(destination_, raw_, job); !status.ok()) return status;
+    }
+    rawJob_.clear();
+    textJob_.clear();
+    destination_.clear();
+    return Status::OK();
+  }
+
+ private:
+  SpoolerSettings settings_;
+  std::string destination_;  // empty until checkReady() has found one that accepts jobs
+  bool raw_ = false;
+  std::string rawJob_;
+  TextJob textJob_;
+};
+
+}  // namespace
+
+std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings) {
+  return std::make_unique<SpoolerPrinter>(std::move(settings));
+}
+
+}  // namespace gorven

@@ -1,0 +1,557 @@
+#include "platform/terminal/curses_console.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <optional>
+
+#include "platform/base/cleanup.h"
+#include "platform/base/cp437.h"
+#include "platform/base/system_call.h"
+#include "platform/terminal/line_editor.h"
+#include "platform/terminal/screen_model.h"
+#include "platform/terminal/scroll_view.h"
+#include "platform/terminal/scrollback.h"
+#include "platform/terminal/viewport.h"
+
+namespace gorven {
+namespace {
+
+// What the terminal needs to be usable again, kept where a signal handler can reach it.
+struct TerminalReset {
+  termios settings{};
+  bool haveSettings = false;
+  char sequence[256] = {};
+  size_t length = 0;
+  // The terminal shows its own screen again after curses ends.
+  bool hasAlternateScreen = false;
+};
+TerminalReset terminalReset;
+bool cursesActive = false;
+
+// The terminal's string for capability `name`, null when it has none.
+const char* capability(const char* name) {
+  const char* value = tigetstr(name);
+  // tigetstr marks a name that is no string capability with the pointer value -1.
+  return value == reinterpret_cast<const char*>(-1) ? nullptr : value;  // NOLINT(performance-no-int-to-ptr)
+}
+
+void appendSequence(const char* value) {
+  if (value == nullptr) return;
+  size_t size = std::strlen(value);
+  if (terminalReset.length + size >= sizeof terminalReset.sequence) return;
+  std::memcpy(terminalReset.sequence + terminalReset.length, value, size);
+  terminalReset.length += size;
+}
+
+void appendCapability(const char* name) { appendSequence(capability(name)); }
+
+// Async-signal-safe: writes the saved sequences and sets the saved terminal modes back.
+void resetTerminalFromSignal() {
+  if (!cursesActive) return;
+  if (terminalReset.length > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, terminalReset.sequence, terminalReset.length);
+    (void)ignored;
+  }
+  if (terminalReset.haveSettings) tcsetattr(STDIN_FILENO, TCSANOW, &terminalReset.settings);
+}
+
+void endCursesAtExit() {
+  if (cursesActive) endwin();
+  cursesActive = false;
+}
+
+// Rows and columns of the terminal, 0 when the terminal does not tell.
+winsize terminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 && ioctl(STDIN_FILENO, TIOCGWINSZ, &size) != 0) return {};
+  return size;
+}
+
+bool tooSmall(int rows, int columns) { return fitOf(rows, columns) == Fit::kTooSmall; }
+
+void reportSmallTerminal(int rows, int columns) {
+  std::fprintf(stderr,
+               "gorven: the terminal has %d rows and %d columns; it needs at least %d rows and %d columns.\n",
+               rows, columns, kMinimumRows, kMinimumColumns);
+}
+
+// Wide characters need a UTF-8 character type; the user's locale is taken when it is one.
+void useUtf8Characters() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// One key press as curses gives it: a character, or a key code of a cursor or function key. A turn of the
+// mouse wheel is the code KEY_MOUSE with its direction.
+struct TerminalKey {
+  bool isCode;
+  wint_t value;
+  int wheel = 0;  // -1 away from the user (back through the rows), 1 towards
+};
+
+// The scan code that a cursor or function key gave on the old console, 0 for keys it did not have.
+char scanCodeOf(wint_t code) {
+  static const struct {
+    wint_t key;
+    int scanCode;
+  } kScanCodes[] = {
+      {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},  {KEY_END, 79},
+      {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},   {KEY_F(11), 133}, {KEY_F(12), 134},
+  };
+  for (const auto& entry : kScanCodes) {
+    if (entry.key == code) return static_cast<char>(entry.scanCode);
+  }
+  if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(10))) {
+    return static_cast<char>(59 + (code - KEY_F(1)));
+  }
+  return 0;
+}
+
+// The key's text: one code page 437 character, or a zero byte and the scan code.
+std::string keyText(TerminalKey key) {
+  if (key.isCode) {
+    if (key.value == KEY_ENTER) return "\r";
+    if (key.value == KEY_BACKSPACE) return "\b";
+    return std::string{'\0', scanCodeOf(key.value)};
+  }
+  if (key.value == L'\n') return "\r";
+  if (key.value == 127) return "\b";
+  std::string utf8;
+  appendUtf8(utf8, static_cast<char32_t>(key.value));
+  return utf8ToCp437(utf8);
+}
+
+class CursesConsole : public Console {
+ public:
+  // REQUIRES: a terminal of at least 80x24, set up by startCurses().
+  explicit CursesConsole(SCREEN* screenHandle) : screenHandle_(screenHandle) {
+    setUpTerminal();
+    endProgramOnSignals(resetTerminalFromSignal);
+    draw();
+  }
+
+  ~CursesConsole() override {
+    draw();
+    endCursesAtExit();
+    delscreen(screenHandle_);
+    // The last question should stay in sight.
+    if (terminalReset.hasAlternateScreen) std::fputs(screen_.dump().c_str(), stdout);
+    std::fflush(stdout);
+  }
+
+  void clear() override {
+    screen_.clear();
+    noteOutput();
+  }
+  void moveTo(int row, int column) override { screen_.moveTo(row, column); }
+  int row() const override { return screen_.row(); }
+  int column() const override { return screen_.column(); }
+  void setColour(Colour colour) override { screen_.setColour(colour); }
+  void print(std::string_view text) override {
+    screen_.print(text);
+    noteOutput();
+  }
+  void endLine() override {
+    screen_.endLine();
+    noteOutput();
+  }
+
+  std::string readKey() override { return keyText(nextDialogueKey(false)); }
+
+  std::string readLine() override {
+    LineEditor editor(screen_);
+    for (;;) {
+      TerminalKey key = nextDialogueKey(true);
+      if (!key.isCode && (key.value == L'\r' || key.value == L'\n')) break;
+      if (key.isCode && key.value == KEY_ENTER) break;
+      edit(editor, key);
+      changed_ = true;
+    }
+    std::string line = editor.finish();
+    draw();
+    return line;
+  }
+
+ private:
+  static constexpr short kNormalPair = 1;
+  static constexpr short kBrightPair = 2;
+  // Output redraws the screen at most this often; a read always redraws first.
+  static constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+  // Milliseconds the further bytes of one typed UTF-8 character may take to arrive.
+  static constexpr int kContinuationWait = 100;
+  static constexpr int kOutputsPerClockCheck = 16;
+  static constexpr int kSizeCheckInterval = 250;
+  // Keys kept while the terminal is too small; more than a person types in that time.
+  static constexpr size_t kMostHeldKeys = 4096;
+
+  void setUpTerminal() {
+    cbreak();
+    noecho();
+    nonl();
+    set_escdelay(25);
+    if (has_colors()) {
+      start_color();
+      init_pair(kNormalPair, COLOR_WHITE, COLOR_BLACK);
+      init_pair(kBrightPair, COLORS >= 16 ? 15 : COLOR_WHITE, COLOR_BLACK);
+    }
+    for (const char* name : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(name);
+    terminalReset.hasAlternateScreen = capability("rmcup") != nullptr;
+    // Everything is drawn on the standard screen, which curses keeps at the terminal's size.
+    keypad(stdscr, TRUE);
+    curs_set(1);
+    // Only the wheel is asked for; curses drops clicks.
+    mouseinterval(0);
+    if (mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) appendMouseOff();
+    screen_.keepScrolledRowsIn(&scrollback_);
+  }
+
+  // The sequence that ends the terminal's mouse reports, as curses would send it at the end.
+  static void appendMouseOff() {
+    const char* reports = capability("XM");
+    const char* mouseKey = capability("kmous");
+    if (reports == nullptr) {
+      const bool extended = mouseKey != nullptr && std::strcmp(mouseKey, "\x1b[<") == 0;
+      reports = extended ? "\x1b[?1006;1000%?%p1%{1}%=%th%el%;" : "\x1b[?1000%?%p1%{1}%=%th%el%;";
+    }
+    appendSequence(tiparm(reports, 0));
+  }
+
+  void edit(LineEditor& editor, TerminalKey key) {
+    if (!key.isCode) {
+      if (key.value == 8 || key.value == 127) {
+        editor.backspace();
+      } else if (key.value >= 32) {
+        editor.insert(static_cast<char32_t>(key.value));
+      }
+      return;
+    }
+    switch (key.value) {
+      case KEY_BACKSPACE:
+        editor.backspace();
+        break;
+      case KEY_DC:
+        editor.deleteForward();
+        break;
+      case KEY_LEFT:
+        editor.left();
+        break;
+      case KEY_RIGHT:
+        editor.right();
+        break;
+      case KEY_HOME:
+        editor.home();
+        break;
+      case KEY_END:
+        editor.end();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Blocks until a key is pressed. A hung-up terminal ends the input. While the terminal is too small the
+  // dialogue cannot be seen, so keys typed meanwhile are kept and given out in order once it is big enough.
+  TerminalKey nextKey() {
+    for (;;) {
+      if (!tooSmall(LINES, COLS) && !heldKeys_.empty()) {
+        const TerminalKey key = heldKeys_.front();
+        heldKeys_.pop_front();
+        return key;
+      }
+      const int first = readByteOrCode(-1);
+      if (first == KEY_RESIZE) {
+        redrawAll();
+        continue;
+      }
+      TerminalKey key = first >= KEY_MIN ? TerminalKey{true, static_cast<wint_t>(first)}
+                                         : TerminalKey{false, decodeTypedCharacter(first)};
+      if (first == KEY_MOUSE) {
+        // Mouse events are never keys: a wheel turn scrolls, anything else is dropped.
+        key.wheel = wheelOf();
+        if (key.wheel == 0) continue;
+      }
+      if (!tooSmall(LINES, COLS)) return key;
+      if (heldKeys_.size() < kMostHeldKeys) heldKeys_.push_back(key);
+    }
+  }
+
+  // The wheel's direction in the mouse event just read, 0 for any other event.
+  static int wheelOf() {
+    MEVENT event{};
+    if (getmouse(&event) != OK) return 0;
+    if (event.bstate & BUTTON4_PRESSED) return -1;
+    return (event.bstate & BUTTON5_PRESSED) ? 1 : 0;
+  }
+
+  // The next key for the dialogue, after the scroll keys among those typed have moved the view. Page Up,
+  // Page Down, Home, End and the wheel scroll at every key wait; none of them answers any question of the
+  // dialogue. In a line read, Home and End edit the line while the view is live, so there Page Up or the
+  // wheel starts scrolling back, and Home and End scroll once the view is back. Any other key brings the
+  // view back to the live screen and then counts as usual.
+  TerminalKey nextDialogueKey(bool editingLine) {
+    for (;;) {
+      draw();
+      const TerminalKey key = nextKey();
+      const std::optional<ScrollKey> scroll = scrollKeyOf(key, editingLine && view_.isLive());
+      const bool wasLive = view_.isLive();
+      if (scroll) {
+        view_.move(*scroll, rowsAbove(), pageRows());
+      } else {
+        view_.returnToLive();
+      }
+      if (scroll || !wasLive) changed_ = true;
+      if (!scroll) return key;
+    }
+  }
+
+  static std::optional<ScrollKey> scrollKeyOf(TerminalKey key, bool homeAndEndEdit) {
+    if (!key.isCode) return std::nullopt;
+    switch (key.value) {
+      case KEY_PPAGE:
+        return ScrollKey::kPageUp;
+      case KEY_NPAGE:
+        return ScrollKey::kPageDown;
+      case KEY_MOUSE:
+        return key.wheel < 0 ? ScrollKey::kWheelUp : ScrollKey::kWheelDown;
+      case KEY_HOME:
+        return homeAndEndEdit ? std::nullopt : std::optional(ScrollKey::kHome);
+      case KEY_END:
+        return homeAndEndEdit ? std::nullopt : std::optional(ScrollKey::kEnd);
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The rows above the first one the live view shows: the rows kept, and row 1 when a 24-row view shows
+  // rows 2 to 25.
+  size_t rowsAbove() const {
+    return scrollback_.size() + static_cast<size_t>(firstShownRow(LINES, screen_.lastRowReached()) - 1);
+  }
+  // A page keeps one row of the last one in sight; the bottom row holds the status.
+  static size_t pageRows() { return static_cast<size_t>(std::max(1, std::min(LINES, kRows) - 2)); }
+
+  // The next byte or key code from the terminal; ERR when `milliseconds` pass first. With -1 it waits as
+  // long as it takes, and gives KEY_RESIZE when the terminal's size changes meanwhile: curses learns of a
+  // new size from a signal that may come just before it starts to wait, so the size is also looked at
+  // every kSizeCheckInterval milliseconds.
+  int readByteOrCode(int milliseconds) {
+    wtimeout(stdscr, milliseconds < 0 ? kSizeCheckInterval : milliseconds);
+    for (;;) {
+      // errno is cleared first: a timeout gives ERR without setting it.
+      const int result = retryOnInterrupt([] {
+        errno = 0;
+        return wgetch(stdscr);
+      });
+      if (result != ERR) return result;
+      if (inputHasEnded()) throw InputEnded();
+      if (milliseconds >= 0) return ERR;
+      if (sizeHasChanged()) return KEY_RESIZE;
+    }
+  }
+
+  // A hung-up terminal, or one whose input failed, reports it through poll.
+  static bool inputHasEnded() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+
+  static bool sizeHasChanged() {
+    const winsize size = terminalSize();
+    return size.ws_row != 0 && (size.ws_row != LINES || size.ws_col != COLS);
+  }
+
+  // The character that starts with byte `lead`. Typed text is UTF-8; a byte that begins no valid sequence
+  // is a key of its own, shown as U+FFFD, and a byte that cannot continue the sequence is kept for the
+  // next key, so no odd input can leave the console waiting for bytes that never come.
+  wint_t decodeTypedCharacter(int lead) {
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
+    if (length == 0) return 0xFFFD;
+    wint_t value = static_cast<wint_t>(length == 1 ? lead : lead & (0x7F >> length));
+    for (int i = 1; i < length; ++i) {
+      const int next = readByteOrCode(kContinuationWait);
+      if (next == ERR) return 0xFFFD;
+      if (next >= KEY_MIN || (next >> 6) != 2) {
+        ungetch(next);
+        return 0xFFFD;
+      }
+      value = (value << 6) | static_cast<wint_t>(next & 0x3F);
+    }
+    return value;
+  }
+
+  void noteOutput() {
+    changed_ = true;
+    if (++outputsSinceClockCheck_ < kOutputsPerClockCheck) return;
+    outputsSinceClockCheck_ = 0;
+    if (std::chrono::steady_clock::now() - lastDraw_ >= kRedrawInterval) draw();
+  }
+
+  void redrawAll() {
+    ::clearok(curscr, TRUE);
+    changed_ = true;
+    draw();
+  }
+
+  // Shows the screen: all of it on a terminal of 25 rows or more, 24 of its rows on one of 24 rows, and
+  // only a notice of the size it needs on a smaller one.
+  void draw() {
+    lastDraw_ = std::chrono::steady_clock::now();
+    followTerminalSize();
+    const Layout layout{LINES, COLS, firstShownRow(LINES, screen_.lastRowReached())};
+    if (layout != shownLayout_) {
+      shownLayout_ = layout;
+      werase(stdscr);
+      changed_ = true;
+    }
+    if (tooSmall(LINES, COLS)) {
+      if (changed_) mvwaddstr(stdscr, 0, 0, sizeNotice(LINES, COLS).c_str());
+      changed_ = false;
+    } else if (view_.isLive()) {
+      drawScreen(layout.firstRow);
+    } else {
+      drawScrolledBack();
+    }
+    showCursor(view_.isLive());
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+
+  void drawScreen(int firstRow) {
+    const int shownRows = std::min(LINES, kRows);
+    if (changed_) {
+      for (int r = 0; r < shownRows; ++r) {
+        for (int c = 1; c <= kColumns; ++c) drawCell(r, c, screen_.cell(firstRow + r, c));
+      }
+      changed_ = false;
+    }
+    const int cursorRow = std::clamp(screen_.row() - firstRow, 0, shownRows - 1);
+    wmove(stdscr, cursorRow, std::min(screen_.column(), kColumns) - 1);
+  }
+
+  // The kept rows and then the screen's rows, as one column of rows, seen from back() rows above the live
+  // view; the bottom row is the status, in reverse video, which the program's own texts never are.
+  void drawScrolledBack() {
+    if (!changed_) return;
+    changed_ = false;
+    view_.limit(rowsAbove());
+    const int shownRows = std::min(LINES, kRows);
+    const size_t kept = scrollback_.size();
+    const size_t top = rowsAbove() - view_.back();
+    for (int r = 0; r < shownRows - 1; ++r) {
+      const size_t index = top + static_cast<size_t>(r);
+      for (int c = 1; c <= kColumns; ++c) {
+        drawCell(
+            r, c,
+            index < kept ? scrollback_.cell(index, c) : screen_.cell(static_cast<int>(index - kept) + 1, c));
+      }
+    }
+    std::string status = scrollStatus(view_.back());
+    status.resize(kColumns, ' ');
+    for (int c = 1; c <= kColumns; ++c) {
+      drawCell(shownRows - 1, c, ScreenCell{static_cast<uint8_t>(status[c - 1]), kNormal}, A_REVERSE);
+    }
+  }
+
+  void showCursor(bool shown) {
+    if (shown == cursorShown_) return;
+    cursorShown_ = shown;
+    curs_set(shown ? 1 : 0);
+  }
+
+  // Curses learns of a new terminal size at its next key read; output between reads takes the size at
+  // once, so that a shrinking window gets the notice even in the middle of a long chart.
+  void followTerminalSize() {
+    if (!sizeHasChanged()) return;
+    const winsize size = terminalSize();
+    resizeterm(size.ws_row, size.ws_col);
+  }
+
+  // Draws `cell` at terminal row `terminalRow` (from 0) and `column` (from 1).
+  void drawCell(int terminalRow, int column, ScreenCell cell, attr_t extra = A_NORMAL) {
+    bool bright = cell.colour == kBright;
+    wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
+    attr_t attributes = (bright && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL) | extra;
+    short pair = has_colors() ? (bright ? kBrightPair : kNormalPair) : 0;
+    cchar_t character;
+    setcchar(&character, text, attributes, pair, nullptr);
+    mvwadd_wch(stdscr, terminalRow, column - 1, &character);
+  }
+
+  ScreenModel screen_;
+  Scrollback scrollback_;
+  ScrollView view_;
+  bool cursorShown_ = true;
+  SCREEN* screenHandle_;
+  bool changed_ = true;
+  // What the terminal shows: its size and the first screen row in sight.
+  struct Layout {
+    int rows;
+    int columns;
+    int firstRow;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout shownLayout_{0, 0, 0};
+  std::deque<TerminalKey> heldKeys_;
+  int outputsSinceClockCheck_ = 0;
+  std::chrono::steady_clock::time_point lastDraw_;
+};
+
+// Starts curses on the terminal; null when the terminal cannot be used or is too small, which it reports.
+SCREEN* startCurses() {
+  winsize size = terminalSize();
+  if (size.ws_row != 0 && tooSmall(size.ws_row, size.ws_col)) {
+    reportSmallTerminal(size.ws_row, size.ws_col);
+    return nullptr;
+  }
+  terminalReset.haveSettings = tcgetattr(STDIN_FILENO, &terminalReset.settings) == 0;
+  useUtf8Characters();
+  SCREEN* screenHandle = newterm(nullptr, stdout, stdin);
+  if (screenHandle == nullptr) {
+    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) is not known.\n");
+    return nullptr;
+  }
+  cursesActive = true;
+  std::atexit(endCursesAtExit);
+  // A terminal that cannot place the cursor (TERM=dumb) would show every row on one line.
+  if (capability("cup") == nullptr) {
+    endCursesAtExit();
+    delscreen(screenHandle);
+    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) cannot place the cursor.\n");
+    return nullptr;
+  }
+  if (tooSmall(LINES, COLS)) {
+    endCursesAtExit();
+    delscreen(screenHandle);
+    reportSmallTerminal(LINES, COLS);
+    return nullptr;
+  }
+  return screenHandle;
+}
+
+}  // namespace
+
+std::unique_ptr<Console> makeCursesConsole() {
+  SCREEN* screenHandle = startCurses();
+  if (screenHandle == nullptr) return nullptr;
+  return std::make_unique<CursesConsole>(screenHandle);
+}
+
+}  // namespace gorven

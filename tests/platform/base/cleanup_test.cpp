@@ -1,0 +1,53 @@
+#include "platform/base/cleanup.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace gorven {
+namespace {
+
+using testing::TempFolder;
+
+class CleanupTest : public ::testing::Test {
+ protected:
+  ~CleanupTest() override {
+    for (const auto& name : {"newdat.tmp", "newdat.idx", "keep.idx"})
+      forgetOnAbnormalEnd(folder.path() + name);
+  }
+  TempFolder folder;
+};
+
+TEST_F(CleanupTest, RegisteredFilesAreRemovedAndOthersKept) {
+  for (const auto& name : {"newdat.tmp", "newdat.idx", "gorven.idx"}) folder.write(name, "x");
+  removeOnAbnormalEnd(folder.path() + "newdat.tmp");
+  removeOnAbnormalEnd(folder.path() + "newdat.idx");
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"gorven.idx"});
+}
+
+TEST_F(CleanupTest, ForgottenFilesAreKept) {
+  folder.write("keep.idx", "x");
+  removeOnAbnormalEnd(folder.path() + "keep.idx");
+  forgetOnAbnormalEnd(folder.path() + "keep.idx");
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"keep.idx"});
+}
+
+TEST_F(CleanupTest, RegisteringTwiceNeedsOneForget) {
+  folder.write("keep.idx", "x");
+  removeOnAbnormalEnd(folder.path() + "keep.idx");
+  removeOnAbnormalEnd(folder.path() + "keep.idx");
+  forgetOnAbnormalEnd(folder.path() + "keep.idx");
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"keep.idx"});
+}
+
+TEST_F(CleanupTest, AMissingRegisteredFileDoesNoHarm) {
+  removeOnAbnormalEnd(folder.path() + "newdat.tmp");
+  runAbnormalEndCleanup();
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,68 @@
+#include "platform/base/cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gorven {
+namespace {
+
+// The UTF-8 of a text character by character, through the character conversion.
+std::string utf8OfEachCharacter(std::string_view text) {
+  std::string out;
+  for (char c : text) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+TEST(Cp437Test, KnownCharactersGiveTheirUtf8) {
+  static const struct {
+    const char* cp437;
+    const char* utf8;
+  } cases[] = {
+      {"Abc 123", "Abc 123"}, {"M\x81ller", "Müller"}, {"\x01\x02", "☺☻"}, {"\x7f", "⌂"},
+      {"\xe1", "ß"},          {"\xff", "\u00a0"},      {"\xdb\xb0", "█░"}, {"\x9e", "₧"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp437ToUtf8(c.cp437), c.utf8) << c.utf8;
+  EXPECT_EQ(cp437ToUtf8(std::string(1, '\0')), " ");
+}
+
+TEST(Cp437Test, EveryByteConvertsAsItsCharacterDoes) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string text(1, static_cast<char>(byte));
+    EXPECT_EQ(cp437ToUtf8(text), utf8OfEachCharacter(text)) << byte;
+    // The graphic forms of the control codes are shown only; every other character reads back.
+    if (byte >= 32 && byte != 127) {
+      EXPECT_EQ(utf8ToCp437(cp437ToUtf8(text)), text) << byte;
+    }
+  }
+}
+
+TEST(Cp437Test, LongTextsConvertWholeAndAppendBehindWhatIsThere) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += static_cast<char>((i * 37) % 256);
+  const std::string expected = utf8OfEachCharacter(text);
+  EXPECT_EQ(cp437ToUtf8(text), expected);
+  std::string out = "before";
+  appendCp437AsUtf8(out, text);
+  EXPECT_EQ(out, "before" + expected);
+  appendCp437AsUtf8(out, "");
+  EXPECT_EQ(out, "before" + expected);
+}
+
+// ASCII goes eight bytes at a time, and a text shorter than eight goes byte by byte: every kind of byte at
+// every place of texts of every length around eight.
+TEST(Cp437Test, ACharacterBeyondPrintableAsciiConvertsWhereverItStands) {
+  for (const int byte : {0, 1, 31, 32, 65, 126, 127, 128, 129, 160, 200, 255}) {
+    for (size_t length = 1; length <= 20; ++length) {
+      for (size_t place = 0; place < length; ++place) {
+        std::string text(length, 'a');
+        text[place] = static_cast<char>(byte);
+        EXPECT_EQ(cp437ToUtf8(text), utf8OfEachCharacter(text))
+            << byte << " at " << place << " of " << length;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gorven

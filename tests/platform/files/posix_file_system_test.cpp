@@ -1,0 +1,401 @@
+#include "platform/files/posix_file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/cleanup.h"
+#include "tests/support/temp_folder.h"
+
+namespace gorven {
+namespace {
+
+using testing::TempFolder;
+
+std::vector<uint8_t> bytesOf(std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<RecordFile> open(const std::string& name, size_t length, FileSystem::Access access) {
+    std::unique_ptr<RecordFile> file;
+    Status status = files->openRecordFile(name, length, access, &file);
+    EXPECT_TRUE(status.ok()) << status.message();
+    return file;
+  }
+
+  std::string readRecord(RecordFile& file, uint64_t number) {
+    std::vector<uint8_t> record(file.recordLength(), 0xEE);
+    Status status = file.read(number, record);
+    EXPECT_TRUE(status.ok()) << status.message();
+    return std::string(record.begin(), record.end());
+  }
+
+  std::vector<std::string> readLines(const std::string& name) {
+    std::unique_ptr<TextReader> reader;
+    EXPECT_TRUE(files->openTextFile(name, &reader).ok());
+    std::vector<std::string> lines;
+    std::string line;
+    bool atEnd = false;
+    while (reader->readLine(&line, &atEnd).ok() && !atEnd) lines.push_back(line);
+    return lines;
+  }
+
+  TempFolder folder;
+  std::unique_ptr<FileSystem> files = makePosixFileSystem(folder.path());
+};
+
+TEST_F(PosixFileSystemTest, RecordsAreNumberedFromOne) {
+  folder.write("people.dat", "aaaabbbbcccc");
+  auto file = open("people.dat", 4, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(readRecord(*file, 1), "aaaa");
+  EXPECT_EQ(readRecord(*file, 3), "cccc");
+}
+
+TEST_F(PosixFileSystemTest, RecordBeyondTheEndReadsAsZeros) {
+  folder.write("short.dat", "aaaabb");
+  auto file = open("short.dat", 4, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(readRecord(*file, 2), std::string("bb\0\0", 4)) << "a partial last record";
+  EXPECT_EQ(readRecord(*file, 3), std::string(4, '\0'));
+  EXPECT_EQ(readRecord(*file, 1000000), std::string(4, '\0'));
+  auto created = open("new.dat", 4, FileSystem::Access::kCreate);
+  ASSERT_TRUE(created->write(1, bytesOf("abcd")).ok());
+  EXPECT_EQ(readRecord(*created, 2), std::string(4, '\0'));
+  EXPECT_EQ(readRecord(*created, 1000000), std::string(4, '\0'));
+}
+
+TEST_F(PosixFileSystemTest, EmptyReadOnlyFileReadsAsZeros) {
+  folder.write("empty.dat", "");
+  auto file = open("empty.dat", 3, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(readRecord(*file, 1), std::string(3, '\0'));
+}
+
+TEST_F(PosixFileSystemTest, RecordNumberZeroIsAFailure) {
+  folder.write("people.dat", "aaaa");
+  for (auto [name, access] : {std::pair{"people.dat", FileSystem::Access::kReadOnly},
+                              std::pair{"new.dat", FileSystem::Access::kCreate}}) {
+    auto file = open(name, 4, access);
+    std::vector<uint8_t> record(4);
+    EXPECT_EQ(file->read(0, record).code(), Status::Code::kIoError);
+    EXPECT_EQ(file->write(0, record).code(), Status::Code::kIoError);
+  }
+}
+
+TEST_F(PosixFileSystemTest, ReadOnlyOpenOfAMissingFileIsNotFoundAndCreatesNothing) {
+  std::unique_ptr<RecordFile> file;
+  EXPECT_TRUE(files->openRecordFile("missing.dat", 4, FileSystem::Access::kReadOnly, &file).isNotFound());
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+TEST_F(PosixFileSystemTest, ReadIfPresentOpenOfAMissingFileHoldsNoRecordsAndCreatesNothing) {
+  std::unique_ptr<RecordFile> file = open("missing.dat", 4, FileSystem::Access::kReadIfPresent);
+  uint64_t bytes = 1;
+  ASSERT_TRUE(file->length(&bytes).ok());
+  EXPECT_EQ(bytes, 0u);
+  EXPECT_EQ(readRecord(*file, 3), std::string(4, '\0'));
+  std::vector<uint8_t> record(4);
+  EXPECT_FALSE(file->read(0, record).ok());
+  EXPECT_FALSE(file->write(1, record).ok());
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+TEST_F(PosixFileSystemTest, UnfinishedFilesAreRemovedByTheirPathsInItsWorkingFolder) {
+  for (const char* name : {"newdat.tmp", "newdat.idx", "keep.idx", "gone.idx"}) folder.write(name, "x");
+  files->markUnfinished("newdat.tmp");
+  files->markUnfinished("keep.idx");
+  files->markUnfinished("gone.idx");
+  files->markFinished("keep.idx");
+  files->discardUnfinished("gone.idx");
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx", "newdat.tmp"}));
+  // A signal that ends the program removes what is still unfinished, wherever the process stands.
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx"}));
+}
+
+TEST_F(PosixFileSystemTest, TheProcessWorkingFolderIsTheOneItWasMadeIn) {
+  folder.write("newdat.tmp", "x");
+  std::array<char, 4096> previous{};
+  ASSERT_NE(getcwd(previous.data(), previous.size()), nullptr);
+  ASSERT_EQ(chdir(folder.path().c_str()), 0);
+  std::unique_ptr<FileSystem> processFiles = makePosixFileSystem("");
+  ASSERT_EQ(chdir(previous.data()), 0);
+  EXPECT_TRUE(processFiles->fileExists("newdat.tmp"));
+  processFiles->markUnfinished("newdat.tmp");
+  runAbnormalEndCleanup();
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+TEST_F(PosixFileSystemTest, CreateOpenMakesANewEmptyFile) {
+  auto file = open("new.dat", 4, FileSystem::Access::kCreate);
+  uint64_t bytes = 99;
+  ASSERT_TRUE(file->length(&bytes).ok());
+  EXPECT_EQ(bytes, 0u);
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"new.dat"});
+}
+
+TEST_F(PosixFileSystemTest, WritesReachTheFileOnFlushAndAtTheEnd) {
+  auto file = open("index.dat", 3, FileSystem::Access::kCreate);
+  ASSERT_TRUE(file->write(1, bytesOf("abc")).ok());
+  ASSERT_TRUE(file->write(2, bytesOf("def")).ok());
+  ASSERT_TRUE(file->flush().ok());
+  EXPECT_EQ(folder.read("index.dat"), "abcdef");
+  ASSERT_TRUE(file->write(5, bytesOf("xyz")).ok());
+  file.reset();
+  EXPECT_EQ(folder.read("index.dat"), std::string("abcdef\0\0\0\0\0\0xyz", 15));
+}
+
+TEST_F(PosixFileSystemTest, ReadsSeeWritesNotYetFlushed) {
+  auto file = open("index.dat", 3, FileSystem::Access::kCreate);
+  ASSERT_TRUE(file->write(1, bytesOf("abc")).ok());
+  ASSERT_TRUE(file->write(2, bytesOf("def")).ok());
+  EXPECT_EQ(readRecord(*file, 2), "def");
+  uint64_t bytes = 0;
+  ASSERT_TRUE(file->length(&bytes).ok());
+  EXPECT_EQ(bytes, 6u);
+  ASSERT_TRUE(file->write(1, bytesOf("ABC")).ok());
+  EXPECT_EQ(readRecord(*file, 1), "ABC");
+  EXPECT_EQ(readRecord(*file, 3), std::string(3, '\0'));
+}
+
+TEST_F(PosixFileSystemTest, ManySequentialRecordsRoundTrip) {
+  constexpr uint64_t kCount = 100000;
+  auto record = [](uint64_t n) {
+    std::vector<uint8_t> bytes(12);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((n >> (i % 4 * 8)) + i);
+    return bytes;
+  };
+  auto created = open("walk.dat", 12, FileSystem::Access::kCreate);
+  for (uint64_t n = 1; n <= kCount; ++n) ASSERT_TRUE(created->write(n, record(n)).ok());
+  ASSERT_TRUE(created->flush().ok());
+  const std::unique_ptr<RecordFile> reopened = open("walk.dat", 12, FileSystem::Access::kReadOnly);
+  for (RecordFile* file : {created.get(), reopened.get()}) {
+    uint64_t bytes = 0;
+    ASSERT_TRUE(file->length(&bytes).ok());
+    EXPECT_EQ(bytes, kCount * 12);
+    for (uint64_t n : {uint64_t{1}, uint64_t{5462}, uint64_t{5463}, kCount / 2, kCount}) {
+      auto expected = record(n);
+      EXPECT_EQ(readRecord(*file, n), std::string(expected.begin(), expected.end())) << n;
+    }
+  }
+}
+
+TEST_F(PosixFileSystemTest, ReadOnlyFileRefusesWrites) {
+  folder.write("people.dat", "aaaa");
+  auto file = open("people.dat", 4, FileSystem::Access::kReadOnly);
+  EXPECT_EQ(file->write(1, bytesOf("bbbb")).code(), Status::Code::kIoError);
+  EXPECT_EQ(folder.read("people.dat"), "aaaa");
+}
+
+TEST_F(PosixFileSystemTest, ReadOnlyFileShowsBytesAddedAfterItWasOpened) {
+  folder.write("growing.dat", "aaaa");
+  auto file = open("growing.dat", 4, FileSystem::Access::kReadOnly);
+  folder.write("growing.dat", "aaaabbbb");
+  EXPECT_EQ(readRecord(*file, 2), "bbbb");
+}
+
+TEST_F(PosixFileSystemTest, TextLinesEndInCarriageReturnAndLineFeed) {
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+  ASSERT_TRUE(writer->writeLine("first").ok());
+  ASSERT_TRUE(writer->writeLine("").ok());
+  ASSERT_TRUE(writer->writeLine("third").ok());
+  ASSERT_TRUE(writer->close().ok());
+  EXPECT_EQ(folder.read("chart.txt"), "first\r\n\r\nthird\r\n");
+}
+
+TEST_F(PosixFileSystemTest, ANewTextFileReplacesTheOldOneWholeWhenItIsClosed) {
+  folder.write("chart.txt", "an old and longer text");
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+  ASSERT_TRUE(writer->writeLine("new").ok());
+  EXPECT_EQ(folder.read("chart.txt"), "an old and longer text");
+  const std::vector<std::string> whileOpen = folder.listing();
+  ASSERT_EQ(whileOpen.size(), 2u);
+  EXPECT_EQ(whileOpen[0].rfind(".chart.txt.gorven-", 0), 0u) << whileOpen[0];
+  ASSERT_TRUE(writer->close().ok());
+  EXPECT_EQ(folder.read("chart.txt"), "new\r\n");
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"chart.txt"});
+}
+
+TEST_F(PosixFileSystemTest, ATextFileNeverClosedLeavesTheOldOneAndNothingElse) {
+  folder.write("chart.txt", "last week's chart");
+  for (bool killed : {false, true}) {
+    std::unique_ptr<TextWriter> writer;
+    ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+    ASSERT_TRUE(writer->writeLine("half a chart").ok());
+    // A signal that ends the program removes the file being written, as the end of its life does.
+    if (killed) runAbnormalEndCleanup();
+    writer.reset();
+    EXPECT_EQ(folder.listing(), std::vector<std::string>{"chart.txt"}) << killed;
+    EXPECT_EQ(folder.read("chart.txt"), "last week's chart") << killed;
+  }
+}
+
+TEST_F(PosixFileSystemTest, NoWriteGoesThroughALink) {
+  folder.write("indiv2.dat", "the database");
+  for (const char* name : {"chart.txt", "index.dat"}) {
+    ASSERT_EQ(symlink((folder.path() + "indiv2.dat").c_str(), (folder.path() + name).c_str()), 0);
+  }
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
+  ASSERT_TRUE(writer->writeLine("chart").ok());
+  ASSERT_TRUE(writer->close().ok());
+  std::unique_ptr<RecordFile> record;
+  EXPECT_FALSE(files->openRecordFile("index.dat", 4, FileSystem::Access::kCreate, &record).ok());
+  EXPECT_EQ(folder.read("indiv2.dat"), "the database");
+  EXPECT_EQ(folder.read("chart.txt"), "chart\r\n");
+  struct stat info;
+  ASSERT_EQ(lstat((folder.path() + "chart.txt").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
+TEST_F(PosixFileSystemTest, FailuresNameTheFileAsTheProgramGaveIt) {
+  std::filesystem::create_directories(folder.path() + "data/AHNENTAF.TXT");
+  folder.write("data/indiv2.dat", "x");
+  std::unique_ptr<TextWriter> writer;
+  const Status folderInTheWay = files->createTextFile("data/AHNENTAF.TXT", &writer);
+  EXPECT_EQ(folderInTheWay.message(), "data/AHNENTAF.TXT: Is a directory.");
+  std::unique_ptr<RecordFile> record;
+  const Status taken = files->openRecordFile("data/indiv2.dat", 4, FileSystem::Access::kCreate, &record);
+  EXPECT_EQ(taken.message(), "data/indiv2.dat: File exists.");
+  EXPECT_EQ(files->deleteFile("gorven.idx").message(), "gorven.idx: No such file or directory.");
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"data", "data/AHNENTAF.TXT", "data/indiv2.dat"}));
+}
+
+TEST_F(PosixFileSystemTest, TextReaderTakesEitherLineEnd) {
+  static const struct {
+    const char* bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\n\nb", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"a\rb\n", {"a\rb"}},
+  };
+  for (const auto& c : cases) {
+    folder.write("lines.txt", c.bytes);
+    EXPECT_EQ(readLines("lines.txt"), c.lines) << c.bytes;
+  }
+}
+
+TEST_F(PosixFileSystemTest, LongTextFilesRoundTrip) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20000; ++i)
+    lines.push_back(std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'x'));
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createTextFile("long.txt", &writer).ok());
+  for (const auto& line : lines) ASSERT_TRUE(writer->writeLine(line).ok());
+  ASSERT_TRUE(writer->close().ok());
+  EXPECT_EQ(readLines("long.txt"), lines);
+}
+
+TEST_F(PosixFileSystemTest, FindInFolderMatchesLetterCaseAndPrefersTheExactName) {
+  folder.write("data/INDIV2.DAT", "x");
+  folder.write("data/Marr2.dat", "x");
+  folder.write("data/name2.dat", "x");
+  folder.write("data/NAME2.DAT", "x");
+  static const struct {
+    const char* name;
+    const char* found;
+  } cases[] = {
+      {"indiv2.dat", "data/INDIV2.DAT"}, {"marr2.dat", "data/Marr2.dat"}, {"name2.dat", "data/name2.dat"},
+      {"NAME2.DAT", "data/NAME2.DAT"},   {"Name2.Dat", "data/NAME2.DAT"}, {"missing.dat", "data/missing.dat"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(files->findInFolder("data/", c.name), c.found) << c.name;
+}
+
+TEST_F(PosixFileSystemTest, FindInAMissingFolderGivesTheExactName) {
+  EXPECT_EQ(files->findInFolder("nowhere/", "indiv2.dat"), "nowhere/indiv2.dat");
+}
+
+TEST_F(PosixFileSystemTest, CheckFolderTellsMissingFromPresent) {
+  folder.write("data/indiv2.dat", "x");
+  EXPECT_TRUE(files->checkFolder("data/").ok());
+  EXPECT_TRUE(files->checkFolder(folder.path()).ok());
+  EXPECT_TRUE(files->checkFolder("nowhere/").isNotFound());
+  EXPECT_TRUE(files->checkFolder("data/indiv2.dat/").isNotFound());
+}
+
+TEST_F(PosixFileSystemTest, DeleteRemovesAFileAndAMissingOneIsNotFound) {
+  folder.write("gorven.idx", "x");
+  EXPECT_TRUE(files->fileExists("gorven.idx"));
+  EXPECT_TRUE(files->deleteFile("gorven.idx").ok());
+  EXPECT_FALSE(files->fileExists("gorven.idx"));
+  EXPECT_TRUE(files->deleteFile("gorven.idx").isNotFound());
+}
+
+TEST_F(PosixFileSystemTest, AbsolutePathsIgnoreTheWorkingDirectory) {
+  TempFolder other;
+  other.write("file.txt", "a\r\n");
+  EXPECT_EQ(readLines(other.path() + "file.txt"), std::vector<std::string>{"a"});
+}
+
+TEST_F(PosixFileSystemTest, ViewShowsFieldsOfRecordsWithinTheFile) {
+  folder.write("people.dat", "aaaabbbbcc");
+  auto file = open("people.dat", 4, FileSystem::Access::kReadOnly);
+  static const struct {
+    uint64_t number;
+    size_t offset;
+    size_t length;
+    const char* shown;  // null: the view is empty and read() must be used
+  } cases[] = {
+      {1, 0, 4, "aaaa"},  {2, 1, 2, "bb"},    {3, 0, 2, "cc"},
+      {3, 0, 4, nullptr}, {4, 0, 1, nullptr}, {1000000, 0, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::span<const uint8_t> view = file->view(c.number, c.offset, c.length);
+    if (c.shown == nullptr) {
+      EXPECT_TRUE(view.empty()) << c.number << " " << c.offset;
+    } else {
+      EXPECT_EQ(std::string(view.begin(), view.end()), c.shown) << c.number << " " << c.offset;
+    }
+  }
+}
+
+TEST_F(PosixFileSystemTest, WriteRecordsWritesARunOfRecords) {
+  {
+    auto file = open("index.dat", 3, FileSystem::Access::kCreate);
+    ASSERT_TRUE(file->write(1, bytesOf("xxx")).ok());
+    ASSERT_TRUE(file->writeRecords(2, bytesOf("aaabbbccc")).ok());
+    EXPECT_FALSE(file->writeRecords(5, bytesOf("dddd")).ok()) << "not a whole number of records";
+    ASSERT_TRUE(file->flush().ok());
+    EXPECT_EQ(readRecord(*file, 3), "bbb");
+  }
+  EXPECT_EQ(folder.read("index.dat"), "xxxaaabbbccc");
+}
+
+TEST_F(PosixFileSystemTest, ALockIsHeldAgainstEveryOtherTakerUntilItIsReleased) {
+  std::unique_ptr<FileLock> first;
+  int64_t holder = 0;
+  ASSERT_TRUE(files->lockFile("gorven.idx.lock", &first, &holder).ok());
+  std::unique_ptr<FileLock> second;
+  const Status refused = files->lockFile("gorven.idx.lock", &second, &holder);
+  EXPECT_TRUE(refused.isDeviceFault()) << refused.message();
+  EXPECT_EQ(holder, getpid());
+  EXPECT_EQ(second, nullptr);
+  first.reset();
+  EXPECT_TRUE(folder.listing().empty());
+  EXPECT_TRUE(files->lockFile("gorven.idx.lock", &second, &holder).ok());
+}
+
+TEST_F(PosixFileSystemTest, FileInfoGivesSizeAndModificationTime) {
+  folder.write("indiv2.dat", "12345");
+  FileInfo info;
+  ASSERT_TRUE(files->fileInfo("indiv2.dat", &info).ok());
+  EXPECT_EQ(info.size, 5u);
+  EXPECT_GT(info.modifiedNanoseconds, 0);
+  EXPECT_TRUE(files->fileInfo("marr2.dat", &info).isNotFound());
+  EXPECT_EQ(files->absoluteFolder(""), folder.path());
+  std::filesystem::create_directories(folder.path() + "data");
+  EXPECT_EQ(files->absoluteFolder("data/"), folder.path() + "data/");
+  EXPECT_EQ(files->absoluteFolder("./data/../data"), folder.path() + "data/");
+}
+
+}  // namespace
+}  // namespace gorven

@@ -1,0 +1,133 @@
+#include "platform/terminal/line_editor.h"
+
+#include <gtest/gtest.h>
+
+namespace gorven {
+namespace {
+
+void type(LineEditor& editor, std::u32string_view text) {
+  for (char32_t c : text) editor.insert(c);
+}
+
+class LineEditorTest : public ::testing::Test {
+ protected:
+  LineEditorTest() { screen.print("Folder ?  "); }
+  ScreenModel screen;
+};
+
+TEST_F(LineEditorTest, TypedTextStandsBehindTheQuestionInTheColourSet) {
+  screen.setColour(kBright);
+  LineEditor editor(screen);
+  type(editor, U"sample");
+  EXPECT_EQ(screen.rowText(1), "Folder ?  sample");
+  EXPECT_EQ(screen.rowColours(1), "7777777777FFFFFF");
+  EXPECT_EQ(screen.column(), 17);
+  EXPECT_EQ(editor.finish(), "sample");
+  EXPECT_EQ(screen.row(), 2);
+  EXPECT_EQ(screen.column(), 1);
+}
+
+TEST_F(LineEditorTest, EditingKeysChangeTheTextAndTheScreen) {
+  static const struct {
+    const char* keys;  // letters are typed; < > backspace delete home end are the editing keys
+    const char* text;
+  } cases[] = {
+      {"abc", "abc"},        {"abc<<X", "aXbc"},   {"abcBB", "a"},  {"abc<<D", "ac"},
+      {"abcHx", "xabc"},     {"abcH>>Ey", "abcy"}, {"BD<<>a", "a"}, {"abcHD", "bc"},
+      {"abc<<<<<z", "zabc"}, {"ab>>>>c", "abc"},   {"abc<BB", "c"},
+  };
+  for (const auto& c : cases) {
+    ScreenModel fresh;
+    LineEditor editor(fresh);
+    for (const char* key = c.keys; *key; ++key) {
+      switch (*key) {
+        case '<':
+          editor.left();
+          break;
+        case '>':
+          editor.right();
+          break;
+        case 'B':
+          editor.backspace();
+          break;
+        case 'D':
+          editor.deleteForward();
+          break;
+        case 'H':
+          editor.home();
+          break;
+        case 'E':
+          editor.end();
+          break;
+        default:
+          editor.insert(static_cast<char32_t>(*key));
+      }
+    }
+    EXPECT_EQ(fresh.rowText(1), c.text) << c.keys;
+    EXPECT_EQ(editor.finish(), c.text) << c.keys;
+  }
+}
+
+TEST_F(LineEditorTest, TheCursorFollowsTheEditingPosition) {
+  LineEditor editor(screen);
+  type(editor, U"abc");
+  editor.left();
+  editor.left();
+  EXPECT_EQ(screen.column(), 12);
+  editor.home();
+  EXPECT_EQ(screen.column(), 11);
+}
+
+TEST_F(LineEditorTest, TextIsReturnedAsUtf8AndShownInCodePage437) {
+  LineEditor editor(screen);
+  type(editor, U"Müller ☃");
+  EXPECT_EQ(screen.rowText(1), "Folder ?  Müller ?");
+  EXPECT_EQ(screen.cell(1, 12).character, 0x81);
+  EXPECT_EQ(editor.finish(), "M\xC3\xBCller \xE2\x98\x83");
+}
+
+TEST_F(LineEditorTest, LongTextWrapsAndScrollsFromTheLastRow) {
+  screen.moveTo(25, 75);
+  LineEditor editor(screen);
+  type(editor, U"0123456789");
+  std::string blanks(74, ' ');
+  EXPECT_EQ(screen.rowText(24), blanks + "012345");
+  EXPECT_EQ(screen.rowText(25), "6789");
+  editor.home();
+  EXPECT_EQ(screen.row(), 24);
+  EXPECT_EQ(screen.column(), 75);
+  editor.deleteForward();
+  editor.deleteForward();
+  EXPECT_EQ(screen.rowText(24), blanks + "234567");
+  EXPECT_EQ(screen.rowText(25), "89");
+  EXPECT_EQ(editor.finish(), "23456789");
+  EXPECT_EQ(screen.row(), 25);
+  EXPECT_EQ(screen.rowText(24), "89");
+}
+
+TEST_F(LineEditorTest, ALineEndingInColumnEightyLeavesNoEmptyRow) {
+  screen.moveTo(3, 71);
+  LineEditor editor(screen);
+  type(editor, U"0123456789");
+  EXPECT_EQ(editor.finish(), "0123456789");
+  EXPECT_EQ(screen.row(), 4);
+  EXPECT_EQ(screen.column(), 1);
+}
+
+TEST_F(LineEditorTest, APromptThatFilledItsRowGetsTheTextOnTheNextRow) {
+  screen.moveTo(2, 1);
+  screen.print(std::string(80, '-'));
+  LineEditor editor(screen);
+  EXPECT_EQ(screen.row(), 3);
+  type(editor, U"x");
+  EXPECT_EQ(screen.rowText(3), "x");
+}
+
+TEST_F(LineEditorTest, TextBeyondTheLongestLineIsIgnored) {
+  LineEditor editor(screen);
+  type(editor, std::u32string(LineEditor::kMaxLength + 10, U'a'));
+  EXPECT_EQ(editor.finish(), std::string(LineEditor::kMaxLength, 'a'));
+}
+
+}  // namespace
+}  // namespace gorven
