@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "ui/number_text.h"
+#include "db/number_text.h"
 #include "ui/prompts.h"
 
 namespace gorven {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "charts/relationship_phrase.h"
+#include "db/number_text.h"
 #include "platform/base/cp437.h"
 #include "select/select_individual.h"
-#include "ui/number_text.h"
 #include "ui/prompts.h"
 
 namespace gorven {

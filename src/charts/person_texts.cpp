@@ -2,7 +2,7 @@
 
 #include "db/dates.h"
 #include "db/names.h"
-#include "ui/number_text.h"
+#include "db/number_text.h"
 
 namespace gorven {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
+#include "db/number_text.h"
 #include "db/numeric_text.h"
 #include "index/ancestor_index.h"
-#include "ui/number_text.h"
 
 namespace gorven {
 namespace {

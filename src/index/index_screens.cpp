@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "db/number_text.h"
 #include "db/numeric_text.h"
 #include "ui/prompts.h"
 
@@ -29,7 +30,7 @@ float askBaseRin(Console& console, double highestRin) {
     const std::string answer = console.readLine();
     const float rin = answer.empty() ? 1 : singlePrecision(numericValue(answer));
     if (rin >= 1 && rin <= highestRin) return rin;
-    showRinOutOfRange(console, highestRin);
+    showRinOutOfRange(console, plainNumber(highestRin));
     console.moveTo(row, 1);
   }
 }

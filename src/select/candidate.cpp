@@ -2,8 +2,8 @@
 
 #include "db/dates.h"
 #include "db/names.h"
+#include "db/number_text.h"
 #include "select/selection_screen.h"
-#include "ui/number_text.h"
 #include "ui/prompts.h"
 
 namespace gorven {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "db/database.h"
+#include "db/number_text.h"
 #include "db/numeric_text.h"
 #include "select/candidate.h"
 #include "select/name_search.h"
@@ -41,7 +42,7 @@ std::optional<double> runSelectionScreen(Console& console, FileSystem& files, co
     // the index's.
     const double rin = lines.rin.empty() ? 0 : singlePrecision(numericValue(lines.rin));
     if (rin > highest) {
-      showRinOutOfRange(console, highest);
+      showRinOutOfRange(console, plainNumber(highest));
       return std::nullopt;
     }
     accepted = rin > 0 ? offerTypedRin(console, db, rin)

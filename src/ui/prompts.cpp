@@ -1,7 +1,5 @@
 #include "ui/prompts.h"
 
-#include "ui/number_text.h"
-
 namespace gorven {
 
 void printKeyedQuestion(Console& console, std::initializer_list<std::string_view> pieces) {
@@ -29,13 +27,13 @@ void showReenterOrQuit(Console& console, std::initializer_list<std::string_view>
   console.endLine();
 }
 
-void showRinOutOfRange(Console& console, double highestRin) {
+void showRinOutOfRange(Console& console, std::string_view highestRin) {
   console.clear();
   console.moveTo(4, 15);
   console.print("***  RIN out of range, Press any key to continue  ***");
   console.endLine();
   console.moveTo(5, 24);
-  printKeyedQuestion(console, {" RIN must be between ", "1 ", "and ", plainNumber(highestRin)});
+  printKeyedQuestion(console, {" RIN must be between ", "1 ", "and ", highestRin});
   console.endLine();
   console.readKey();
   console.clear();

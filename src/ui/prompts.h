@@ -22,8 +22,8 @@ int waitForChoice(Console& console, std::string_view keySet);
 // `pieces`, an empty line, then "Press <R>e-enter or <Q>uit". The caller waits for R or Q.
 void showReenterOrQuit(Console& console, std::initializer_list<std::string_view> pieces);
 
-// The notice for a typed RIN outside 1 to `highestRin`, shown until any key is pressed; the screen is then
-// cleared.
-void showRinOutOfRange(Console& console, double highestRin);
+// The notice for a typed RIN outside 1 to the highest RIN, which `highestRin` gives as the console writes a
+// number; shown until any key is pressed, the screen is then cleared.
+void showRinOutOfRange(Console& console, std::string_view highestRin);
 
 }  // namespace gorven

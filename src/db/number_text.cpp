@@ -1,4 +1,4 @@
-#include "ui/number_text.h"
+#include "db/number_text.h"
 
 #include <charconv>
 #include <cmath>
