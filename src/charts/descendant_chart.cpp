@@ -139,7 +139,8 @@ bool printChart(Console& console, FileSystem& files, Printer& printer, const std
     output.finish();
     return false;
   }
-  writeRelationshipPhrase(output, relationshipPhrase(state));
+  writeRelationshipPhrase(output, relationshipPhrase(state.ancestorName, state.ancestorSex,
+                                                     state.generationCounter, state.descendantName));
   writeChartTrailer(output);
   return true;
 }

@@ -20,9 +20,10 @@ std::string relationshipWords(int k, char ancestorSex) {
   }
 }
 
-std::string relationshipPhrase(const DescentState& state) {
-  return state.ancestorName + " is the " + relationshipWords(state.generationCounter, state.ancestorSex) +
-         state.descendantName;
+std::string relationshipPhrase(std::string_view ancestorName, char ancestorSex, int k,
+                               std::string_view descendantName) {
+  return std::string(ancestorName) + " is the " + relationshipWords(k, ancestorSex) +
+         std::string(descendantName);
 }
 
 void writeRelationshipPhrase(ChartOutput& output, const std::string& phrase) {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "charts/chart_output.h"
-#include "charts/descendant_chart.h"
 
 namespace gorven {
 
@@ -13,9 +12,10 @@ namespace gorven {
 // F, and for k below 2.
 std::string relationshipWords(int k, char ancestorSex);
 
-// The closing sentence of a descendant chart: the ancestor's name, " is the ", the words, the descendant's
-// name.
-std::string relationshipPhrase(const DescentState& state);
+// The closing sentence of a descendant chart whose last person, `descendantName`, is the k-th on the line:
+// the ancestor's name, " is the ", the words, the descendant's name.
+std::string relationshipPhrase(std::string_view ancestorName, char ancestorSex, int k,
+                               std::string_view descendantName);
 
 // Writes `phrase` after the last person of the line: from column 6 on the screen, after six blanks in the
 // chart file and on the printer, each time after an empty line.

@@ -32,17 +32,12 @@ TEST(RelationshipPhraseTest, WordsFollowThePlaceOnTheLineAndTheAncestorsSex) {
 }
 
 TEST(RelationshipPhraseTest, PhraseJoinsTheNamesAndTheWordsWithNothingBetween) {
-  DescentState state;
-  state.ancestorName = "Ada  ASHDOWN";
-  state.ancestorSex = 'F';
-  state.descendantName = "Bo Lee KELL";
-  state.generationCounter = 13;
-  EXPECT_EQ(relationshipPhrase(state), "Ada  ASHDOWN is the  10 ggrandmother of Bo Lee KELL");
-  state.generationCounter = 3;
-  EXPECT_EQ(relationshipPhrase(state), "Ada  ASHDOWN is the grandmother of Bo Lee KELL");
-  // A later chart whose ancestor is neither M nor F keeps nothing of the words before.
-  state.ancestorSex = '?';
-  EXPECT_EQ(relationshipPhrase(state), "Ada  ASHDOWN is the Bo Lee KELL");
+  EXPECT_EQ(relationshipPhrase("Ada  ASHDOWN", 'F', 13, "Bo Lee KELL"),
+            "Ada  ASHDOWN is the  10 ggrandmother of Bo Lee KELL");
+  EXPECT_EQ(relationshipPhrase("Ada  ASHDOWN", 'F', 3, "Bo Lee KELL"),
+            "Ada  ASHDOWN is the grandmother of Bo Lee KELL");
+  // An ancestor who is neither M nor F gets no words.
+  EXPECT_EQ(relationshipPhrase("Ada  ASHDOWN", '?', 3, "Bo Lee KELL"), "Ada  ASHDOWN is the Bo Lee KELL");
 }
 
 }  // namespace
