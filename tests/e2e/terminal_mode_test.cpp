@@ -80,6 +80,35 @@ TEST(TerminalModeTest, ALineShowsWhileItIsTypedAndEdited) {
   EXPECT_EQ(terminal.end(), 0);
 }
 
+// Tab at the folder prompt completes the name of the folder "sample" of the run folder.
+TEST(TerminalModeTest, TabCompletesTheFolderNameOnTheScreen) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  const std::string prompt = blanks(14) + "Enter drive:\\path of PAF data files ?  ";
+  static const struct {
+    const char* keys;
+    const char* shown;
+    int cursorColumn;
+  } steps[] = {
+      {"no sa", "no sa", 59},
+      {"\x17", "no ", 57},   // Ctrl-W
+      {"\x15sa", "sa", 56},  // Ctrl-U
+      {"\t", "sample/", 61},
+  };
+  for (const auto& step : steps) {
+    terminal.type(step.keys);
+    const std::string expected = prompt + step.shown;
+    ASSERT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) {
+      return t.rowText(7) == expected.substr(0, expected.find_last_not_of(' ') + 1) &&
+             t.cursor() == EmulatedTerminal::Position{7, step.cursorColumn};
+    })) << step.shown
+        << "\n"
+        << terminal.screenText() << terminal.cursor().column;
+  }
+  EXPECT_TRUE(run.answer({{"\r", "Enter base RIN"}})) << terminal.screenText();
+}
+
 TEST(TerminalModeTest, TheSurnameAndGivenNameFieldsShowWhileTheyAreTyped) {
   TerminalRun run;
   EmulatedTerminal& terminal = run.terminal;
