@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/typed_folder.h"
 #include "platform/base/cp437.h"
 #include "ui/prompts.h"
 #include "ui/recovery_screens.h"
@@ -25,16 +26,18 @@ Presence testPresence(FileSystem& files, const std::string& folder) {
   return length == 0 ? Presence::kMissing : Presence::kPresent;
 }
 
-std::string askDataFolder(Console& console) {
+std::string askDataFolder(Console& console, FileSystem& files) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Enter ", "drive:\\path", " of ", "PAF", " data files ?  "});
-  return dataFolderOf(console.readLine());
+  const std::string typed = console.readLineWithCompletion(
+      [&files](std::string_view beforeCursor) { return completeFolder(files, beforeCursor); });
+  return dataFolderOf(typed, files.homeFolder());
 }
 
 }  // namespace
 
-std::string dataFolderOf(std::string_view typed) {
-  std::string folder(typed);
+std::string dataFolderOf(std::string_view typed, std::string_view home) {
+  std::string folder = expandHome(typed, home);
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
 }
@@ -42,7 +45,7 @@ std::string dataFolderOf(std::string_view typed) {
 std::optional<std::string> startRun(Console& console, FileSystem& files) {
   for (int i = 0; i < 3; ++i) console.endLine();
   for (;;) {
-    const std::string dataFolder = askDataFolder(console);
+    const std::string dataFolder = askDataFolder(console, files);
     const Presence presence = testPresence(files, dataFolder);
     if (presence == Presence::kPresent) return dataFolder;
     if (presence == Presence::kMissing) {

@@ -9,13 +9,14 @@
 
 namespace gorven {
 
-// The folder text as the program uses it: the typed text with one "/" appended unless it ends in one.
-std::string dataFolderOf(std::string_view typed);
+// The folder text as the program uses it: the typed text, a leading "~" standing for the home folder `home`
+// (see expandHome), with one "/" appended unless it ends in one. Every screen shows this folder.
+std::string dataFolderOf(std::string_view typed, std::string_view home);
 
-// The start of a run: three empty lines, then the folder prompt and the presence test of indiv2.dat, with
-// the data-not-found and path-not-found dialogues. Returns the data folder when the data is present, none
-// when the user chose to quit. The presence test has failures of its own, so `files` is the plain file
-// system, not one that resolves failures by the recovery dialogue.
+// The start of a run: three empty lines, then the folder prompt, where Tab completes a folder name, and the
+// presence test of indiv2.dat, with the data-not-found and path-not-found dialogues. Returns the data folder
+// when the data is present, none when the user chose to quit. The presence test has failures of its own, so
+// `files` is the plain file system, not one that resolves failures by the recovery dialogue.
 std::optional<std::string> startRun(Console& console, FileSystem& files);
 
 }  // namespace gorven

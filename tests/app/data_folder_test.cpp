@@ -17,14 +17,23 @@ const std::string kPrompt = "              Enter drive:\\path of PAF data files 
 const std::string kPromptColours =
     std::string(14, '7') + "777777" + "FFFFFFFFFFF" + "7777" + "FFF" + std::string(15, '7');
 
-TEST(DataFolderTest, FolderTextGetsOneSlash) {
+TEST(DataFolderTest, FolderTextGetsOneSlashAndTheHomeFolderForATilde) {
   static const struct {
     const char* typed;
     const char* folder;
   } cases[] = {
-      {"", "/"}, {"data", "data/"}, {"data/", "data/"}, {"C:", "C:/"}, {"a\\", "a\\/"}, {" x ", " x /"},
+      {"", "/"},
+      {"data", "data/"},
+      {"data/", "data/"},
+      {"C:", "C:/"},
+      {"a\\", "a\\/"},
+      {" x ", " x /"},
+      {"~", "/home/anna/"},
+      {"~/", "/home/anna/"},
+      {"~/paf", "/home/anna/paf/"},
+      {"~anna", "~anna/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(dataFolderOf(c.typed), c.folder) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(dataFolderOf(c.typed, "/home/anna"), c.folder) << c.typed;
 }
 
 TEST(DataFolderTest, BannerThenPromptOnRowSeven) {

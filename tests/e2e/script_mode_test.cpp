@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "tests/e2e/program_run.h"
+#include "tools/writer/family_writer.h"
 
 namespace gorven::testing {
 namespace {
@@ -33,6 +39,33 @@ TEST(ScriptModeTest, InputEndingEarlyEndsTheProgramWithAMessageAndStatusTwo) {
   EXPECT_NE(result.output.find("Path missing/ not found"), std::string::npos) << result.output;
   EXPECT_NE(result.errors, "");
   EXPECT_EQ(result.exitStatus, 2);
+}
+
+// The home folder is the one $HOME names; the screens show the folder the program looked in.
+TEST(ScriptModeTest, ATildeAtTheFolderPromptIsTheHomeFolder) {
+  TempFolder home;
+  writer::Family family;
+  ASSERT_TRUE(writer::parseFamily(R"(
+person 1 F surname="Ashdown" given="Mara"
+)",
+                                  &family)
+                  .ok());
+  std::filesystem::create_directory(home.path() + "paf");
+  ASSERT_TRUE(writer::writeDatabase(family, home.path() + "paf/").ok());
+  // The program started below takes $HOME from this process; it is set back afterwards.
+  const char* ownHome = std::getenv("HOME");
+  const std::optional<std::string> kept = ownHome ? std::optional<std::string>(ownHome) : std::nullopt;
+  setenv("HOME", home.path().substr(0, home.path().size() - 1).c_str(), 1);
+  RunFolder folder;
+  ProgramResult result = runWithInput(folder.path(), "~/nothing\nR\n~/paf\n\nA\nD\nQ\nK\n");
+  kept ? setenv("HOME", kept->c_str(), 1) : unsetenv("HOME");
+  EXPECT_EQ(result.exitStatus, 0) << result.output << result.errors;
+  EXPECT_NE(result.output.find("data files ?  ~/nothing\n\n              Path " + home.path() +
+                               "nothing/ not found"),
+            std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("ASHDOWN, Mara (1)"), std::string::npos) << result.output;
+  EXPECT_TRUE(std::filesystem::exists(home.path() + "paf/AHNENTAF.TXT"));
 }
 
 }  // namespace

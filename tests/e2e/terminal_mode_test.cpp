@@ -50,6 +50,7 @@ TEST(TerminalModeTest, BrightTextIsColour15WhereTheTerminalHasIt) {
   }
 }
 
+// The editing keys of terminal programs, and Tab, which completes the name of the run folder's "sample".
 TEST(TerminalModeTest, ALineShowsWhileItIsTypedAndEdited) {
   TerminalRun run;
   EmulatedTerminal& terminal = run.terminal;
@@ -60,6 +61,9 @@ TEST(TerminalModeTest, ALineShowsWhileItIsTypedAndEdited) {
     const char* shown;
     int cursorColumn;
   } steps[] = {
+      {"no sa", "no sa", 59}, {"\x17", "no", 57},      // Ctrl-W
+      {"\x15sa", "sa", 56},   {"\t", "sample/", 61},   // Ctrl-U, Tab: the folder "sample"
+      {"\x01\x0b", "", 54},                            // Ctrl-A, Ctrl-K
       {"mix", "mix", 57},     {"\x7f\x7f", "m", 55},   // Backspace twice
       {"is", "mis", 57},      {"\x1bOD", "mis", 56},   // cursor left, as xterm sends it
       {"s", "miss", 57},      {"\x1bOC", "miss", 58},  // cursor right
@@ -67,7 +71,8 @@ TEST(TerminalModeTest, ALineShowsWhileItIsTypedAndEdited) {
   };
   for (const auto& step : steps) {
     terminal.type(step.keys);
-    const std::string expected = prompt + step.shown;
+    std::string expected = prompt + step.shown;
+    expected.erase(expected.find_last_not_of(' ') + 1);
     ASSERT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) {
       return t.rowText(7) == expected && t.cursor() == EmulatedTerminal::Position{7, step.cursorColumn};
     })) << step.shown

@@ -179,6 +179,25 @@ std::string MemoryFileSystem::findInFolder(const std::string& folder, std::strin
   return exact;
 }
 
+// The folders in `folder` are the first parts after it of the paths of the files and of the folders made.
+Status MemoryFileSystem::listSubfolders(const std::string& folder, std::vector<std::string>* names) {
+  names->clear();
+  Status status = checkFolder(folder);
+  if (!status.ok()) return status;
+  std::set<std::string> found;
+  auto notePath = [&](const std::string& path) {
+    if (!path.starts_with(folder)) return;
+    const size_t slash = path.find('/', folder.size());
+    if (slash != std::string::npos && slash > folder.size()) {
+      found.insert(path.substr(folder.size(), slash - folder.size()));
+    }
+  };
+  for (const auto& [path, bytes] : files_) notePath(path);
+  for (const std::string& made : folders_) notePath(made.ends_with('/') ? made : made + "/");
+  names->assign(found.begin(), found.end());
+  return Status::OK();
+}
+
 Status MemoryFileSystem::fileInfo(const std::string& path, FileInfo* info) {
   auto found = files_.find(path);
   if (found == files_.end()) return Status::NotFound(path + ": No such file or directory.");

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/file_system.h"
 
@@ -32,6 +33,9 @@ class MemoryFileSystem : public FileSystem {
   bool fileExists(const std::string& path) override { return files_.count(path) != 0; }
   Status checkFolder(const std::string& folder) override;
   std::string findInFolder(const std::string& folder, std::string_view name) override;
+  Status listSubfolders(const std::string& folder, std::vector<std::string>* names) override;
+  // Memory has no home folder: a typed "~" stays as it is.
+  std::string homeFolder() override { return ""; }
   Status fileInfo(const std::string& path, FileInfo* info) override;
   std::string absoluteFolder(const std::string& folder) override;
   Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override;

@@ -66,7 +66,21 @@ const std::unordered_map<char32_t, unsigned char>& unicodeToCp437() {
   return *table;
 }
 
-// Decodes one UTF-8 character at `text[*pos]`, advancing *pos; an invalid byte gives U+FFFD.
+// A mark in the top bit of each byte of `word` that is not printable ASCII (32 to 126, the same in UTF-8):
+// below 32, or above 126. A borrow or a carry runs only towards the higher bytes, so the lowest mark is
+// exact, and so is whether there is one.
+uint64_t notPrintableAscii(uint64_t word) {
+  constexpr uint64_t kEachByte = 0x0101010101010101;
+  constexpr uint64_t kTopBits = 0x8080808080808080;
+  const uint64_t below32 = (word - 32 * kEachByte) & ~word & kTopBits;
+  const uint64_t above126 = ((word + kEachByte) | word) & kTopBits;
+  return below32 | above126;
+}
+
+}  // namespace
+
+char32_t cp437ToUnicode(unsigned char byte) { return unicodeOf(byte); }
+
 char32_t decodeUtf8(std::string_view text, size_t* pos) {
   auto byte = static_cast<unsigned char>(text[*pos]);
   int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
@@ -86,21 +100,6 @@ char32_t decodeUtf8(std::string_view text, size_t* pos) {
   *pos += static_cast<size_t>(length);
   return value;
 }
-
-// A mark in the top bit of each byte of `word` that is not printable ASCII (32 to 126, the same in UTF-8):
-// below 32, or above 126. A borrow or a carry runs only towards the higher bytes, so the lowest mark is
-// exact, and so is whether there is one.
-uint64_t notPrintableAscii(uint64_t word) {
-  constexpr uint64_t kEachByte = 0x0101010101010101;
-  constexpr uint64_t kTopBits = 0x8080808080808080;
-  const uint64_t below32 = (word - 32 * kEachByte) & ~word & kTopBits;
-  const uint64_t above126 = ((word + kEachByte) | word) & kTopBits;
-  return below32 | above126;
-}
-
-}  // namespace
-
-char32_t cp437ToUnicode(unsigned char byte) { return unicodeOf(byte); }
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {

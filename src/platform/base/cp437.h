@@ -17,5 +17,8 @@ void appendCp437AsUtf8(std::string& out, std::string_view text);
 std::string utf8ToCp437(std::string_view text);
 // Appends the UTF-8 form of one character.
 void appendUtf8(std::string& out, char32_t character);
+// Decodes the UTF-8 character at `text[*pos]` and moves *pos past it; an invalid byte gives U+FFFD.
+// REQUIRES: *pos < text.size().
+char32_t decodeUtf8(std::string_view text, size_t* pos);
 
 }  // namespace gorven

@@ -117,6 +117,11 @@ class FileSystem {
   // exactly that name wins, otherwise the first whose name differs only in case; with none, the exact
   // name.
   virtual std::string findInFolder(const std::string& folder, std::string_view name) = 0;
+  // The names of the folders in `folder` (empty for the working directory, or ending in "/"), links to
+  // folders among them, "." and ".." left out, sorted.
+  virtual Status listSubfolders(const std::string& folder, std::vector<std::string>* names) = 0;
+  // The user's home folder; empty when it cannot be told.
+  virtual std::string homeFolder() = 0;
 
   // Unfinished files: files the program is making that must not be left behind unless they are
   // finished. From markUnfinished on, a signal that ends the program removes the file.
@@ -156,6 +161,10 @@ class FileSystemWrapper : public FileSystem {
   std::string findInFolder(const std::string& folder, std::string_view name) override {
     return target_.findInFolder(folder, name);
   }
+  Status listSubfolders(const std::string& folder, std::vector<std::string>* names) override {
+    return target_.listSubfolders(folder, names);
+  }
+  std::string homeFolder() override { return target_.homeFolder(); }
   void markUnfinished(const std::string& path) override { target_.markUnfinished(path); }
   void markFinished(const std::string& path) override { target_.markFinished(path); }
   void discardUnfinished(const std::string& path) override { target_.discardUnfinished(path); }

@@ -1,6 +1,7 @@
 #include "platform/files/posix_file_system.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/base/cleanup.h"
@@ -36,6 +38,14 @@ std::optional<std::string> nameIgnoringCase(const std::string& folder, std::stri
   }
   closedir(directory);
   return found;
+}
+
+// True when the entry `entry` of the open folder `directory` is a folder, or a link to one.
+bool isFolder(DIR* directory, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat info;
+  return fstatat(dirfd(directory), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The process's working directory, ending in "/"; empty when it cannot be told.
@@ -120,6 +130,32 @@ class PosixFileSystem : public FileSystem {
     if (lstat(resolve(exact).c_str(), &info) == 0) return exact;
     std::optional<std::string> found = nameIgnoringCase(resolve(folder), name);
     return found ? folder + *found : exact;
+  }
+
+  Status listSubfolders(const std::string& folder, std::vector<std::string>* names) override {
+    names->clear();
+    const std::string resolved = resolve(folder);
+    DIR* directory = opendir(resolved.empty() ? "." : resolved.c_str());
+    if (directory == nullptr) return PosixError(folder, errno);
+    while (const dirent* entry = readdir(directory)) {
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != ".." && isFolder(directory, *entry)) names->emplace_back(name);
+    }
+    closedir(directory);
+    std::sort(names->begin(), names->end());
+    return Status::OK();
+  }
+
+  // $HOME, as the shell takes it for "~"; without it, the home folder the user database gives.
+  std::string homeFolder() override {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    std::array<char, 4096> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
+      return "";
+    return found->pw_dir;
   }
 
   void markUnfinished(const std::string& path) override { removeOnAbnormalEnd(resolve(path)); }

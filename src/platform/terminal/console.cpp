@@ -9,6 +9,8 @@ char Console::waitForKey(std::string_view keySet) {
   }
 }
 
+std::string Console::readLineWithCompletion(const LineCompletion& /*complete*/) { return readLine(); }
+
 void printAt(Console& console, int column, std::string_view text) {
   if (console.column() > column) console.endLine();
   console.moveTo(console.row(), column);

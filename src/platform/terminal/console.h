@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class OutputFailed : public std::runtime_error {
  public:
   explicit OutputFailed(const std::string& cause) : std::runtime_error(cause) {}
 };
+
+// What Tab adds to a line being typed: the characters that complete `beforeCursor`, the text before the
+// cursor (both UTF-8); empty when there is nothing to add.
+using LineCompletion = std::function<std::string(std::string_view beforeCursor)>;
 
 // The 80x25 text console every dialogue runs on. Rows and columns count from 1. Texts are code page 437
 // bytes; the console shows them as their Unicode characters. Printing past column 80 goes on at column 1 of
@@ -52,6 +57,9 @@ class Console {
   // Reads an echoed, editable line ended by Enter and returns it as typed (UTF-8), without the Enter. The
   // cursor then stands at column 1 of the next row.
   virtual std::string readLine() = 0;
+  // readLine, where Tab adds what `complete` gives. A console whose lines are not typed (a script) reads the
+  // line as readLine does.
+  virtual std::string readLineWithCompletion(const LineCompletion& complete);
 
   // Writes out everything printed so far; the program calls it before it ends. A console whose output can
   // fail (the script console's transcript) throws OutputFailed then, and from print, endLine and the

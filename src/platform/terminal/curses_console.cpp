@@ -172,8 +172,10 @@ class CursesConsole : public Console {
 
   std::string readKey() override { return keyText(nextDialogueKey(false)); }
 
-  std::string readLine() override {
-    LineEditor editor(screen_);
+  std::string readLine() override { return readLineWithCompletion(nullptr); }
+
+  std::string readLineWithCompletion(const LineCompletion& complete) override {
+    LineEditor editor(screen_, complete);
     for (;;) {
       TerminalKey key = nextDialogueKey(true);
       if (!key.isCode && (key.value == L'\r' || key.value == L'\n')) break;
@@ -232,11 +234,7 @@ class CursesConsole : public Console {
 
   void edit(LineEditor& editor, TerminalKey key) {
     if (!key.isCode) {
-      if (key.value == 8 || key.value == 127) {
-        editor.backspace();
-      } else if (key.value >= 32) {
-        editor.insert(static_cast<char32_t>(key.value));
-      }
+      editor.type(static_cast<char32_t>(key.value));
       return;
     }
     switch (key.value) {

@@ -1,30 +1,80 @@
 #include "platform/terminal/line_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/cp437.h"
 
 namespace gorven {
 namespace {
 
-std::string utf8Of(const std::u32string& text) {
+std::string utf8Of(std::u32string_view text) {
   std::string out;
   for (char32_t c : text) appendUtf8(out, c);
   return out;
 }
 
+std::u32string charactersOf(std::string_view utf8) {
+  std::u32string out;
+  for (size_t pos = 0; pos < utf8.size();) out += decodeUtf8(utf8, &pos);
+  return out;
+}
+
+// The control characters that edit the line.
+enum : char32_t {
+  kCtrlA = 1,
+  kCtrlE = 5,
+  kCtrlH = 8,
+  kTab = 9,
+  kCtrlK = 11,
+  kCtrlU = 21,
+  kCtrlW = 23,
+  kDelete = 127,
+};
+
 }  // namespace
 
-LineEditor::LineEditor(ScreenModel& screen) : screen_(screen) {
+LineEditor::LineEditor(ScreenModel& screen, LineCompletion complete)
+    : screen_(screen), complete_(std::move(complete)) {
   // A prompt that filled its row: the typed text begins on the next one.
   if (screen_.column() > Console::kColumns) screen_.endLine();
   startRow_ = screen_.row();
   startColumn_ = screen_.column();
 }
 
-void LineEditor::insert(char32_t character) {
-  if (text_.size() >= kMaxLength) return;
-  text_.insert(position_++, 1, character);
+void LineEditor::type(char32_t character) {
+  switch (character) {
+    case kCtrlA:
+      home();
+      break;
+    case kCtrlE:
+      end();
+      break;
+    case kCtrlH:
+    case kDelete:
+      backspace();
+      break;
+    case kTab:
+      complete();
+      break;
+    case kCtrlK:
+      deleteToEnd();
+      break;
+    case kCtrlU:
+      deleteToStart();
+      break;
+    case kCtrlW:
+      deleteWordBefore();
+      break;
+    default:
+      if (character >= U' ') insert(std::u32string_view(&character, 1));
+  }
+}
+
+void LineEditor::insert(std::u32string_view characters) {
+  characters = characters.substr(0, kMaxLength - text_.size());
+  text_.insert(position_, characters);
+  position_ += characters.size();
   redraw();
 }
 
@@ -58,6 +108,32 @@ void LineEditor::home() {
 void LineEditor::end() {
   position_ = text_.size();
   redraw();
+}
+
+void LineEditor::deleteToStart() {
+  text_.erase(0, position_);
+  position_ = 0;
+  redraw();
+}
+
+void LineEditor::deleteToEnd() {
+  text_.erase(position_);
+  redraw();
+}
+
+void LineEditor::deleteWordBefore() {
+  size_t start = position_;
+  while (start > 0 && text_[start - 1] == U' ') --start;
+  while (start > 0 && text_[start - 1] != U' ') --start;
+  text_.erase(start, position_ - start);
+  position_ = start;
+  redraw();
+}
+
+void LineEditor::complete() {
+  if (!complete_) return;
+  const std::string addition = complete_(utf8Of(std::u32string_view(text_).substr(0, position_)));
+  if (!addition.empty()) insert(charactersOf(addition));
 }
 
 std::string LineEditor::finish() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/terminal/console.h"
 #include "platform/terminal/screen_model.h"
 
 namespace gorven {
@@ -13,9 +14,15 @@ class LineEditor {
   // Longest line taken; further characters are ignored.
   static constexpr size_t kMaxLength = 255;
 
-  explicit LineEditor(ScreenModel& screen);
+  // Tab adds what `complete` gives for the text before the cursor; without it Tab does nothing.
+  explicit LineEditor(ScreenModel& screen, LineCompletion complete = nullptr);
 
-  void insert(char32_t character);
+  // A typed character. The control characters are the editing keys of terminal programs: Ctrl-A and
+  // Ctrl-E go to the start and the end, Ctrl-U and Ctrl-K delete to the start and to the end, Ctrl-W
+  // deletes the word before the cursor, Backspace (Ctrl-H or DEL) the character before it, Tab completes;
+  // other control characters do nothing. Any other character is inserted at the cursor.
+  void type(char32_t character);
+  // The editing keys that are no characters.
   void backspace();
   void deleteForward();
   void left();
@@ -26,10 +33,17 @@ class LineEditor {
   std::string finish();
 
  private:
+  void insert(std::u32string_view characters);
+  void deleteToStart();
+  void deleteToEnd();
+  // As readline's Ctrl-W: the blanks before the cursor, then the non-blanks before them.
+  void deleteWordBefore();
+  void complete();
   // Shows the text again and puts the cursor at the editing position.
   void redraw();
 
   ScreenModel& screen_;
+  LineCompletion complete_;
   int startRow_;
   int startColumn_;
   std::u32string text_;

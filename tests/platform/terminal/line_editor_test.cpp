@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace gorven {
 namespace {
 
 void type(LineEditor& editor, std::u32string_view text) {
-  for (char32_t c : text) editor.insert(c);
+  for (char32_t c : text) editor.type(c);
 }
 
 class LineEditorTest : public ::testing::Test {
@@ -27,14 +30,40 @@ TEST_F(LineEditorTest, TypedTextStandsBehindTheQuestionInTheColourSet) {
   EXPECT_EQ(screen.column(), 1);
 }
 
-TEST_F(LineEditorTest, EditingKeysChangeTheTextAndTheScreen) {
+// Characters are typed as the terminal sends them, the control keys of terminal programs among them; the
+// capitals < > B D H E stand for the keys that are no characters: the cursor keys, Backspace, Delete,
+// Home and End.
+TEST_F(LineEditorTest, EditingKeysChangeTheTextTheScreenAndTheCursor) {
   static const struct {
-    const char* keys;  // letters are typed; < > backspace delete home end are the editing keys
+    const char* keys;
     const char* text;
+    int cursorColumn;
   } cases[] = {
-      {"abc", "abc"},        {"abc<<X", "aXbc"},   {"abcBB", "a"},  {"abc<<D", "ac"},
-      {"abcHx", "xabc"},     {"abcH>>Ey", "abcy"}, {"BD<<>a", "a"}, {"abcHD", "bc"},
-      {"abc<<<<<z", "zabc"}, {"ab>>>>c", "abc"},   {"abc<BB", "c"},
+      {"abc", "abc", 4},
+      {"abc<<X", "aXbc", 3},
+      {"abcBB", "a", 2},
+      {"abc<<D", "ac", 2},
+      {"abcHx", "xabc", 2},
+      {"abcH>>Ey", "abcy", 5},
+      {"BD<<>a", "a", 2},
+      {"abcHD", "bc", 1},
+      {"abc<<<<<z", "zabc", 2},
+      {"ab>>>>c", "abc", 4},
+      {"abc<BB", "c", 1},
+      {"abc\x01X", "Xabc", 2},       // Ctrl-A: to the start
+      {"abc\x01\x05X", "abcX", 5},   // Ctrl-E: to the end
+      {"abc def<<<\x15", "def", 1},  // Ctrl-U: delete to the start
+      {"abc def\x15", "", 1},
+      {"abc def<<<\x0b", "abc ", 5},  // Ctrl-K: delete to the end
+      {"abc\x01\x0b", "", 1},
+      {"abc def\x17", "abc ", 5},    // Ctrl-W: the word before the cursor
+      {"abc def  \x17", "abc ", 5},  // the blanks before it go too
+      {"abc def<<<\x17", "def", 1},  // from within the line
+      {"ab cd<\x17", "ab d", 4},     // the part of the word before the cursor
+      {"\x17", "", 1},
+      {"ab\x01\x17", "ab", 1},
+      {"abc\x7f\x08", "a", 2},         // Backspace, as DEL or Ctrl-H
+      {"a\tb\x02\x1b\x7fz", "az", 3},  // Tab without completion, other control characters: nothing
   };
   for (const auto& c : cases) {
     ScreenModel fresh;
@@ -60,12 +89,32 @@ TEST_F(LineEditorTest, EditingKeysChangeTheTextAndTheScreen) {
           editor.end();
           break;
         default:
-          editor.insert(static_cast<char32_t>(*key));
+          editor.type(static_cast<char32_t>(*key));
       }
     }
-    EXPECT_EQ(fresh.rowText(1), c.text) << c.keys;
+    // Nothing of a longer text is left; the row's trailing blanks are not shown.
+    const std::string text = c.text;
+    EXPECT_EQ(fresh.rowText(1), text.substr(0, text.find_last_not_of(' ') + 1)) << c.keys;
+    EXPECT_EQ(fresh.column(), c.cursorColumn) << c.keys;
     EXPECT_EQ(editor.finish(), c.text) << c.keys;
   }
+}
+
+TEST_F(LineEditorTest, TabInsertsTheCompletionOfTheTextBeforeTheCursor) {
+  std::vector<std::string> asked;
+  LineEditor editor(screen, [&](std::string_view before) {
+    asked.emplace_back(before);
+    return before.ends_with("sam") ? std::string("ple/") : std::string("\xC3\xBC");  // ü
+  });
+  type(editor, U"samX");
+  editor.left();
+  editor.type(U'\t');
+  EXPECT_EQ(screen.rowText(1), "Folder ?  sample/X");
+  EXPECT_EQ(screen.column(), 18);
+  editor.end();
+  editor.type(U'\t');
+  EXPECT_EQ(asked, (std::vector<std::string>{"sam", "sample/X"}));
+  EXPECT_EQ(editor.finish(), "sample/X\xC3\xBC");
 }
 
 TEST_F(LineEditorTest, TheCursorFollowsTheEditingPosition) {
