@@ -50,9 +50,12 @@ format:
 check-format:
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: no deviation"
 
-# clang-tidy on the program's sources, with the compile commands of the Release build.
-tidy: build
-	echo $(filter src/%.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option --warnings-as-errors="*"
+# clang-tidy on the program, the tools and the benchmarks, their headers included, with the compile
+# commands of a configured (not built) build of everything.
+TIDY_SOURCES = $(filter src/%.cpp tools/%.cpp bench/%.cpp,$(filter-out tools/fuzz/%,$(SOURCES)))
+tidy:
+	cmake -S . -B build-tidy -DCMAKE_BUILD_TYPE=Release -DGORVEN_BENCH=ON > /dev/null
+	echo $(TIDY_SOURCES) | xargs -n 1 -P $(JOBS) clang-tidy -p build-tidy --quiet --extra-arg=-Wno-unknown-warning-option --warnings-as-errors="*"
 
 clean:
-	rm -rf build build-test build-bench run
+	rm -rf build build-test build-bench build-tidy build-fuzz run

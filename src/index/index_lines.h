@@ -38,7 +38,7 @@ class IndexLineFile {
   void writeWaitingLines();
 
   // How many bytes of lines wait before they go to the file.
-  static constexpr size_t kWaitingBytes = 64 * 1024;
+  static constexpr size_t kWaitingBytes = size_t{64} * 1024;
 
   std::unique_ptr<TextWriter> file_;
   // Lines are written straight into it, so it keeps room for one more line and its line end.

@@ -19,6 +19,7 @@ struct TreeText {
 
 std::vector<TreeText> inTreeOrder(const std::set<std::string>& storedTexts) {
   std::vector<TreeText> texts;
+  texts.reserve(storedTexts.size());
   for (const std::string& stored : storedTexts) texts.push_back({upperName(trimName(stored)), stored});
   std::stable_sort(texts.begin(), texts.end(),
                    [](const TreeText& a, const TreeText& b) { return sortsBefore(a.key, b.key); });
