@@ -29,7 +29,7 @@ void announceChartFile(Console& console, const std::string& dataFolder) {
 OutputTarget askOutputTarget(Console& console, const std::string& dataFolder) {
   console.endLine();
   printAt(console, 7, "");
-  printKeyedQuestion(console, {"Send output to <", "D", ">isk file, <", "P", ">rinter, <", "B", "oth, or <",
+  printKeyedQuestion(console, {"Send output to <", "D", ">isk file, <", "P", ">rinter, <", "B", ">oth, or <",
                                "N", ">either ? "});
   switch (waitForChoice(console, "DdPpBbNn")) {
     case 1:
