@@ -83,6 +83,10 @@ std::string foldedName(std::string_view text) {
   return folded;
 }
 
+bool isNameLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || kHighLetters.find(c) != std::string_view::npos;
+}
+
 std::string displayCapitals(std::string_view text) {
   std::string capitals(text);
   for (char& c : capitals) c = codeOf(c) > 127 ? highCapital(c) : upperCharacter(c);

@@ -23,6 +23,9 @@ std::string displayCapitals(std::string_view text);
 // capital (u, U, u umlaut and U umlaut alike all become U), a letter of its own (sharp s, ae) its capital
 // or itself; every other character stays.
 std::string foldedName(std::string_view text);
+// True for a to z, A to Z and the code page 437 letters above 127 that names are written with (the
+// accented Latin letters, ae, AE and sharp s).
+bool isNameLetter(char c);
 // The order of the name tree on cleaned texts: by unsigned character code, a beginning before the longer
 // text.
 bool sortsBefore(std::string_view a, std::string_view b);
