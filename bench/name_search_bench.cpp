@@ -1,11 +1,20 @@
-// A name search over a database of 32,000 individuals: the tree lookups and one scan of every record.
+// A name search over a database of 32,000 individuals: the tree lookups and one scan of every record. And
+// the look past the tree through a name file as large as links reach, beside its floor: the time to read
+// the file's bytes in one go.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "db/database.h"
+#include "db/names.h"
+#include "platform/base/cp437.h"
 #include "platform/files/posix_file_system.h"
 #include "select/select_individual.h"
 #include "tests/support/null_console.h"
@@ -16,6 +25,15 @@ namespace gorven {
 namespace {
 
 constexpr int kPeople = 32000;
+
+// Writes the database of `family` into the folder "data/" of `work`; false, the benchmark skipped, when it
+// could not be written.
+bool writeData(benchmark::State& state, const testing::TempFolder& work, const writer::Family& family) {
+  std::filesystem::create_directories(work.path() + "data");
+  if (writer::writeDatabase(family, work.path() + "data/").ok()) return true;
+  state.SkipWithError("the database could not be written");
+  return false;
+}
 
 // 32,000 people over 200 surnames and 300 given names; the surname "Lastborn" is borne only by the last
 // of them, so a search for it scans every record before its one candidate.
@@ -35,11 +53,7 @@ writer::Family largeFamily() {
 
 void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
   testing::TempFolder work;
-  std::filesystem::create_directories(work.path() + "data");
-  if (!writer::writeDatabase(largeFamily(), work.path() + "data/").ok()) {
-    state.SkipWithError("the database could not be written");
-    return;
-  }
+  if (!writeData(state, work, largeFamily())) return;
   std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
   for (auto _ : state) {
     testing::NullConsole console;
@@ -52,6 +66,70 @@ void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPeople);
 }
 BENCHMARK(BM_NameSearchOverAllIndividuals)->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// 16,383 people, each with a surname and a given name of their own: 32,766 texts, which with the header
+// and the tree's entry fill 32,768 records, the last one that link 32,767 reaches.
+constexpr int kPeopleOfOwnNames = 16383;
+
+std::string numbered(const char* text, int number) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%05d", number);
+  return text + std::string(digits);
+}
+
+writer::Family familyOfOwnNames() {
+  writer::Family family;
+  family.people.resize(kPeopleOfOwnNames);
+  for (int i = 0; i < kPeopleOfOwnNames; ++i) {
+    writer::FamilyPerson& p = family.people[static_cast<size_t>(i)];
+    p.surname = numbered("Hübenthal", i);
+    p.given1 =
+        numbered("Hubenthal", i + kPeopleOfOwnNames);  // as long as a surname: compared up to its digits
+  }
+  return family;
+}
+
+// The floor: the name file's bytes, read in one go. Returns the seconds that took.
+double readWholeFileSeconds(const std::string& path) {
+  const Clock::time_point start = Clock::now();
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes(std::filesystem::file_size(path));
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  benchmark::DoNotOptimize(bytes.data());
+  return secondsSince(start);
+}
+
+// The look for the last surname, typed in capitals with its accent, which the name tree does not find;
+// x_floor is its time over the floor's, pair by pair.
+void BM_FoldedNameLookOverAFullNameFile(benchmark::State& state) {
+  testing::TempFolder work;
+  if (!writeData(state, work, familyOfOwnNames())) return;
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  const Database db = openDatabase(*files, "data/");
+  const std::string typed = foldedName(utf8ToCp437(numbered("HÜBENTHAL", kPeopleOfOwnNames - 1)));
+  double look = 0;
+  double floor = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const std::vector<int> links = findFoldedName(db, typed);
+    const double seconds = secondsSince(start);
+    if (links.size() != 1) state.SkipWithError("the last surname was not found once");
+    look += seconds;
+    floor += readWholeFileSeconds(work.path() + "data/name2.dat");
+    state.SetIterationTime(seconds);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["name_records"] = static_cast<double>(nameRecordCount(db));
+  state.counters["floor_ms"] = floor / runs * 1e3;
+  state.counters["x_floor"] = look / floor;
+}
+BENCHMARK(BM_FoldedNameLookOverAFullNameFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gorven

@@ -61,31 +61,42 @@ bool parseCommandLine(const std::vector<std::string>& arguments, CommandLine* co
 
 std::string usageText() {
   return R"(Usage: gorven [OPTION]...
-Ancestor charts from the files of a PAF genealogy database: an Ahnentafel chart and a descendant chart,
-shown on the screen and, as asked, written to a file in the data folder and sent to the printer. Every
-other choice is asked on the console; see gorven(1).
+Ancestor charts from the files of a PAF genealogy database: an Ahnentafel chart
+and a descendant chart, shown on the screen and, as asked, written to a file in
+the data folder and sent to the printer. Every other choice is asked on the
+console; see gorven(1).
 
 Options:
-  --printer NAME        print on the destination NAME instead of the default one
-  --print-as raw|text   raw: the old printer's bytes unchanged, as one raw job (for a raw queue);
-                        text: a plain text job that the spooler lays out for its printer.
-                        By default a destination whose make and model is "Local Raw Printer" gets
-                        raw, every other one text.
-  -h, --help            show this text and end
-  --version             show the version and end
+  --printer NAME       print on the destination NAME instead of the default one
+  --print-as raw|text  raw: the old printer's bytes unchanged, as one raw job
+                       (for a raw queue); text: a plain text job that the
+                       spooler lays out for its printer. By default a
+                       destination whose make and model is "Local Raw Printer"
+                       gets raw, every other one text.
+  -h, --help           show this text and end
+  --version            show the version and end
 
-Files read: indiv2.dat, marr2.dat and name2.dat in the data folder (never written).
-Files written: in the data folder, AHNENTAF.TXT and descdat.txt when a chart goes to the disk file;
-in the working folder, gorven.idx (the ancestor index), gorven.idx.info (what it was built from),
-gorven.idx.lock (while the program holds the index), newdat.tmp and newdat.idx (while it is built).
+Files read: indiv2.dat, marr2.dat and name2.dat in the data folder (never
+written).
+Files written: in the data folder, AHNENTAF.TXT and descdat.txt when a chart
+goes to the disk file; in the working folder, gorven.idx (the ancestor index),
+gorven.idx.info (what it was built from), gorven.idx.lock (while the program
+holds the index), newdat.tmp and newdat.idx (while it is built).
 
-Environment: TERM (the terminal's type), LPDEST and PRINTER (the default destination, as lp takes it).
+Environment: TERM (the terminal's type), LPDEST and PRINTER (the default
+destination, as lp takes it).
 
-When standard input is not a terminal, answers are read one a line and a plain transcript is written.
+When standard input is not a terminal, answers are read one a line and a plain
+transcript is written.
 
-Exit status: 0 normal end; 1 abort after a failure; 2 the input ended before the program did;
-3 the terminal is too small or unusable; 4 the transcript could not be written; 64 a mistake on the
-command line; 128+n ended by signal n.
+Exit status:
+  0      normal end
+  1      abort after a failure
+  2      the input ended before the program did
+  3      the terminal is too small or unusable
+  4      the transcript could not be written
+  64     a mistake on the command line
+  128+n  ended by signal n
 )";
 }
 

@@ -59,16 +59,16 @@ void showBanner(Console& console) {
   console.endLine();
 }
 
-// Takes the lock on the working folder's index; while another program holds it, a device fault that names
-// that program, which the user can retry once it has ended.
+// Takes the lock on the working folder's index; while another program holds it, a failure that names that
+// program, which the user can retry once it has ended.
 std::unique_ptr<FileLock> lockIndex(Console& console, FileSystem& files) {
   std::unique_ptr<FileLock> lock;
   carryOut(console, [&] {
     int64_t holder = 0;
     Status status = files.lockFile(kIndexLockFileName, &lock, &holder);
-    if (!status.isDeviceFault()) return status;
-    return Status::DeviceFault(std::string("The index ") + kIndexFileName +
-                               " is in use by another GORVEN (process " + std::to_string(holder) + ").");
+    if (!status.isInUse()) return status;
+    return Status::InUse(std::string("The index ") + kIndexFileName +
+                         " is in use by another GORVEN (process " + std::to_string(holder) + ").");
   });
   return lock;
 }

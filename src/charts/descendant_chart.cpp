@@ -14,7 +14,6 @@ namespace gorven {
 namespace {
 
 constexpr const char* kChartFileName = "descdat.txt";
-constexpr const char* kChartFileShownName = "DESCDAT.TXT";
 constexpr int kPageLines = 52;
 // The console column of a place, and the width of the printed field before it.
 constexpr int kPlaceColumn = 38;
@@ -23,14 +22,14 @@ constexpr size_t kPrintedFieldWidth = 38;
 void announceChartFile(Console& console, const std::string& dataFolder) {
   console.endLine();
   printAt(console, 15, "");
-  printKeyedQuestion(console, {"Disk File will be ", utf8ToCp437(dataFolder) + kChartFileShownName});
+  printKeyedQuestion(console, {"Disk File will be ", utf8ToCp437(dataFolder) + kChartFileName});
   console.endLine();
 }
 
 OutputTarget askOutputTarget(Console& console, const std::string& dataFolder) {
   console.endLine();
   printAt(console, 7, "");
-  printKeyedQuestion(console, {"Send output to <", "D", ">isk file, <", "P", ">rinter, <", "B", "oth, or <",
+  printKeyedQuestion(console, {"Send output to <", "D", ">isk file, <", "P", ">rinter, <", "B", ">oth, or <",
                                "N", ">either ? "});
   switch (waitForChoice(console, "DdPpBbNn")) {
     case 1:

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "db/numeric_text.h"
 
 namespace gorven {
 namespace {
 
-unsigned char codeOf(char c) { return static_cast<unsigned char>(c); }
+constexpr unsigned char codeOf(char c) { return static_cast<unsigned char>(c); }
 
 // Every character above "Z" moves 32 codes down, letters and others alike.
 char upperCharacter(char c) { return codeOf(c) > 'Z' ? static_cast<char>(codeOf(c) - 32) : c; }
@@ -22,6 +23,44 @@ constexpr std::string_view kHighCapitalLetters = "\x9A\x90\x8E\x8F\x80\x92\x99\x
 char highCapital(char c) {
   size_t at = kHighSmallLetters.find(c);
   return at == std::string_view::npos ? c : kHighCapitalLetters[at];
+}
+
+// The code page 437 letters above 127 that names are written with, codes 128 to 154 and 160 to 165 and
+// sharp s (225): in order, C cedilla, u umlaut, e acute, a circumflex, a umlaut, a grave, a ring,
+// c cedilla, e circumflex, e umlaut, e grave, i umlaut, i circumflex, i grave, A umlaut, A ring, E acute,
+// ae, AE, o circumflex, o umlaut, o grave, u circumflex, u grave, y umlaut, O umlaut, U umlaut, a acute,
+// i acute, o acute, u acute, n tilde, N tilde, sharp s; and their plain capitals. AE and sharp s are
+// letters of their own. The Greek characters beside sharp s are mathematical signs in this code page, not
+// an alphabet, and are no letters here.
+constexpr std::string_view kHighLetters =
+    "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F"
+    "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\xA0\xA1\xA2\xA3\xA4\xA5\xE1";
+constexpr std::string_view kPlainCapitals =
+    "CUEAAAACEEEIIIAA"
+    "E\x92\x92"
+    "OOOUUYOUAIOUNN\xE1";
+static_assert(kHighLetters.size() == kPlainCapitals.size());
+
+constexpr std::array<char, 256> kFoldedCharacters = [] {
+  std::array<char, 256> folded{};
+  for (size_t code = 0; code < folded.size(); ++code) folded[code] = static_cast<char>(code);
+  for (char c = 'a'; c <= 'z'; ++c) folded[codeOf(c)] = static_cast<char>(c - 'a' + 'A');
+  for (size_t i = 0; i < kHighLetters.size(); ++i) folded[codeOf(kHighLetters[i])] = kPlainCapitals[i];
+  return folded;
+}();
+
+char foldedCharacter(char c) { return kFoldedCharacters[codeOf(c)]; }
+
+// Links are 16-bit: no individual can refer to a name record beyond the one of this link.
+constexpr int kHighestLink = std::numeric_limits<int16_t>::max();
+
+// The stored text of the name record of link `link`, untrimmed.
+NameText storedText(const Database& db, int link) {
+  const std::array<uint8_t, kNameTextLength> stored = readNameText(db, link);
+  NameText name;
+  std::copy(stored.begin(), stored.end(), name.characters.begin());
+  name.length = name.characters.size();
+  return name;
 }
 
 }  // namespace
@@ -38,6 +77,16 @@ std::string upperName(std::string_view text) {
   return upper;
 }
 
+std::string foldedName(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = foldedCharacter(c);
+  return folded;
+}
+
+bool isNameLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || kHighLetters.find(c) != std::string_view::npos;
+}
+
 std::string displayCapitals(std::string_view text) {
   std::string capitals(text);
   for (char& c : capitals) c = codeOf(c) > 127 ? highCapital(c) : upperCharacter(c);
@@ -50,11 +99,8 @@ bool sortsBefore(std::string_view a, std::string_view b) {
 }
 
 NameText chartName(const Database& db, int link) {
-  const std::array<uint8_t, kNameTextLength> stored = readNameText(db, link);
-  NameText name;
-  std::copy(stored.begin(), stored.end(), name.characters.begin());
-  const std::string_view text(name.characters.data(), name.characters.size());
-  if (!hasPositiveValue(text)) name.length = trimName(text).size();
+  NameText name = storedText(db, link);
+  name.length = hasPositiveValue(name.text()) ? 0 : trimName(name.text()).size();
   return name;
 }
 
@@ -77,6 +123,23 @@ std::optional<int> findName(const Database& db, std::string_view key) {
     if (link <= 0) return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::vector<int> findFoldedName(const Database& db, std::string_view folded) {
+  std::vector<int> links;
+  // A cleaned text holds 1 to 17 characters.
+  if (folded.empty() || folded.size() > kNameTextLength) return links;
+  const auto records = static_cast<int>(std::min<uint64_t>(nameRecordCount(db), kHighestLink + 1));
+  // Record 1 is the file's header and record 2 (link 1) the tree's entry: neither holds a name.
+  for (int link = 2; link < records; ++link) {
+    const NameText stored = storedText(db, link);
+    const std::string_view text = trimName(stored.text());
+    if (std::equal(text.begin(), text.end(), folded.begin(), folded.end(),
+                   [](char a, char b) { return foldedCharacter(a) == b; })) {
+      links.push_back(link);
+    }
+  }
+  return links;
 }
 
 }  // namespace gorven

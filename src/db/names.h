@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/database.h"
 
@@ -18,6 +19,13 @@ std::string upperName(std::string_view text);
 // 437 letters above 127 that have a capital (u umlaut, e acute, ...) get it; every other character above 127
 // stays.
 std::string displayCapitals(std::string_view text);
+// The form in which names compare without regard to case and accents: every letter becomes its plain
+// capital (u, U, u umlaut and U umlaut alike all become U), a letter of its own (sharp s, ae) its capital
+// or itself; every other character stays.
+std::string foldedName(std::string_view text);
+// True for a to z, A to Z and the code page 437 letters above 127 that names are written with (the
+// accented Latin letters, ae, AE and sharp s).
+bool isNameLetter(char c);
 // The order of the name tree on cleaned texts: by unsigned character code, a beginning before the longer
 // text.
 bool sortsBefore(std::string_view a, std::string_view b);
@@ -36,5 +44,9 @@ std::string candidateName(const Database& db, int link);
 // Looks `key` (already in upperName capitals) up in the name tree; the link of the record whose cleaned
 // text equals it, or none. Ends with none when the tree's links loop.
 std::optional<int> findName(const Database& db, std::string_view key);
+// The links, in ascending order, of every name record whose cleaned text, folded, equals `folded` (a text
+// already in foldedName's form): the search's look past the tree. Reads the records of links 2 to 32,767
+// as far as the file holds them: record 1 is the header, link 1 the tree's entry, and no link goes higher.
+std::vector<int> findFoldedName(const Database& db, std::string_view folded);
 
 }  // namespace gorven

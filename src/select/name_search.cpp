@@ -1,6 +1,8 @@
 #include "select/name_search.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "db/names.h"
 #include "select/candidate.h"
@@ -17,14 +19,19 @@ struct ScanResult {
   double rin = 0;  // the accepted RIN
 };
 
+// The links of the name records a typed name stands for, in ascending order.
+using NameMatches = std::vector<int>;
+
 struct NameLinks {
-  int surname = 0;
-  std::optional<int> givenName;  // none when no given name was typed
+  NameMatches surnames;
+  std::optional<NameMatches> givenNames;  // none when no given name was typed
 };
 
+bool isAmong(int link, const NameMatches& matches) { return std::ranges::binary_search(matches, link); }
+
 bool bearsNames(const IndividualRecord& person, const NameLinks& links) {
-  return person.surnameLink == links.surname &&
-         (!links.givenName || person.givenName1Link == *links.givenName);
+  return isAmong(person.surnameLink, links.surnames) &&
+         (!links.givenNames || isAmong(person.givenName1Link, *links.givenNames));
 }
 
 // Records beyond the end of indiv2.dat read as zeros and never bear a name, so the scan stops at the last
@@ -50,13 +57,20 @@ ScanResult scan(Console& console, const Database& db, const NameLinks& links, do
   return ScanResult{};
 }
 
+// The record the name tree holds for `key`; only when it holds none, every record whose text folds to
+// `folded`, so that a name typed in capitals with accents (HÜBENTHAL) finds the stored Hübenthal, whose
+// tree key the code page's capitals do not give.
+NameMatches findMatches(const Database& db, std::string_view key, std::string_view folded) {
+  if (std::optional<int> link = findName(db, key)) return {*link};
+  return findFoldedName(db, folded);
+}
+
 std::optional<NameLinks> findLinks(const Database& db, const NameQuery& query) {
-  std::optional<int> surname = findName(db, query.surnameKey);
-  if (!surname) return std::nullopt;
-  NameLinks links{*surname, std::nullopt};
+  NameLinks links{findMatches(db, query.surnameKey, query.foldedSurname), std::nullopt};
+  if (links.surnames.empty()) return std::nullopt;
   if (!query.shownGivenName.empty()) {
-    links.givenName = findName(db, query.givenNameKey);
-    if (!links.givenName) return std::nullopt;
+    links.givenNames = findMatches(db, query.givenNameKey, query.foldedGivenName);
+    if (links.givenNames->empty()) return std::nullopt;
   }
   return links;
 }
@@ -70,7 +84,8 @@ NameQuery nameQueryOf(std::string_view surname, std::string_view givenName) {
   if (!shownGivenName.empty()) {
     shownGivenName = displayCapitals(shownGivenName.substr(0, 1)) + shownGivenName.substr(1);
   }
-  return NameQuery{upperName(surname), upperName(givenName), displayCapitals(surname), shownGivenName};
+  return NameQuery{upperName(surname),    upperName(givenName),     foldedName(surname),
+                   foldedName(givenName), displayCapitals(surname), shownGivenName};
 }
 
 std::optional<double> searchByName(Console& console, const Database& db, const NameQuery& query,

@@ -1,7 +1,11 @@
 #include "select/selection_screen.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
+#include "db/names.h"
+#include "db/numeric_text.h"
 #include "platform/base/cp437.h"
 
 namespace gorven {
@@ -18,6 +22,13 @@ constexpr int kMessageRow = 10;
 std::string readField(Console& console, int row) {
   console.moveTo(row, kFieldColumn);
   return utf8ToCp437(console.readLine());
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool holdsName(std::string_view rinLine) {
+  return std::ranges::any_of(rinLine, isNameLetter) && std::ranges::none_of(rinLine, isDigit) &&
+         numericValue(rinLine) == 0;
 }
 
 void showFields(Console& console, std::string_view heading) {
@@ -41,7 +52,12 @@ SelectionLines askSelectionLines(Console& console, std::string_view heading) {
   SelectionLines lines;
   console.setColour(kBright);
   lines.rin = readField(console, kRinRow);
-  if (lines.rin.empty()) {
+  if (holdsName(lines.rin)) {
+    lines.surname = std::exchange(lines.rin, std::string());
+    console.moveTo(kSurnameRow, kFieldColumn);
+    console.print(lines.surname);
+    lines.givenName = readField(console, kGivenNameRow);
+  } else if (lines.rin.empty()) {
     lines.surname = readField(console, kSurnameRow);
     lines.givenName = readField(console, kGivenNameRow);
   }

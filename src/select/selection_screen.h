@@ -8,7 +8,7 @@
 namespace gorven {
 
 // The three lines typed on the selection screen, in code page 437. The name lines stay empty when a RIN
-// line was typed.
+// line was typed; a name typed into the RIN field is the surname line, and the RIN line is then empty.
 struct SelectionLines {
   std::string rin;
   std::string surname;
@@ -16,7 +16,9 @@ struct SelectionLines {
 };
 
 // Clears the screen, shows `heading` and the three fields, and reads the RIN line, then, when it is empty,
-// the surname and given-name lines.
+// the surname and given-name lines. A RIN line that holds a name (a letter, no digit, and no number
+// that the numeric conversion reads, as it reads &HFF) is taken as the surname: it is shown in the surname
+// field too, and the given name is read in its field.
 SelectionLines askSelectionLines(Console& console, std::string_view heading);
 
 // The texts the search writes on row 10 of the screen while it runs and when it ends.

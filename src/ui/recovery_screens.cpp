@@ -16,18 +16,29 @@ void askAbortOrRetry(Console& console) {
   if (waitForChoice(console, "AaRr") == 1) throw ProgramEnd{kExitAborted};
 }
 
-// The message of the failure's kind, then the line of its cause.
-void showFailure(Console& console, std::string_view message, const Status& failure) {
-  console.print(message);
-  console.endLine();
+// The line of the failure's cause, when it has one.
+void showCause(Console& console, const Status& failure) {
   if (failure.message().empty()) return;
   console.print(utf8ToCp437(failure.message()));
   console.endLine();
 }
 
+// The message of the failure's kind, then the line of its cause.
+void showFailure(Console& console, std::string_view message, const Status& failure) {
+  console.print(message);
+  console.endLine();
+  showCause(console, failure);
+}
+
 }  // namespace
 
 void reportFailure(Console& console, const Status& failure) {
+  // A file in use is no fault of a device or of the program: its cause says all.
+  if (failure.isInUse()) {
+    showCause(console, failure);
+    askAbortOrRetry(console);
+    return;
+  }
   if (failure.isDeviceFault()) {
     showFailure(console, "Device I/O error.  Printer not on line or out of paper.", failure);
     askAbortOrRetry(console);

@@ -10,9 +10,10 @@ namespace gorven {
 // The screens of the program's one recovery point for run-time failures.
 
 // Reports `failure`: the message of its kind, a line that names its cause (the Status's message, which says
-// it in words a user understands), and the abort-or-retry prompt. Returns when the user asks to carry a
-// device fault out again. After any other failure nothing can be carried out again, so a retry fails at
-// once and the report is shown again, until abort. Abort throws ProgramEnd.
+// it in words a user understands), and the abort-or-retry prompt; a file in use by another process is
+// reported by its cause alone. Returns when the user asks to carry a device fault or a file in use out
+// again. After any other failure nothing can be carried out again, so a retry fails at once and the report
+// is shown again, until abort. Abort throws ProgramEnd.
 void reportFailure(Console& console, const Status& failure);
 
 // Carries out `operation` (a callable returning Status) until it succeeds, reporting every failure; returns

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 #include "tests/e2e/program_run.h"
 
 namespace gorven::testing {
@@ -56,6 +60,18 @@ TEST(CommandLineTest, MistakesAreNamed) {
     EXPECT_FALSE(parseCommandLine(c.arguments, &commandLine, &error)) << c.error;
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(CommandLineTest, NoLineOfTheHelpIsWiderThanTheTerminal) {
+  std::istringstream help(usageText());
+  int lineNumber = 0;
+  for (std::string line; std::getline(help, line);) {
+    ++lineNumber;
+    // Columns are characters: UTF-8 continuation bytes take none.
+    const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(columns, 80) << "line " << lineNumber << ": " << line;
+  }
+  EXPECT_GT(lineNumber, 20);
 }
 
 // The real binary, started with `arguments` in a folder of its own and no input.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,37 @@ TEST(DisplayCapitalsTest, CharactersUpTo127FollowUpperName) {
   for (int code = 0; code < 128; ++code) {
     const std::string text(1, static_cast<char>(code));
     EXPECT_EQ(displayCapitals(text), upperName(text)) << code;
+  }
+}
+
+TEST(FoldedNameTest, EveryLetterBecomesItsPlainCapitalAndOtherCharactersStay) {
+  static const struct {
+    std::string utf8;
+    std::string folded;
+  } cases[] = {
+      {"CcÇç", "CCCC"},
+      {"UuüÜûùú", "UUUUUUU"},
+      {"EeéÉêëè", "EEEEEEE"},
+      {"AaâäàåáÄÅ", "AAAAAAAAA"},
+      {"IiïîìíI", "IIIIIII"},
+      {"OoôöòóÖ", "OOOOOOO"},
+      {"Yyÿ", "YYY"},
+      {"NnñÑ", "NNNN"},
+      {"æÆ", "ÆÆ"},  // a letter of its own, as sharp s is
+      {"ß", "ß"},
+      {"Hübenthal", "HUBENTHAL"},
+      {"RÖßLING", "ROßLING"},
+      {"O_Neil {x}~", "O_NEIL {X}~"},                        // no character but a letter moves
+      {"¢£¥₧ƒªº½αΓπΣσµτΦΘΩδφε░", "¢£¥₧ƒªº½αΓπΣσµτΦΘΩδφε░"},  // Greek signs are no letters here
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp437ToUtf8(foldedName(utf8ToCp437(c.utf8))), c.folded) << c.utf8;
+}
+
+TEST(FoldedNameTest, AFoldedTextFoldsToItself) {
+  for (int code = 0; code < 256; ++code) {
+    const std::string folded = foldedName(std::string(1, static_cast<char>(code)));
+    EXPECT_EQ(foldedName(folded), folded) << code;
   }
 }
 
@@ -240,6 +272,37 @@ TEST_F(NamesTest, LinksBeyondTheFileEndTheLookupWithNone) {
   EXPECT_FALSE(findName(db, "ABEL").has_value());
   EXPECT_FALSE(findName(db, "ZORN").has_value());
   EXPECT_EQ(console.dump(), "");
+}
+
+// The surname links of the people of `familyWithSurnames`, from RIN `first` to RIN `last`.
+std::vector<int> surnameLinks(const Database& db, int first, int last) {
+  std::vector<int> links;
+  for (int rin = first; rin <= last; ++rin) links.push_back(readIndividual(db, rin).surnameLink);
+  return links;
+}
+
+TEST_F(NamesTest, FindFoldedNameGivesEveryTextThatFoldsToTheKeyInLinkOrder) {
+  write(familyWithSurnames(
+      {"Hübenthal", "HUBENTHAL", "hubenthal ", "Hübenthaler", " Hübenthal", "Rößling", "Rossling", "Ross"}));
+  Database db = open();
+  std::vector<int> hubenthal = surnameLinks(db, 1, 3);
+  std::sort(hubenthal.begin(), hubenthal.end());
+  EXPECT_EQ(findFoldedName(db, "HUBENTHAL"), hubenthal);
+  EXPECT_EQ(findFoldedName(db, utf8ToCp437("ROßLING")), surnameLinks(db, 6, 6));
+  EXPECT_EQ(findFoldedName(db, "ROSS"), surnameLinks(db, 8, 8));
+  // The tree's entry (whose text the writer makes "NAME") and the header are no names.
+  for (const std::string& key :
+       std::vector<std::string>{"", "NAME", std::string(18, 'H'), "HUBENTHA", "H\x9A"}) {
+    EXPECT_TRUE(findFoldedName(db, key).empty()) << "[" << key << "]";
+  }
+}
+
+TEST_F(NamesTest, FindFoldedNameReadsNoRecordBeyondTheHighestLink) {
+  write(onePerson("Smith", "Anna"));
+  patch("name2.dat", 32767 * 21 + 2, "Zorn");  // the record of link 32767
+  patch("name2.dat", 32768 * 21 + 2, "Zorn");  // a record no link reaches
+  Database db = open();
+  EXPECT_EQ(findFoldedName(db, "ZORN"), std::vector<int>{32767});
 }
 
 }  // namespace

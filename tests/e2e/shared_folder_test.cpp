@@ -17,15 +17,15 @@ TEST(SharedFolderTest, ASecondProgramCannotTakeTheIndexOfTheFirstUntilItHasEnded
   const Folder work(folder.path());
   const std::string index = work.read("gorven.idx");
 
-  // The second wants the index: a device fault that names the first, retried once, then abort.
+  // The second wants the index: a report that names the first and nothing else, retried once, then abort.
   ProgramResult second = runWithInput(folder.path(), "sample\nR\nA\n");
-  const std::string inUse =
-      "The index gorven.idx is in use by another GORVEN (process " + std::to_string(first.pid()) + ").";
+  const std::string report = "\nThe index gorven.idx is in use by another GORVEN (process " +
+                             std::to_string(first.pid()) + ").\n\nEnter <A>bort, or <R>etry\n";
   EXPECT_EQ(second.exitStatus, 1);
-  const size_t report =
-      second.output.find("Device I/O error.  Printer not on line or out of paper.\n" + inUse);
-  ASSERT_NE(report, std::string::npos) << second.output;
-  EXPECT_NE(second.output.find(inUse, report + inUse.size()), std::string::npos) << "after the retry";
+  const size_t firstReport = second.output.find(report);
+  ASSERT_NE(firstReport, std::string::npos) << second.output;
+  EXPECT_NE(second.output.find(report, firstReport + 1), std::string::npos) << "after the retry";
+  EXPECT_EQ(second.output.find("Device I/O error"), std::string::npos) << second.output;
 
   // The first charts its own index, untouched.
   EXPECT_EQ(work.read("gorven.idx"), index);

@@ -138,6 +138,55 @@ TEST(NameSearchTest, SurnameTypedWithSmallUmlautFindsTheStoredName) {
   EXPECT_EQ(s.console.rowText(5), blanks(24) + " Abt  1901");
 }
 
+// Names with accents: two Hübenthals sharing one stored surname, a stored MÜLLER in capitals beside Müller
+// and a plain Muller.
+constexpr const char* kAccentFamily = R"(
+person 1 F surname="Hübenthal" given="Scholastika"
+person 2 F surname="Rößling" given="Walpurga"
+person 3 F surname="Brésillac" given="Joséphine"
+person 4 M surname="Hübenthal" given="Émile"
+person 5 M surname="Müller" given="Jörg"
+person 6 M surname="Muller" given="Jorg"
+person 7 M surname="MÜLLER" given="Ämil"
+)";
+
+// The RINs of the candidates shown, in the order shown.
+std::vector<int> offeredRins(const SelectionScenario& s) {
+  std::vector<int> rins;
+  for (const std::string& row : offeredRows(s)) rins.push_back(std::stoi(row.substr(row.find("RIN") + 3)));
+  return rins;
+}
+
+TEST(NameSearchTest, ANameTheTreeDoesNotHoldIsSoughtWithoutRegardToCaseAndAccents) {
+  static const struct {
+    const char* surname;
+    const char* givenName;
+    std::vector<int> offered;
+    const char* notFound;
+  } cases[] = {
+      {"HÜBENTHAL", "", {1, 4}, "HÜBENTHAL,  not found."},
+      {"hübenthal", "", {1, 4}, "HÜBENTHAL,  not found."},  // the tree's record, as before
+      {"HUBENTHAL", "", {1, 4}, "HUBENTHAL,  not found."},  // no plain Hubenthal is stored
+      {"Hubenthal", "émile", {4}, "HUBENTHAL, Émile not found."},
+      {"RÖßLING", "WALPURGA", {2}, "RÖßLING, WALPURGA not found."},
+      {"Rößling", "", {2}, "RÖßLING,  not found."},
+      {"BRÉSILLAC", "JOSÉPHINE", {3}, "BRÉSILLAC, JOSÉPHINE not found."},
+      {"MÜLLER", "", {7}, "MÜLLER,  not found."},  // the tree holds the stored MÜLLER
+      {"MULLER", "", {6}, "MULLER,  not found."},  // and the plain Muller
+      {"HÜBENTHAL", "JÖRG", {}, "HÜBENTHAL, JÖRG not found."},
+      {"RÖSSLING", "", {}, "RÖSSLING,  not found."},  // sharp s is a letter of its own
+      {"HÜBENTHALER", "", {}, "HÜBENTHALER,  not found."},
+  };
+  for (const auto& c : cases) {
+    SelectionScenario s(kAccentFamily);
+    typeName(s, c.surname, c.givenName);
+    s.console.press("NCNCNCq");
+    EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << c.surname;
+    EXPECT_EQ(offeredRins(s), c.offered) << c.surname << " " << c.givenName;
+    EXPECT_EQ(s.console.rowText(10), blanks(23) + c.notFound) << c.surname;
+  }
+}
+
 TEST(NameSearchTest, ScanStopsAtTheLastStoredRecordWhateverTheHeaderClaims) {
   SelectionScenario s(kSearchFamily);
   claimHighestRin(s, "  99999999");

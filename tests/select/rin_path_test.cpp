@@ -69,9 +69,9 @@ TEST(RinPathTest, HighestRinIsOfferedAndOneAboveGivesTheRangeNotice) {
   EXPECT_EQ(s.console.rowText(4), blanks(9) + "RIN  12 " + blanks(7) + "KELL, Sven");
 }
 
-TEST(RinPathTest, RinLinesWithoutANumberAskForNoNamesAndEndNotFound) {
-  // 1e-300 is 0 once held in single precision, as every RIN is.
-  for (const char* line : {"0", "-3", "abc", "   ", "&Hxyz", "1e-300"}) {
+TEST(RinPathTest, RinLinesWithoutANumberOrANameAskForNoNamesAndEndNotFound) {
+  // 1e-300 is 0 once held in single precision, as every RIN is; "x0" holds a digit, so it is no name.
+  for (const char* line : {"0", "-3", "   ", "1e-300", "-", ".,", "x0", "0abc"}) {
     SelectionScenario s(kSearchFamily);
     s.console.type(line);
     s.console.press("Q");
@@ -79,6 +79,35 @@ TEST(RinPathTest, RinLinesWithoutANumberAskForNoNamesAndEndNotFound) {
     EXPECT_EQ(s.console.rowText(10), blanks(23) + ",  not found.") << "[" << line << "]";
     EXPECT_EQ(s.console.rowText(4), blanks(9) + "2> Last NAME if RIN unknown    :") << "[" << line << "]";
     EXPECT_TRUE(s.console.scriptDone());
+  }
+}
+
+TEST(RinPathTest, ANameTypedIntoTheRinFieldIsTheSurnameAndTheGivenNameIsAsked) {
+  static const struct {
+    const char* rinLine;
+    const char* givenName;
+    double accepted;  // 0: none, the not-found line follows
+    const char* notFound;
+  } cases[] = {
+      {"ashdown", "lee", 4, ""},
+      {"van Dorn", "", 9, ""},
+      {"müller", "jörg", 5, ""},
+      {"abc", "", 0, "ABC,  not found."},
+      {"&Hxyz", "x", 0, "&HXYZ, X not found."},  // no hexadecimal digit: no number
+  };
+  for (const auto& c : cases) {
+    SelectionScenario s(kSearchFamily);
+    s.console.type(c.rinLine);
+    s.console.type(c.givenName);
+    if (c.accepted == 0) {
+      s.console.press("Q");
+      EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << c.rinLine;
+      EXPECT_EQ(s.console.rowText(10), blanks(23) + c.notFound) << c.rinLine;
+    } else {
+      s.console.press("Y");
+      EXPECT_EQ(select(s, "Ancestor"), c.accepted) << c.rinLine;
+    }
+    EXPECT_TRUE(s.console.scriptDone()) << c.rinLine;
   }
 }
 
@@ -111,6 +140,9 @@ TEST(RinPathTest, RinLineIsReadByItsLeadingNumberWithBlanksSkipped) {
       {"+1", 1,
        "RIN  1 "
        "        ASHDOWN, Mara"},
+      {"&HC", 12,  // hexadecimal: a number, although it holds letters only
+       "RIN  12 "
+       "       KELL, Sven"},
       // A fraction is shown as typed; the record read is the nearest whole one, halves to the even one.
       {"2.5", 2.5,
        "RIN  2.5 "

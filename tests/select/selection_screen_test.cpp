@@ -42,5 +42,26 @@ TEST(SelectionScreenTest, EmptyRinLineAsksForSurnameAndGivenNameInTheirFields) {
   EXPECT_EQ(console.screen().colour(), kNormal);
 }
 
+TEST(SelectionScreenTest, ANameInTheRinFieldIsShownInTheSurnameFieldTooAndTheGivenNameIsRead) {
+  MemoryConsole console;
+  console.type("Hübenthal");
+  console.type("Jörg");
+  const SelectionLines lines = askSelectionLines(console, "Ancestor");
+  EXPECT_EQ(lines.rin, "");
+  EXPECT_EQ(lines.surname,
+            "H\x81"
+            "benthal");
+  EXPECT_EQ(lines.givenName, "J\x94rg");
+  // At the given name's question the name stands in both fields, in bright white as typed text.
+  EXPECT_EQ(console.screensAtInput()[1], std::string(29, ' ') + "Ancestor\n\n" + std::string(9, ' ') +
+                                             "1> RIN if known, else [ENTER]  : Hübenthal\n" +
+                                             std::string(9, ' ') +
+                                             "2> Last NAME if RIN unknown    : Hübenthal\n" +
+                                             std::string(9, ' ') + "3> First NAME                  :\n");
+  EXPECT_EQ(console.rowColours(4), std::string(42, '7') + std::string(9, 'F'));
+  EXPECT_EQ(console.rowText(5), std::string(9, ' ') + "3> First NAME                  : Jörg");
+  EXPECT_EQ(console.screen().colour(), kNormal);
+}
+
 }  // namespace
 }  // namespace gorven::testing

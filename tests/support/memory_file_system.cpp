@@ -213,7 +213,7 @@ std::string MemoryFileSystem::absoluteFolder(const std::string& folder) {
 Status MemoryFileSystem::lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) {
   if (!locks_->insert(path).second) {
     *holder = 1;
-    return Status::DeviceFault(path + ": held by process 1.");
+    return Status::InUse(path + ": held by process 1.");
   }
   *lock = std::make_unique<MemoryFileLock>(locks_, path);
   return Status::OK();

@@ -41,6 +41,19 @@ TEST(RecoveryScreensTest, TheCauseLineShowsTheTextAsTheUserKnowsItAndAFailureWit
   EXPECT_EQ(console.rowText(7), kPrompt);
 }
 
+TEST(RecoveryScreensTest, AFileInUseIsReportedByItsCauseAloneAndRetryReturns) {
+  MemoryConsole console;
+  console.press("R");
+  reportFailure(console, Status::InUse("The index gorven.idx is in use by another GORVEN (process 1234)."));
+  EXPECT_EQ(console.rowText(1), "The index gorven.idx is in use by another GORVEN (process 1234).");
+  EXPECT_EQ(console.rowText(2), "");
+  EXPECT_EQ(console.rowText(3), kPrompt);
+  EXPECT_EQ(console.row(), 4);
+  EXPECT_TRUE(console.scriptDone());
+  console.press("A");
+  EXPECT_EQ(exitStatusOf([&] { reportFailure(console, Status::InUse("in use")); }), kExitAborted);
+}
+
 TEST(RecoveryScreensTest, AbortAfterADeviceFaultEndsTheProgram) {
   MemoryConsole console;
   console.press("a");

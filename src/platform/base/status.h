@@ -7,21 +7,23 @@
 namespace gorven {
 
 // The outcome of an operation on a file or a device. The recovery dialogue sorts a failed Status into the
-// program's failure kinds: a device fault (a printer off line or out of paper) can be retried, every other
-// failure is general.
+// program's failure kinds: a device fault (a printer off line or out of paper) and a file in use by another
+// process (held until that process lets it go) can be retried, every other failure is general.
 class Status {
  public:
-  enum class Code { kOk, kNotFound, kDeviceFault, kIoError };
+  enum class Code { kOk, kNotFound, kDeviceFault, kInUse, kIoError };
 
   Status() = default;
   static Status OK() { return Status(); }
   static Status NotFound(std::string message) { return Status(Code::kNotFound, std::move(message)); }
   static Status DeviceFault(std::string message) { return Status(Code::kDeviceFault, std::move(message)); }
+  static Status InUse(std::string message) { return Status(Code::kInUse, std::move(message)); }
   static Status IoError(std::string message) { return Status(Code::kIoError, std::move(message)); }
 
   bool ok() const { return code_ == Code::kOk; }
   bool isNotFound() const { return code_ == Code::kNotFound; }
   bool isDeviceFault() const { return code_ == Code::kDeviceFault; }
+  bool isInUse() const { return code_ == Code::kInUse; }
   Code code() const { return code_; }
   const std::string& message() const { return message_; }
 

@@ -110,8 +110,8 @@ class FileSystem {
   // The absolute form of `folder` (ending in "/"), its links resolved where it exists.
   virtual std::string absoluteFolder(const std::string& folder) = 0;
   // Takes an exclusive lock named `path` (a file of that name holds it), which other processes' calls can
-  // not take until it is released. When another process holds it: a DeviceFault, with the process's id
-  // in `*holder`.
+  // not take until it is released. When another process holds it: InUse, with the process's id in
+  // `*holder`.
   virtual Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) = 0;
   // The path of the file `name` in `folder` (which ends in "/"), its letter case matched: a file of
   // exactly that name wins, otherwise the first whose name differs only in case; with none, the exact

@@ -62,7 +62,7 @@ Status lockPosixFile(const PosixPath& path, std::unique_ptr<FileLock>* lock, int
       if (error == EACCES || error == EAGAIN) *holder = holderOf(fd);
       ::close(fd);
       if (error == EACCES || error == EAGAIN) {
-        return Status::DeviceFault(path.shown + ": held by process " + std::to_string(*holder) + ".");
+        return Status::InUse(path.shown + ": held by process " + std::to_string(*holder) + ".");
       }
       return PosixError(path.shown, error);
     }

@@ -376,7 +376,7 @@ TEST_F(PosixFileSystemTest, ALockIsHeldAgainstEveryOtherTakerUntilItIsReleased) 
   ASSERT_TRUE(files->lockFile("gorven.idx.lock", &first, &holder).ok());
   std::unique_ptr<FileLock> second;
   const Status refused = files->lockFile("gorven.idx.lock", &second, &holder);
-  EXPECT_TRUE(refused.isDeviceFault()) << refused.message();
+  EXPECT_TRUE(refused.isInUse()) << refused.message();
   EXPECT_EQ(holder, getpid());
   EXPECT_EQ(second, nullptr);
   first.reset();
