@@ -84,7 +84,8 @@ gorven.idx.info (what it was built from), gorven.idx.lock (while the program
 holds the index), newdat.tmp and newdat.idx (while it is built).
 
 Environment: TERM (the terminal's type), LPDEST and PRINTER (the default
-destination, as lp takes it).
+destination, as lp takes it), HOME (the folder a leading ~ of a data folder
+names).
 
 When standard input is not a terminal, answers are read one a line and a plain
 transcript is written.
