@@ -1,7 +1,9 @@
 // The Ahnentafel chart in the program's own process, with the console of script mode writing its
 // transcript to a file: to the chart file ("D"), measured beside its floor, the time to copy the finished
-// chart file twice; and to the screen only ("N"), measured beside the chart to disk. Run on collapsing
-// ancestries of about 1e6 and 4e6 entries and, with --database=FOLDER, on that database's largest base.
+// chart file twice; and to the screen only ("N"), measured beside the chart to disk. Also the count of the
+// printer pages that comes before a printed chart, measured beside the chart to the screen only. Run on
+// collapsing ancestries of about 1e6 and 4e6 entries and, with --database=FOLDER, on that database's
+// largest base.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,6 +20,8 @@
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
+#include "db/database.h"
+#include "index/ancestor_index.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
@@ -99,6 +103,31 @@ void chartToScreen(benchmark::State& state, const WorkFolder& work) {
   state.counters["x_disk"] = screenSeconds / diskSeconds;
 }
 
+// The page count beside the chart to the screen only, pair by pair; x_screen is the one's time over the
+// other's.
+void pageCount(benchmark::State& state, const WorkFolder& work) {
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  double countSeconds = 0;
+  double screenSeconds = 0;
+  uint64_t pages = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    {
+      const Database db = openDatabase(*files, "data/");
+      const AncestorIndex index = openAncestorIndex(*files);
+      pages = countAhnentafelPages(db, index);
+    }
+    const double count = std::chrono::duration<double>(Clock::now() - start).count();
+    screenSeconds += runChart(work, 'N');
+    countSeconds += count;
+    state.SetIterationTime(count);
+  }
+  state.counters["entries"] = static_cast<double>(work.entries());
+  state.counters["pages"] = static_cast<double>(pages);
+  state.counters["screen_ms"] = screenSeconds / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_screen"] = countSeconds / screenSeconds;
+}
+
 }  // namespace
 }  // namespace gorven::bench
 
@@ -107,7 +136,10 @@ int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
   registerChartBenchmarks(argc, argv,
-                          {{"AhnentafelToDisk", chartToDisk}, {"AhnentafelToScreen", chartToScreen}}, 100);
+                          {{"AhnentafelToDisk", chartToDisk},
+                           {"AhnentafelToScreen", chartToScreen},
+                           {"AhnentafelPageCount", pageCount}},
+                          100);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }

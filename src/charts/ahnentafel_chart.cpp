@@ -1,5 +1,6 @@
 #include "charts/ahnentafel_chart.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -97,22 +98,74 @@ void writeLines(ChartOutput& output, const AhnentafelLines& lines) {
   if (!lines.death.empty()) output.writeLine(lines.death);
 }
 
-}  // namespace
-
-AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
-                              const std::string& dataFolder) {
-  AhnentafelState state;
-  ChartOutput output(console, files, printer, askOutputTarget(console), state.printerLineCount);
-  const Database db = openDatabase(files, dataFolder);
-  const AncestorIndex index = openAncestorIndex(files);
-  output.createChartFile(dataFolder + kChartFileName);
-  console.clear();
+// The chart from its heading to its trailer, on the targets of `output`, whose printer lines count in
+// `state`.
+void printChart(const Database& db, const AncestorIndex& index, ChartOutput& output, AhnentafelState& state) {
   writeHeading(output);
   listIndex(db, index, output, state);
   output.writeLine("");
   output.writeLine(ahnentafelEndLine());
   writeChartTrailer(output);
+}
+
+// Takes a chart's printer job and keeps only the number of its pages: the chart ends every page, the last
+// one too, with a form feed.
+class PageCounter : public Printer {
+ public:
+  uint64_t pages() const { return pages_; }
+
+  Status checkReady() override { return Status::OK(); }
+  Status write(std::string_view bytes) override {
+    pages_ += static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\f'));
+    return Status::OK();
+  }
+  Status writeControl(std::string_view bytes) override { return write(bytes); }
+  Status endJob() override { return Status::OK(); }
+
+ private:
+  uint64_t pages_ = 0;
+};
+
+// A printer job of more pages is printed only when the user says so.
+constexpr uint64_t kPagesPrintedUnasked = 100;
+
+// Below the output question: the number of pages the chart will print, and for a long job the question
+// whether to print it. Returns whether the chart goes to the printer.
+bool confirmPrinting(Console& console, uint64_t pages) {
+  console.endLine();
+  printAt(console, 10,
+          "The chart will print on " + groupedCount(pages) + (pages == 1 ? " page." : " pages."));
+  console.endLine();
+  if (pages <= kPagesPrintedUnasked) return true;
+  console.endLine();
+  printAt(console, 10, "");
+  printKeyedQuestion(console, {"Print it <", "Y", ">es, or <", "N", ">o and go on without the printer ? "});
+  console.endLine();
+  return waitForChoice(console, "YyNn") == 1;
+}
+
+}  // namespace
+
+AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
+                              const std::string& dataFolder) {
+  OutputTarget target = askOutputTarget(console);
+  const Database db = openDatabase(files, dataFolder);
+  const AncestorIndex index = openAncestorIndex(files);
+  if (target.printer) target.printer = confirmPrinting(console, countAhnentafelPages(db, index));
+  AhnentafelState state;
+  ChartOutput output(console, files, printer, target, state.printerLineCount);
+  output.createChartFile(dataFolder + kChartFileName);
+  console.clear();
+  printChart(db, index, output, state);
   return AfterChart::kAnotherRunOrQuit;
+}
+
+uint64_t countAhnentafelPages(const Database& db, const AncestorIndex& index) {
+  PageCounter counter;
+  AhnentafelState state;
+  ChartOutput output(counter, state.printerLineCount);
+  printChart(db, index, output, state);
+  return counter.pages();
 }
 
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,

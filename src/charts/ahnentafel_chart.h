@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,15 @@ namespace gorven {
 // The Ahnentafel chart: the whole ancestor index in number order, generation by generation, from its
 // output question to the chart trailer, on the screen and on the targets the user selects. The index is
 // gorven.idx, the database and the chart file AHNENTAF.TXT are in `dataFolder`.
+// With the printer selected, the number of pages it will print is shown below the output question; a
+// chart of more than 100 pages asks whether to print it, and without the printer it goes on to the
+// screen and the chart file as selected.
 AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
                               const std::string& dataFolder);
+
+// The pages the chart prints: the whole chart is read and run for the printer alone, and its job is
+// counted, not printed.
+uint64_t countAhnentafelPages(const Database& db, const AncestorIndex& index);
 
 // The lines of one Ahnentafel entry.
 struct AhnentafelLines {

@@ -14,14 +14,21 @@ constexpr std::string_view kPrinterReset[] = {"\x12", std::string_view("\x1b\x6c
 
 ChartOutput::ChartOutput(Console& console, FileSystem& files, Printer& printer, OutputTarget target,
                          int& printerLineCount)
-    : console_(console),
-      files_(files),
+    : console_(&console),
+      files_(&files),
       printer_(printer),
       target_(target),
       printerLineCount_(printerLineCount) {}
 
+ChartOutput::ChartOutput(Printer& printer, int& printerLineCount)
+    : console_(nullptr),
+      files_(nullptr),
+      printer_(printer),
+      target_(OutputTarget{true, false}),
+      printerLineCount_(printerLineCount) {}
+
 void ChartOutput::createChartFile(const std::string& path) {
-  if (target_.disk) mustSucceed(files_.createTextFile(path, &file_));
+  if (target_.disk) mustSucceed(files_->createTextFile(path, &file_));
 }
 
 void ChartOutput::writeLine(std::string_view line, PageCount count) {
@@ -36,21 +43,23 @@ void ChartOutput::writeFileAndPrinterLine(std::string_view line) {
 }
 
 void ChartOutput::writeConsoleLine(std::string_view line) {
-  console_.print(line);
-  console_.endLine();
+  if (console_ == nullptr) return;
+  console_->print(line);
+  console_->endLine();
 }
 
 void ChartOutput::writeConsoleLine(const ConsoleLine& line) {
+  if (console_ == nullptr) return;
   for (const ConsolePiece& piece : line) {
-    console_.setColour(piece.colour);
+    console_->setColour(piece.colour);
     if (piece.column > 0) {
-      printAt(console_, piece.column, piece.text);
+      printAt(*console_, piece.column, piece.text);
     } else {
-      console_.print(piece.text);
+      console_->print(piece.text);
     }
   }
-  console_.setColour(kNormal);
-  console_.endLine();
+  console_->setColour(kNormal);
+  console_->endLine();
 }
 
 void ChartOutput::writeFileLine(std::string_view line) {

@@ -43,9 +43,13 @@ class ChartOutput {
   // `printerLineCount` is the chart's PrinterLineCount: every counted line sent to the printer adds 1.
   ChartOutput(Console& console, FileSystem& files, Printer& printer, OutputTarget target,
               int& printerLineCount);
+  // The printer lines alone, as the printer selection alone sends them, and nothing to the console: a
+  // chart run through it tells what its printer job holds without showing or printing anything.
+  ChartOutput(Printer& printer, int& printerLineCount);
 
   const OutputTarget& target() const { return target_; }
-  Console& console() { return console_; }
+  // REQUIRES: an output that shows the chart on the console.
+  Console& console() { return *console_; }
 
   // Creates the chart file `path` anew (replacing a file of that name) when the disk selection is yes.
   void createChartFile(const std::string& path);
@@ -70,8 +74,8 @@ class ChartOutput {
   // `write` is Printer::write for printer lines, Printer::writeControl for control sequences.
   void sendToPrinter(std::string_view bytes, Status (Printer::*write)(std::string_view) = &Printer::write);
 
-  Console& console_;
-  FileSystem& files_;
+  Console* console_;  // null when nothing is shown
+  FileSystem* files_;
   Printer& printer_;
   OutputTarget target_;
   int& printerLineCount_;

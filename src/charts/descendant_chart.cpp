@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "charts/relationship_phrase.h"
 #include "db/number_text.h"
@@ -160,6 +161,64 @@ AfterChart askReenterOrQuit(Console& console) {
   return waitForChoice(console, "RrQq") == 1 ? AfterChart::kChartTypeMenu : AfterChart::kAnotherRunOrQuit;
 }
 
+// Numbers below 1 or not finite come only from a damaged index; halving them would never end.
+bool canHalve(double number) { return number >= 1 && std::isfinite(number); }
+
+// The numbers the index holds for the chosen ancestor and the chosen descendant, in the index's order.
+struct PairNumbers {
+  std::vector<double> ancestor;
+  std::vector<double> descendant;
+};
+
+PairNumbers readPairNumbers(const AncestorIndex& index, double ancestorRin, double descendantRin) {
+  PairNumbers numbers;
+  const uint64_t count = indexEntryCount(index);
+  for (uint64_t i = 1; i <= count; ++i) {
+    const IndexEntry entry = readIndexEntry(index, i);
+    if (entry.rin == ancestorRin) numbers.ancestor.push_back(entry.number);
+    if (entry.rin == descendantRin) numbers.descendant.push_back(entry.number);
+  }
+  return numbers;
+}
+
+// The lowest of `sortedNumbers` that halving `ancestorNumber` again and again arrives at.
+std::optional<double> lowestHalvingIn(double ancestorNumber, const std::vector<double>& sortedNumbers) {
+  if (!canHalve(ancestorNumber)) return std::nullopt;
+  // Halving k times gives the whole part of n / 2^k: the halvings that stay above 2^(e + 1), where 2^e is
+  // the highest power of two not above the highest of the numbers, are passed over at once.
+  const int passedOver = std::ilogb(ancestorNumber) - std::ilogb(std::max(sortedNumbers.back(), 1.0)) - 1;
+  double m = passedOver > 0 ? std::floor(std::ldexp(ancestorNumber, -passedOver)) : ancestorNumber;
+  std::optional<double> lowest;
+  while (m > sortedNumbers.front() && canHalve(m)) {
+    m = std::floor(m / 2);
+    if (m <= sortedNumbers.back() && std::binary_search(sortedNumbers.begin(), sortedNumbers.end(), m)) {
+      lowest = m;
+    }
+  }
+  return lowest;
+}
+
+// The line whose descendant number is the lowest that any of the ancestor's numbers halves down to, from
+// the highest ancestor number that halves down to it. Each ancestor number costs its halvings, each looked
+// up in the descendant's numbers: an ancestor can hold hundreds of thousands of numbers.
+std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, float ancestorRin) {
+  // No halving equals a number that is not finite; sorting needs numbers that compare.
+  std::vector<double>& descendant = numbers.descendant;
+  std::erase_if(descendant, [](double number) { return !std::isfinite(number); });
+  if (descendant.empty()) return std::nullopt;
+  std::sort(descendant.begin(), descendant.end());
+  std::optional<LineOfDescent> line;
+  for (double ancestor : numbers.ancestor) {
+    const std::optional<double> reached = lowestHalvingIn(ancestor, descendant);
+    if (!reached) continue;
+    if (!line || *reached < line->descendantNumber ||
+        (*reached == line->descendantNumber && ancestor > line->ancestor.number)) {
+      line = LineOfDescent{IndexEntry{ancestor, ancestorRin}, *reached};
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
 AfterChart runDescendantChart(Console& console, FileSystem& files, Printer& printer,
@@ -197,8 +256,7 @@ DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentSt
 }
 
 bool descendsTo(double ancestorNumber, double descendantNumber) {
-  // Numbers below 1 or not finite come only from a damaged index; halving them would never end.
-  for (double m = ancestorNumber; m > descendantNumber && m >= 1 && std::isfinite(m);) {
+  for (double m = ancestorNumber; m > descendantNumber && canHalve(m);) {
     m = std::floor(m / 2);
     if (m == descendantNumber) return true;
   }
@@ -207,20 +265,15 @@ bool descendsTo(double ancestorNumber, double descendantNumber) {
 
 std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, double ancestorRin,
                                                double descendantRin) {
-  const uint64_t count = indexEntryCount(index);
-  std::optional<double> descendantNumber;
-  for (uint64_t i = 1; i <= count && !descendantNumber; ++i) {
-    const IndexEntry entry = readIndexEntry(index, i);
-    if (entry.rin == descendantRin) descendantNumber = entry.number;
-  }
-  if (!descendantNumber) return std::nullopt;
-  for (uint64_t i = count; i >= 1; --i) {
-    const IndexEntry entry = readIndexEntry(index, i);
-    if (entry.rin != ancestorRin) continue;
-    if (!descendsTo(entry.number, *descendantNumber)) return std::nullopt;
-    return LineOfDescent{entry, *descendantNumber};
-  }
-  return std::nullopt;
+  PairNumbers numbers = readPairNumbers(index, ancestorRin, descendantRin);
+  if (numbers.ancestor.empty() || numbers.descendant.empty()) return std::nullopt;
+  const auto rin = static_cast<float>(ancestorRin);
+  // In a sorted index the ancestor's last number is its highest and the descendant's first its lowest; a
+  // line between them is the line.
+  const double ancestorLast = numbers.ancestor.back();
+  const double descendantFirst = numbers.descendant.front();
+  if (descendsTo(ancestorLast, descendantFirst)) return LineOfDescent{{ancestorLast, rin}, descendantFirst};
+  return searchLineOfDescent(std::move(numbers), rin);
 }
 
 std::string centredTitle(std::string_view title) {

@@ -46,16 +46,20 @@ DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentSt
 
 // The two ends of a line of descent in the ancestor index.
 struct LineOfDescent {
-  IndexEntry ancestor;          // the highest-numbered entry of the chosen ancestor
-  double descendantNumber = 0;  // the lowest number of the chosen descendant
+  IndexEntry ancestor;  // the chosen ancestor's entry that the line starts from
+  double descendantNumber = 0;
 };
 
 // Whether halving `ancestorNumber` again and again (each step from a person to the child on the line
 // towards number 1) arrives at `descendantNumber`.
 bool descendsTo(double ancestorNumber, double descendantNumber);
 
-// The line from the chosen ancestor to the chosen descendant: the lowest number the index holds for the
-// descendant and the highest for the ancestor, when both are there and the first descends to the second.
+// The line from the chosen ancestor to the chosen descendant, read from the index in one pass. Someone
+// who holds several numbers (a cousin marriage) lies on several lines: the line ends at the lowest number
+// of the descendant that any number of the ancestor halves down to, and starts from the highest number of
+// the ancestor that halves down to that one. So when the descendant's lowest number and the ancestor's
+// highest form a line, that is the line. None when no number of the ancestor halves down to a number of
+// the descendant.
 std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, double ancestorRin,
                                                double descendantRin);
 

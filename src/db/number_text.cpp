@@ -57,4 +57,10 @@ std::string bareNumber(double value) {
 
 std::string plainNumber(double value) { return numberInText(value) + " "; }
 
+std::string groupedCount(uint64_t count) {
+  std::string digits = std::to_string(count);
+  for (size_t end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, ",");
+  return digits;
+}
+
 }  // namespace gorven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace gorven {
@@ -17,5 +18,8 @@ void appendNumberInText(std::string& text, double value);
 // texts give a number, as the RIN in parentheses.
 void appendBareNumber(std::string& text, double value);
 std::string bareNumber(double value);
+
+// A count with its digits in groups of three, set apart by commas: "230,805".
+std::string groupedCount(uint64_t count);
 
 }  // namespace gorven

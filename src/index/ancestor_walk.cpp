@@ -22,6 +22,12 @@ Parents parentsOf(const Database& db, float rin) {
   return {recordedParent(couple.husbandRin), recordedParent(couple.wifeRin)};
 }
 
+// Whether a parent recorded for the individual of `number` is left out for a number above 2^52.
+bool leavesOutAParent(uint64_t number, const Parents& parents) {
+  return (parents.father > 0 && 2 * number > kLargestAhnentafelNumber) ||
+         (parents.mother > 0 && 2 * number + 1 > kLargestAhnentafelNumber);
+}
+
 // A mother whose ancestry is still to be walked once her child's father's line is finished.
 struct WaitingMother {
   uint64_t childNumber;
@@ -58,6 +64,7 @@ WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound
       ++outcome.entries;
       visit(IndexEntry{static_cast<double>(number), rin});
       const Parents parents = parentsOf(db, rin);
+      if (leavesOutAParent(number, parents)) ++outcome.pathsBeyondLargestNumber;
       if (parents.father > 0) {
         if (parents.mother > 0) waiting.push({number, parents.mother});
         number *= 2;

@@ -25,12 +25,17 @@ struct WalkOutcome {
   uint64_t entries = 0;
   // True when the walk stopped at the bound with further entries to come.
   bool limited = false;
+  // The paths cut at 2^52: the entries whose individual has a father or a mother in the database whose
+  // number would pass 2^52, so that the parent is left out with the whole ancestry above. Such an entry
+  // counts once, for one parent or both; only entries of the last generations, 2^51 to 2^52, can count.
+  uint64_t pathsBeyondLargestNumber = 0;
 };
 
 // Walks the ancestors of `baseRin` depth first, an individual before the father's whole ancestry and that
 // before the mother's, and hands every ancestor path (the base individual as number 1) to `visit` in that
-// order. Numbers above 2^52 are left out together with their ancestry. After `entryBound` entries the walk
-// stops. The entry of an individual is handed over before the individual's record is read.
+// order. Numbers above 2^52 are left out together with their ancestry, and the outcome counts the paths
+// cut there. After `entryBound` entries the walk stops. The entry of an individual is handed over before the
+// individual's record is read.
 WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound,
                           const std::function<void(const IndexEntry&)>& visit);
 

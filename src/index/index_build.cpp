@@ -10,26 +10,32 @@
 namespace gorven {
 namespace {
 
+// What the walk found: the entries and the outcome.
+struct Walk {
+  GenerationSort entries;
+  WalkOutcome outcome;
+};
+
 // The walk: opens the database, asks for the base RIN and walks the ancestors on the building screen.
 // Every file is closed on return.
-GenerationSort enumerateAncestors(Console& console, FileSystem& files, const std::string& dataFolder,
-                                  uint64_t entryBound, float* baseRin) {
+Walk enumerateAncestors(Console& console, FileSystem& files, const std::string& dataFolder,
+                        uint64_t entryBound, float* baseRin) {
   const Database db = openDatabase(files, dataFolder);
   *baseRin = askBaseRin(console, highestRin(db));
   showIndexBuildingScreen(console);
 
   IndexLineFile lines(files, kVisitingOrderFileName);
-  GenerationSort entries;
+  Walk walk;
   ProgressMarks progress(console);
-  const WalkOutcome outcome = walkAncestors(db, *baseRin, entryBound, [&](const IndexEntry& entry) {
-    entries.add(entry);
+  walk.outcome = walkAncestors(db, *baseRin, entryBound, [&](const IndexEntry& entry) {
+    walk.entries.add(entry);
     lines.add(entry);
     progress.add();
   });
   lines.close();
 
-  if (outcome.limited) showIndexLimited(console, entryBound);
-  return entries;
+  if (walk.outcome.limited) showIndexLimited(console, entryBound);
+  return walk;
 }
 
 void writeSortedLines(FileSystem& files, const GenerationSort& entries) {
@@ -62,14 +68,18 @@ void buildAncestorIndex(Console& console, FileSystem& files, const std::string& 
   UnfinishedFiles unfinished(
       files, {kIndexFileName, kIndexInfoFileName, kVisitingOrderFileName, kSortedLinesFileName});
   float baseRin = 0;
-  const GenerationSort entries = enumerateAncestors(console, files, dataFolder, entryBound, &baseRin);
-  sortAncestorIndex(console, files, entries);
+  const Walk walk = enumerateAncestors(console, files, dataFolder, entryBound, &baseRin);
+  sortAncestorIndex(console, files, walk.entries);
   writeIndexInfo(files, describeDatabase(files, dataFolder, baseRin));
   unfinished.finish(kIndexFileName);
   unfinished.finish(kIndexInfoFileName);
   for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
     mustSucceed(files.deleteFile(name));
     unfinished.finish(name);
+  }
+  // Shown once the index is complete, and kept until a key is pressed: the next screen is cleared.
+  if (walk.outcome.pathsBeyondLargestNumber > 0) {
+    showPathsBeyondLargestNumber(console, walk.outcome.pathsBeyondLargestNumber);
   }
 }
 

@@ -13,9 +13,10 @@ namespace gorven {
 // the progress display, writing each entry's line to newdat.tmp in visiting order, then shows the sorting
 // screen, writes the lines in ascending order of number to newdat.idx, rewrites gorven.idx in that order
 // and deletes both temporary files; beside the index it leaves gorven.idx.info, which tells what the index
-// was built from. The walk stops after `entryBound` entries with a line that says so. An interrupted build
-// leaves no gorven.idx, no gorven.idx.info and no temporary file. REQUIRES: neither gorven.idx nor
-// gorven.idx.info exists.
+// was built from. The walk stops after `entryBound` entries with a line that says so. When the walk left
+// out paths beyond 2^52, the complete build ends with a line that counts them and waits for a key. An
+// interrupted build leaves no gorven.idx, no gorven.idx.info and no temporary file. REQUIRES: neither
+// gorven.idx nor gorven.idx.info exists.
 void buildAncestorIndex(Console& console, FileSystem& files, const std::string& dataFolder,
                         uint64_t entryBound = kIndexEntryBound);
 

@@ -75,4 +75,15 @@ void showSortComplete(Console& console) {
   console.endLine();
 }
 
+void showPathsBeyondLargestNumber(Console& console, uint64_t paths) {
+  const std::string line = groupedCount(paths) + (paths == 1 ? " path goes" : " paths go") +
+                           " beyond generation 52 and " + (paths == 1 ? "is" : "are") + " not in the index.";
+  console.endLine();
+  printAt(console, (Console::kColumns - static_cast<int>(line.size())) / 2 + 1, line);
+  console.endLine();
+  console.endLine();
+  printAt(console, 28, "Press any key to continue");
+  console.readKey();
+}
+
 }  // namespace gorven

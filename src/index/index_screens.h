@@ -40,4 +40,9 @@ void showSortingScreen(Console& console);
 // An empty line, then "Sort Complete" at column 33.
 void showSortComplete(Console& console);
 
+// After the build, when the walk cut `paths` paths at 2^52: an empty line, centred "230,805 paths go
+// beyond generation 52 and are not in the index.", an empty line, and "Press any key to continue" at
+// column 28, until a key is pressed. The next screen clears this one.
+void showPathsBeyondLargestNumber(Console& console, uint64_t paths);
+
 }  // namespace gorven

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "charts/ahnentafel_chart.h"
 #include "tests/charts/chart_families.h"
@@ -128,6 +132,119 @@ TEST_F(AhnentafelOutputTest, ThePrinterPageCountStartsAtSixAndEachGenerationHead
   EXPECT_EQ(printedLines - laterHeadings, 58u);
   EXPECT_NE(firstPage.find(" 24  CORRIE, Mara (24) b: 4 Dec 1846 Dunbar\n 25  "), std::string::npos);
   EXPECT_EQ(firstPage.find(" 26  "), std::string::npos);
+}
+
+// The form feeds of a printer job: the chart ends each of its pages with one.
+size_t pagesOf(const std::string& job) {
+  return static_cast<size_t>(std::count(job.begin(), job.end(), '\f'));
+}
+
+// The transcript from the chart's first screen on, after the output question's screen.
+std::string chartScreens(const ChartFixture& run) {
+  const std::string transcript = run.console.transcript();
+  const size_t chart = transcript.find("== screen 2\n");
+  return chart == std::string::npos ? "" : transcript.substr(chart);
+}
+
+// A chart of `entries` entries, numbers 1, 2, 3, ..., on the pedigree of two generations: RIN 1 and its
+// spouse first, then RINs 2 and 3 by turns, two lines each.
+struct LongChart : ChartFixture {
+  explicit LongChart(int entries) {
+    writeData(testing::pedigreeFamily(2));
+    std::vector<IndexEntry> index;
+    for (int n = 1; n <= entries; ++n) index.push_back(IndexEntry{double(n), float(n == 1 ? 1 : 2 + n % 2)});
+    writeIndex(index);
+  }
+};
+
+TEST(AhnentafelPagesTest, PrinterChartShowsTheNumberOfPagesOfItsJobBelowTheOutputQuestion) {
+  static const struct {
+    int entries;
+    const char* keys;
+    const char* line;
+  } cases[] = {
+      {1, "P", "The chart will print on 1 page."},
+      {63, "B", "The chart will print on 3 pages."},
+      {2690, "p", "The chart will print on 100 pages."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    LongChart run(c.entries);
+    run.console.press(c.keys);
+    run.runAhnentafel();
+    EXPECT_TRUE(run.console.scriptDone());
+    const std::string screen =
+        run.console.transcript().substr(0, run.console.transcript().find("== colours 1"));
+    EXPECT_EQ(screen,
+              "== screen 1\n\n\n         Output to <P>rinter, <D>isk file, <B>oth, or <N>either ?\n\n" +
+                  std::string(9, ' ') + c.line + "\n");
+    ASSERT_EQ(run.printer.jobs().size(), 1u);
+    EXPECT_EQ(std::to_string(pagesOf(run.printer.jobs()[0])) + (c.entries == 1 ? " page." : " pages."),
+              std::string(c.line).substr(24));
+  }
+}
+
+// The chart of `entries` entries without the printer: `key` is D (the chart file) or N.
+struct ChartWithoutPrinter : LongChart {
+  ChartWithoutPrinter(int entries, const char* key) : LongChart(entries) {
+    console.press(key);
+    runAhnentafel();
+  }
+};
+
+// 2,700 entries print on 101 pages.
+TEST(AhnentafelPagesTest, AChartOfMoreThanAHundredPagesIsPrintedOnlyWhenTheUserSaysSo) {
+  const ChartWithoutPrinter toDisk(2700, "D");
+  const ChartWithoutPrinter toScreen(2700, "N");
+  static const struct {
+    const char* keys;  // the output question's, then the answer to the printing question
+    bool disk;
+    bool printed;
+  } cases[] = {
+      {"BN", true, false},
+      {"Pn", false, false},
+      {"bxY", true, true},
+      {"Py", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    LongChart run(2700);
+    run.console.press(c.keys);
+    run.runAhnentafel();
+    EXPECT_TRUE(run.console.scriptDone());
+    const std::string& question = run.console.screensAtInput().back();
+    EXPECT_NE(question.find("\n\n         The chart will print on 101 pages.\n\n"
+                            "         Print it <Y>es, or <N>o and go on without the printer ?\n"),
+              std::string::npos)
+        << question;
+    std::istringstream colours(run.console.coloursAtInput().back());
+    std::string row;
+    for (int i = 1; i <= 7; ++i) std::getline(colours, row);
+    EXPECT_EQ(row.substr(0, 30), std::string(19, '7') + "F" + std::string(9, '7') + "F");
+
+    const ChartFixture& without = c.disk ? toDisk : toScreen;
+    EXPECT_EQ(chartScreens(run), chartScreens(without));
+    ASSERT_EQ(run.chartFileExists(), c.disk);
+    if (c.disk) {
+      EXPECT_EQ(run.chartFile(), without.chartFile());
+    }
+    if (c.printed) {
+      ASSERT_EQ(run.printer.jobs().size(), 1u);
+      EXPECT_EQ(pagesOf(run.printer.jobs()[0]), 101u);
+    } else {
+      EXPECT_EQ(run.printer.writes(), 0);
+      EXPECT_TRUE(run.printer.jobs().empty());
+      EXPECT_EQ(run.printer.currentJob(), "");
+    }
+  }
+}
+
+TEST(AhnentafelPagesTest, WithoutThePrinterNoPagesAreCountedOrShown) {
+  for (const char* key : {"D", "N"}) {
+    const ChartWithoutPrinter run(2700, key);
+    EXPECT_TRUE(run.console.scriptDone()) << key;
+    EXPECT_EQ(run.console.transcript().find("The chart will print"), std::string::npos) << key;
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(DescendantPromptsTest, PairsOffTheLineGetTheNotADescendantMessageAndTheClos
        "Individual  2  is not a descendant of  3"},
       {kThirteenGenerations, 2, 1, "Q", AfterChart::kAnotherRunOrQuit,
        "Individual  1  is not a descendant of  2"},
-      {kCousinMarriage, 8, 2, "Q", AfterChart::kAnotherRunOrQuit, "Individual  2  is not a descendant of  8"},
+      {kCousinMarriage, 8, 4, "Q", AfterChart::kAnotherRunOrQuit, "Individual  4  is not a descendant of  8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

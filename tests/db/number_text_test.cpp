@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace gorven {
@@ -39,6 +40,21 @@ TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
     appendBareNumber(text, c.value);
     EXPECT_EQ(text, "(" + std::string(c.inText + (c.inText[0] == ' ' ? 1 : 0))) << c.value;
   }
+}
+
+TEST(NumberTextTest, CountsAreGroupedInThreesByCommas) {
+  static const struct {
+    uint64_t count;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {230805, "230,805"},
+      {1048575, "1,048,575"},
+      {18446744073709551615u, "18,446,744,073,709,551,615"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(groupedCount(c.count), c.text) << c.count;
 }
 
 }  // namespace

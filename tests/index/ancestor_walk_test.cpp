@@ -90,5 +90,39 @@ TEST(AncestorWalkTest, VisitsEveryAncestorPathInPreOrder) {
   }
 }
 
+// A line of mothers `generations` deep above the base (RIN 1): the mother of RIN r is r + 1.
+std::vector<Child> mothersLine(int generations) {
+  std::vector<Child> line;
+  for (int rin = 1; rin <= generations; ++rin) line.push_back({rin, 0, rin + 1});
+  return line;
+}
+
+TEST(AncestorWalkTest, CountsTheEntriesWhoseRecordedParentsWouldPassTwoToThe52) {
+  static const struct {
+    const char* name;
+    std::vector<Child> family;
+    uint64_t paths;
+  } cases[] = {
+      // 2^50 has both parents within 2^52, and they have none.
+      {"51 generations of fathers", fathersLine(51), 0},
+      // The mother of 2^51 would be 2^52 + 1; her husband, 2^52, has no parents.
+      {"52 generations of fathers", fathersLine(52), 1},
+      // Also both parents of 2^52.
+      {"60 generations of fathers", fathersLine(60), 2},
+      // The mothers' numbers are 2^g - 1: 2^52 - 1 is the last recorded, and her mother would be 2^53 - 1.
+      {"51 generations of mothers", mothersLine(51), 0},
+      {"52 generations of mothers", mothersLine(52), 1},
+      {"an individual who is his own father", {{1, 1, 0}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IndexFixture fixture;
+    fixture.writeData(familyOf(c.family));
+    const Database db = fixture.openData();
+    const WalkOutcome outcome = walkAncestors(db, 1, kIndexEntryBound, [](const IndexEntry&) {});
+    EXPECT_EQ(outcome.pathsBeyondLargestNumber, c.paths);
+  }
+}
+
 }  // namespace
 }  // namespace gorven::testing

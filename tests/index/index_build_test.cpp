@@ -75,6 +75,7 @@ TEST(IndexBuildTest, LargestNumberEndsTheSortedIndexWithSixteenDigits) {
   IndexFixture fixture;
   fixture.writeData(familyOf(fathersLine(60)));
   fixture.console.type("");
+  fixture.console.press(" ");  // after the line of the paths beyond generation 52
   build(fixture);
 
   const std::vector<Path> paths = fixture.indexPaths();
@@ -121,6 +122,24 @@ TEST(IndexBuildTest, BuildScreensShowTheProgressThenBothStandbyBanners) {
                                         " Creating Index File\n\n\n" + indent + " ***** STANDBY *****\n" +
                                         indent + " Sorting Index File\n\n" + std::string(32, ' ') +
                                         "Sort Complete\n");
+}
+
+TEST(IndexBuildTest, PathsBeyondGeneration52AreCountedBelowSortCompleteUntilAKeyIsPressed) {
+  IndexFixture fixture;
+  // The mother of number 2^51 and both parents of 2^52 are left out.
+  fixture.writeData(familyOf(fathersLine(60)));
+  fixture.console.type("");
+  fixture.console.press(" ");
+  build(fixture);
+  EXPECT_TRUE(fixture.console.scriptDone());
+  EXPECT_EQ(fixture.console.screensAtInput().back(), fixture.console.dump());
+  EXPECT_EQ(fixture.console.rowText(9), std::string(32, ' ') + "Sort Complete");
+  EXPECT_EQ(fixture.console.rowText(10), "");
+  EXPECT_EQ(fixture.console.rowText(11),
+            std::string(11, ' ') + "2 paths go beyond generation 52 and are not in the index.");
+  EXPECT_EQ(fixture.console.rowText(12), "");
+  EXPECT_EQ(fixture.console.rowText(13), std::string(27, ' ') + "Press any key to continue");
+  EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx", "gorven.idx.info"}));
 }
 
 TEST(IndexBuildTest, WalkShowsOneProgressCharacterPerEntry) {

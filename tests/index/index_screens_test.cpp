@@ -67,6 +67,27 @@ TEST(IndexScreensTest, SortingScreenLeavesBothStandbyBanners) {
   EXPECT_EQ(console.row(), 10);
 }
 
+TEST(IndexScreensTest, PathsBeyondGeneration52AreCountedInACentredLineThatWaitsForAKey) {
+  static const struct {
+    uint64_t paths;
+    const char* line;
+  } cases[] = {
+      {1, "           1 path goes beyond generation 52 and is not in the index."},
+      {230805, "        230,805 paths go beyond generation 52 and are not in the index."},
+      {16777216, "       16,777,216 paths go beyond generation 52 and are not in the index."},
+  };
+  for (const auto& c : cases) {
+    MemoryConsole console;
+    console.press("x");
+    showSortComplete(console);
+    showPathsBeyondLargestNumber(console, c.paths);
+    EXPECT_TRUE(console.scriptDone()) << c.paths;
+    EXPECT_EQ(console.dump(), "\n" + std::string(32, ' ') + "Sort Complete\n\n" + c.line + "\n\n" +
+                                  std::string(27, ' ') + "Press any key to continue\n")
+        << c.paths;
+  }
+}
+
 // Large enough for every RIN below.
 constexpr double kManyPeople = 1e9;
 
