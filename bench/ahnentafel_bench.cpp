@@ -46,7 +46,7 @@ double runChart(const WorkFolder& work, char key) {
     const std::unique_ptr<Console> console = makeScriptConsole(input[0], transcript);
     const std::unique_ptr<FileSystem> plainFiles = makePosixFileSystem(work.path());
     const std::unique_ptr<FileSystem> files = makeRecoveringFileSystem(*plainFiles, *console);
-    testing::FakePrinter printer;
+    test::FakePrinter printer;
     runAhnentafelChart(*console, *files, printer, "data/");
   }
   std::fclose(transcript);

@@ -72,7 +72,7 @@ double floorSeconds(const WorkFolder& work, uint64_t entries) {
 // Builds the index of the base RIN, with at most `bound` entries; returns the seconds it took.
 double buildSeconds(const WorkFolder& work, uint64_t bound) {
   const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  testing::NullConsole console;
+  test::NullConsole console;
   console.type(std::to_string(work.baseRin()));
   const Clock::time_point start = Clock::now();
   buildAncestorIndex(console, *files, "data/", bound);

@@ -21,14 +21,14 @@
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_writer.h"
 
-namespace gorven {
+namespace gorven::bench {
 namespace {
 
 constexpr int kPeople = 32000;
 
 // Writes the database of `family` into the folder "data/" of `work`; false, the benchmark skipped, when it
 // could not be written.
-bool writeData(benchmark::State& state, const testing::TempFolder& work, const writer::Family& family) {
+bool writeData(benchmark::State& state, const test::TempFolder& work, const writer::Family& family) {
   std::filesystem::create_directories(work.path() + "data");
   if (writer::writeDatabase(family, work.path() + "data/").ok()) return true;
   state.SkipWithError("the database could not be written");
@@ -52,11 +52,11 @@ writer::Family largeFamily() {
 }
 
 void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
-  testing::TempFolder work;
+  test::TempFolder work;
   if (!writeData(state, work, largeFamily())) return;
   std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
   for (auto _ : state) {
-    testing::NullConsole console;
+    test::NullConsole console;
     console.type("");
     console.type("lastborn");
     console.type("");
@@ -108,7 +108,7 @@ double readWholeFileSeconds(const std::string& path) {
 // The look for the last surname, typed in capitals with its accent, which the name tree does not find;
 // x_floor is its time over the floor's, pair by pair.
 void BM_FoldedNameLookOverAFullNameFile(benchmark::State& state) {
-  testing::TempFolder work;
+  test::TempFolder work;
   if (!writeData(state, work, familyOfOwnNames())) return;
   const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
   const Database db = openDatabase(*files, "data/");
@@ -132,6 +132,6 @@ void BM_FoldedNameLookOverAFullNameFile(benchmark::State& state) {
 BENCHMARK(BM_FoldedNameLookOverAFullNameFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::bench
 
 BENCHMARK_MAIN();

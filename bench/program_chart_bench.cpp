@@ -57,7 +57,7 @@ std::string answers(char key) { return std::string("data\nE\nA\n") + key + "\nQ\
 
 // Script mode: the answers in a file as standard input, the transcript to a file.
 ProgramRun runInScriptMode(const WorkFolder& work, char key) {
-  testing::Folder(work.path()).write("answers", answers(key));
+  test::Folder(work.path()).write("answers", answers(key));
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {

@@ -7,7 +7,7 @@
 
 #include "platform/terminal/screen_model.h"
 
-namespace gorven {
+namespace gorven::bench {
 namespace {
 
 void BM_ScreenModelLine(benchmark::State& state) {
@@ -24,6 +24,6 @@ void BM_ScreenModelLine(benchmark::State& state) {
 BENCHMARK(BM_ScreenModelLine)->Arg(40)->Arg(80)->Arg(100);
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::bench
 
 BENCHMARK_MAIN();

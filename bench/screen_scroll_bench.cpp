@@ -6,7 +6,7 @@
 #include "platform/terminal/screen_model.h"
 #include "platform/terminal/scrollback.h"
 
-namespace gorven {
+namespace gorven::bench {
 namespace {
 
 void BM_ChartLinesScrollTheScreen(benchmark::State& state) {
@@ -26,6 +26,6 @@ void BM_ChartLinesScrollTheScreen(benchmark::State& state) {
 BENCHMARK(BM_ChartLinesScrollTheScreen)->ArgName("keeping")->Arg(0)->Arg(1);
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::bench
 
 BENCHMARK_MAIN();

@@ -17,7 +17,7 @@
 
 #include "platform/terminal/script_console.h"
 
-namespace gorven {
+namespace gorven::bench {
 namespace {
 
 // An input in memory: a line of `bytes` letters, then "next". Written a block at a time, so that the
@@ -84,6 +84,6 @@ BENCHMARK(BM_ScriptConsoleLongLine)
     ->Iterations(3);
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::bench
 
 BENCHMARK_MAIN();

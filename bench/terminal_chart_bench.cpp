@@ -19,7 +19,7 @@
 #include "tools/writer/family_builders.h"
 #include "tools/writer/family_writer.h"
 
-namespace gorven {
+namespace gorven::bench {
 namespace {
 
 // 19 collapsing generations above the base individual: 2^20 - 1 entries.
@@ -46,22 +46,22 @@ std::string programToTime() {
   return other != nullptr ? other : GORVEN_BINARY;
 }
 
-bool typeAndWait(testing::EmulatedTerminal& terminal, std::string_view keys, std::string_view text,
-                 std::chrono::seconds patience = testing::kPatience) {
+bool typeAndWait(test::EmulatedTerminal& terminal, std::string_view keys, std::string_view text,
+                 std::chrono::seconds patience = test::kPatience) {
   terminal.type(keys);
   return terminal.waitUntil(
-      [text](const testing::EmulatedTerminal& t) { return t.screenText().find(text) != std::string::npos; },
+      [text](const test::EmulatedTerminal& t) { return t.screenText().find(text) != std::string::npos; },
       patience);
 }
 
 void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
-  testing::TempFolder work;
+  test::TempFolder work;
   std::filesystem::create_directories(work.path() + "data");
   if (!writer::writeDatabase(writer::collapsingAncestry(kGenerations), work.path() + "data/").ok()) {
     state.SkipWithError("cannot write the database");
     return;
   }
-  testing::EmulatedTerminal terminal(work.path(), 25, 80, "xterm-256color", programToTime());
+  test::EmulatedTerminal terminal(work.path(), 25, 80, "xterm-256color", programToTime());
   if (!terminal.waitForText("data files ?") || !typeAndWait(terminal, "data\r", "Enter base RIN") ||
       !typeAndWait(terminal, "\r", "hnentafel ?", kChartPatience)) {
     state.SkipWithError("the index was not built");
@@ -94,6 +94,6 @@ void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
 BENCHMARK(BM_AhnentafelChartOnTheTerminal)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::bench
 
 BENCHMARK_MAIN();

@@ -83,7 +83,7 @@ WorkFolder::WorkFolder(const std::string& databaseFolder) {
 void WorkFolder::buildIndexApart() {
   const pid_t child = fork();
   if (child == 0) {
-    testing::NullConsole console;
+    test::NullConsole console;
     console.type(std::to_string(baseRin_));
     buildAncestorIndex(console, *makePosixFileSystem(path()), "data/");
     _exit(0);

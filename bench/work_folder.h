@@ -31,7 +31,7 @@ class WorkFolder {
   // peak memory never holds the build's.
   void buildIndexApart();
 
-  testing::TempFolder work_;
+  test::TempFolder work_;
   int baseRin_ = 1;
   uint64_t entries_ = 0;
 };

@@ -8,7 +8,7 @@
 
 #include "tests/e2e/program_run.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 TEST(CommandLineTest, OptionsGiveTheActionAndThePrinter) {
@@ -98,4 +98,4 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheDialogue) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -8,10 +8,10 @@
 
 #include "tests/app/program_scenario.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::ProgramScenario;
+using test::ProgramScenario;
 
 const std::string kPrompt = "              Enter drive:\\path of PAF data files ?  ";
 const std::string kPromptColours =
@@ -95,7 +95,7 @@ TEST(DataFolderTest, EmptyAnswerTestsTheRootFolder) {
 
 TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
   ProgramScenario s;
-  s.writeData(testing::kSmallFamily);
+  s.writeData(test::kSmallFamily);
   auto before = s.work.listing();
   s.console.type("data");
   s.console.type("");    // base RIN 1
@@ -113,7 +113,7 @@ TEST(DataFolderTest, DataFoundLeadsToTheIndexAndChangesNothingInTheFolder) {
 
 TEST(DataFolderTest, FileNamesMatchWithoutRegardToCase) {
   ProgramScenario s;
-  s.writeData(testing::kSmallFamily, "dos/");
+  s.writeData(test::kSmallFamily, "dos/");
   for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -164,4 +164,4 @@ TEST(DataFolderTest, AnIndividualFileThatIsNoRegularFileIsAPathNotFound) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

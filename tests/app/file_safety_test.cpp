@@ -11,7 +11,7 @@
 #include "tests/app/program_scenario.h"
 #include "tests/support/texts.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 const std::vector<std::string> kDatabaseFiles = {"indiv2.dat", "marr2.dat", "name2.dat"};
@@ -149,4 +149,4 @@ TEST(FileSafetyTest, AChartFileNameTakenByAFolderIsAFailureThatSaysSo) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -4,7 +4,7 @@
 #include "tests/support/run_fixture.h"
 #include "ui/program_end.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // A whole execution of the program in a fresh working folder, on the in-memory screen. The program wraps
 // the recording file system and the fake printer with its recovery dialogue itself.
@@ -21,4 +21,4 @@ couple 1 husband=2 wife=3
 child 1 of 1
 )";
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

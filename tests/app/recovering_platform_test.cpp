@@ -6,7 +6,7 @@
 #include "tests/support/run_fixture.h"
 #include "ui/program_end.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 constexpr const char* kDeviceMessage = "Device I/O error.  Printer not on line or out of paper.";
@@ -64,4 +64,4 @@ TEST_F(RecoveringPlatformTest, TheFilesItOpensRecoverToo) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

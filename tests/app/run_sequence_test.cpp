@@ -9,11 +9,11 @@
 #include "tests/app/program_scenario.h"
 #include "tests/support/texts.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::occurrences;
-using testing::ProgramScenario;
+using test::occurrences;
+using test::ProgramScenario;
 
 // Every screen the user saw before an input, joined: what a whole dialogue showed.
 std::string everything(const ProgramScenario& s) {
@@ -25,7 +25,7 @@ std::string everything(const ProgramScenario& s) {
 // Every run starts on the small family's database in the data folder.
 class RunSequenceTest : public ::testing::Test {
  protected:
-  RunSequenceTest() { s.writeData(testing::kSmallFamily); }
+  RunSequenceTest() { s.writeData(test::kSmallFamily); }
 
   ProgramScenario s;
 };
@@ -81,7 +81,7 @@ TEST_F(RunSequenceTest, IndexIsReusedAcrossExecutions) {
   std::string built = s.work.read("gorven.idx");
   EXPECT_EQ(built.size(), 36u);
 
-  testing::MemoryConsole second;
+  test::MemoryConsole second;
   second.type("data");
   second.press("E");
   second.press("AN");
@@ -156,8 +156,7 @@ TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrF
   static const IndexInfoCase cases[] = {
       {"the same database", "data", [](ProgramScenario&) {}, nullptr},
       {"the same folder typed otherwise", "./data", [](ProgramScenario&) {}, nullptr},
-      {"another folder", "other",
-       [](ProgramScenario& run) { run.writeData(testing::kSmallFamily, "other/"); },
+      {"another folder", "other", [](ProgramScenario& run) { run.writeData(test::kSmallFamily, "other/"); },
        "It was built for data, base RIN 2."},
       {"a database file has changed", "data",
        [](ProgramScenario& run) {
@@ -169,7 +168,7 @@ TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrF
        "The database has changed since it was built."},
       {"an index from elsewhere, without its info", "other",
        [](ProgramScenario& run) {
-         run.writeData(testing::kSmallFamily, "other/");
+         run.writeData(test::kSmallFamily, "other/");
          std::filesystem::remove(run.work.path() + "gorven.idx.info");
        },
        nullptr},
@@ -177,7 +176,7 @@ TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrF
   for (const IndexInfoCase& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramScenario s;
-    s.writeData(testing::kSmallFamily);
+    s.writeData(test::kSmallFamily);
     buildAndChart(s, "2");
     s.console.press("QK");
     ASSERT_EQ(s.run(), kExitNormal);
@@ -202,7 +201,7 @@ TEST_F(RunSequenceTest, CreateReplacesTheIndexAndWhatItWasBuiltFrom) {
   buildAndChart(s, "2");
   s.console.press("QK");
   ASSERT_EQ(s.run(), kExitNormal);
-  s.writeData(testing::kSmallFamily, "other/");
+  s.writeData(test::kSmallFamily, "other/");
   s.console.type("other");
   s.console.press("C");
   s.console.type("1");
@@ -213,4 +212,4 @@ TEST_F(RunSequenceTest, CreateReplacesTheIndexAndWhatItWasBuiltFrom) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

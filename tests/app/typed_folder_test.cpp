@@ -10,10 +10,10 @@
 #include "platform/files/posix_file_system.h"
 #include "tests/support/temp_folder.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 TEST(TypedFolderTest, ALeadingTildeIsTheHomeFolder) {
   static const struct {
@@ -85,4 +85,4 @@ TEST(TypedFolderTest, TabCompletesAFolderNameAsFarAsItIsUnique) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -8,17 +8,17 @@
 #include "tests/charts/chart_fixture.h"
 #include "tests/charts/entry_family.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::ChartFixture;
-using testing::examplePerson;
-using testing::exampleSpouse;
-using testing::readGolden;
+using test::ChartFixture;
+using test::examplePerson;
+using test::exampleSpouse;
+using test::readGolden;
 
 // Runs the chart to both targets on the pedigree database with `entries` as its index.
 void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>& entries) {
-  fixture.writeData(testing::pedigreeFamily(6));
+  fixture.writeData(test::pedigreeFamily(6));
   fixture.writeIndex(entries);
   fixture.console.press("B");
   fixture.runAhnentafel();
@@ -29,13 +29,13 @@ void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>&
 
 void expectGoldens(const ChartFixture& fixture, const std::string& name) {
   EXPECT_EQ(fixture.console.transcript(), readGolden(name + ".screen.txt"));
-  EXPECT_EQ(fixture.chartFile(), testing::withCrLf(readGolden(name + ".file.txt")));
-  EXPECT_EQ(testing::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
+  EXPECT_EQ(fixture.chartFile(), test::withCrLf(readGolden(name + ".file.txt")));
+  EXPECT_EQ(test::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
 }
 
 TEST(AhnentafelChartTest, ChartOfThreePrinterPagesMatchesItsGoldenFiles) {
   ChartFixture fixture;
-  runChartToBothTargets(fixture, testing::pedigreeIndex(6));
+  runChartToBothTargets(fixture, test::pedigreeIndex(6));
   expectGoldens(fixture, "ahnentafel_three_pages");
 }
 
@@ -54,11 +54,11 @@ TEST(AhnentafelChartTest, IndexOfTheBaseIndividualAloneGivesOneEntryWithItsSpous
 // Runs the chart to the chart file only and returns the file's lines.
 std::vector<std::string> chartFileLines(const std::vector<IndexEntry>& entries) {
   ChartFixture fixture;
-  fixture.writeData(testing::pedigreeFamily(2));
+  fixture.writeData(test::pedigreeFamily(2));
   fixture.writeIndex(entries);
   fixture.console.press("D");
   fixture.runAhnentafel();
-  return testing::crLfLines(fixture.chartFile());
+  return test::crLfLines(fixture.chartFile());
 }
 
 std::string paddedHeading(const char* generationText) {
@@ -128,7 +128,7 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
     const std::string line = " 1  ASHDOWN, Mara (1) b: 5 Jan 1850 Abcdefghijklmnopq, Bcdefghijklmnopqr, " +
                              std::string(c.lastPiece);
     ASSERT_EQ(line.size(), c.width);
-    const testing::MemoryConsole& screen = fixture.console;
+    const test::MemoryConsole& screen = fixture.console;
     EXPECT_EQ(screen.rowText(4), line.substr(0, 80)) << c.width;
     EXPECT_EQ(screen.rowText(5), line.substr(80)) << c.width;
     EXPECT_EQ(screen.rowText(c.endLineRow - 1), "") << c.width;
@@ -217,7 +217,7 @@ TEST(AhnentafelLinesTest, PageHeaderFollowsTheFormFeedLine) {
 class AhnentafelBlockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixture.writeData(testing::kEntryFamily);
+    fixture.writeData(test::kEntryFamily);
     db = fixture.openData();
   }
 
@@ -226,7 +226,7 @@ class AhnentafelBlockTest : public ::testing::Test {
   std::vector<std::string> printAhnentafel(double number, float rin) {
     const size_t before = fixture.printer.printed().size();
     printAhnentafelBlock(db, printerOutput, state, IndexEntry{number, rin});
-    return testing::crLfLines(fixture.printer.printed().substr(before));
+    return test::crLfLines(fixture.printer.printed().substr(before));
   }
 
   ChartFixture fixture;
@@ -271,4 +271,4 @@ TEST_F(AhnentafelBlockTest, WithoutAPartnerNoSpouseIsPrinted) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -12,12 +12,12 @@
 #include "tests/support/exit_status.h"
 #include "tests/support/texts.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::ChartFixture;
-using testing::exitStatusOf;
-using testing::occurrences;
+using test::ChartFixture;
+using test::exitStatusOf;
+using test::occurrences;
 
 constexpr const char* kDeviceFault = "Device I/O error.  Printer not on line or out of paper.";
 constexpr const char* kRetryPrompt = "Enter <A>bort, or <R>etry";
@@ -25,12 +25,12 @@ constexpr const char* kRetryPrompt = "Enter <A>bort, or <R>etry";
 class AhnentafelOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixture.writeData(testing::pedigreeFamily(6));
-    fixture.writeIndex(testing::pedigreeIndex(6));
+    fixture.writeData(test::pedigreeFamily(6));
+    fixture.writeIndex(test::pedigreeIndex(6));
   }
 
   // The chart's printer bytes when nothing fails.
-  std::string faultFreePrinterBytes() { return testing::readGolden("ahnentafel_three_pages.printer.txt"); }
+  std::string faultFreePrinterBytes() { return test::readGolden("ahnentafel_three_pages.printer.txt"); }
 
   ChartFixture fixture;
 };
@@ -68,7 +68,7 @@ TEST_F(AhnentafelOutputTest, AnExistingChartFileIsReplaced) {
   fixture.work.write("data/AHNENTAF.TXT", std::string(20000, 'x'));
   fixture.console.press("D");
   fixture.runAhnentafel();
-  EXPECT_EQ(fixture.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")));
+  EXPECT_EQ(fixture.chartFile(), test::withCrLf(test::readGolden("ahnentafel_three_pages.file.txt")));
 }
 
 TEST_F(AhnentafelOutputTest, ASecondChartStartsWithBothSelectionsNo) {
@@ -89,14 +89,14 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
   } cases[] = {{1, 1}, {12, 1}, {40, 3}, {152, 1}, {153, 2}};
   for (const auto& c : cases) {
     ChartFixture run;
-    run.writeData(testing::pedigreeFamily(6));
-    run.writeIndex(testing::pedigreeIndex(6));
+    run.writeData(test::pedigreeFamily(6));
+    run.writeIndex(test::pedigreeIndex(6));
     run.printer.goOffLineAt(c.write, c.times);
     run.console.press("B" + std::string(static_cast<size_t>(c.times), 'R'));
     run.runAhnentafel();
     EXPECT_TRUE(run.console.scriptDone()) << c.write;
-    EXPECT_EQ(testing::visibleBytes(run.printer.printed()), faultFreePrinterBytes()) << c.write;
-    EXPECT_EQ(run.chartFile(), testing::withCrLf(testing::readGolden("ahnentafel_three_pages.file.txt")))
+    EXPECT_EQ(test::visibleBytes(run.printer.printed()), faultFreePrinterBytes()) << c.write;
+    EXPECT_EQ(run.chartFile(), test::withCrLf(test::readGolden("ahnentafel_three_pages.file.txt")))
         << c.write;
     const std::string transcript = run.console.transcript();
     EXPECT_EQ(occurrences(transcript, kDeviceFault), static_cast<size_t>(c.times)) << c.write;
@@ -110,7 +110,7 @@ TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
   fixture.runAhnentafel();
   EXPECT_EQ(occurrences(fixture.console.transcript(), kDeviceFault), 2u);
   ASSERT_EQ(fixture.printer.jobs().size(), 1u);
-  EXPECT_EQ(testing::visibleBytes(fixture.printer.jobs()[0]), faultFreePrinterBytes());
+  EXPECT_EQ(test::visibleBytes(fixture.printer.jobs()[0]), faultFreePrinterBytes());
 }
 
 TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingTheJob) {
@@ -125,7 +125,7 @@ TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingT
 TEST_F(AhnentafelOutputTest, ThePrinterPageCountStartsAtSixAndEachGenerationHeadingAddsOne) {
   fixture.console.press("P");
   fixture.runAhnentafel();
-  const std::string bytes = testing::visibleBytes(fixture.printer.jobs()[0]);
+  const std::string bytes = test::visibleBytes(fixture.printer.jobs()[0]);
   const std::string firstPage = bytes.substr(0, bytes.find("<0C>"));
   const size_t printedLines = occurrences(firstPage, "\n");
   const size_t laterHeadings = occurrences(firstPage, " Generation ") - 1;
@@ -150,7 +150,7 @@ std::string chartScreens(const ChartFixture& run) {
 // spouse first, then RINs 2 and 3 by turns, two lines each.
 struct LongChart : ChartFixture {
   explicit LongChart(int entries) {
-    writeData(testing::pedigreeFamily(2));
+    writeData(test::pedigreeFamily(2));
     std::vector<IndexEntry> index;
     for (int n = 1; n <= entries; ++n) index.push_back(IndexEntry{double(n), float(n == 1 ? 1 : 2 + n % 2)});
     writeIndex(index);
@@ -248,4 +248,4 @@ TEST(AhnentafelPagesTest, WithoutThePrinterNoPagesAreCountedOrShown) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -6,7 +6,7 @@
 
 #include "index/ancestor_index.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // A date as the writer's text form writes it: [Bef|Abt|Aft] [day] [month] year[/second year].
 inline std::string dateText(int year, int month, int day, int qualifier = 2, int dualOffset = 0) {
@@ -84,4 +84,4 @@ inline std::vector<IndexEntry> pedigreeIndex(int generations) {
   return entries;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

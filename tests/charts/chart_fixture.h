@@ -14,7 +14,7 @@
 #include "index/ancestor_index.h"
 #include "tests/support/run_fixture.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // Charts that go to the in-memory screen, the data folder and the fake printer.
 struct ChartFixture : RunFixture {
@@ -86,4 +86,4 @@ inline std::vector<std::string> crLfLines(const std::string& bytes) {
   return lines;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

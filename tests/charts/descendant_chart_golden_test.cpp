@@ -4,13 +4,13 @@
 
 #include "tests/charts/descendant_scenario.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::DescendantFixture;
-using testing::kCousinMarriage;
-using testing::kThirteenGenerations;
-using testing::readGolden;
+using test::DescendantFixture;
+using test::kCousinMarriage;
+using test::kThirteenGenerations;
+using test::readGolden;
 
 // 78 characters: longer than the centring allows, so the title gets no leading blank.
 const std::string kLongTitle =
@@ -39,11 +39,11 @@ void checkChart(const GoldenChart& c) {
   const bool printer = output == 'P' || output == 'B';
   ASSERT_EQ(fixture.descendantFileExists(), disk);
   if (disk) {
-    EXPECT_EQ(fixture.descendantFile(), testing::withCrLf(readGolden(name + ".file.txt")));
+    EXPECT_EQ(fixture.descendantFile(), test::withCrLf(readGolden(name + ".file.txt")));
   }
   ASSERT_EQ(fixture.printer.jobs().size(), printer ? 1u : 0u);
   if (printer) {
-    EXPECT_EQ(testing::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
+    EXPECT_EQ(test::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
   }
   EXPECT_EQ(fixture.printer.currentJob(), "");
 }
@@ -70,4 +70,4 @@ TEST(DescendantChartGoldenTest, CousinMarriageAncestorTakesItsHighestNumberStrai
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -5,7 +5,7 @@
 #include "tests/charts/chart_fixture.h"
 #include "tests/charts/entry_family.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 TEST(DescentLinesTest, PrintedLinesReadAsTheExample) {
@@ -215,4 +215,4 @@ TEST_F(DescentBlockTest, WithoutAPartnerNoSpouseAndNoMarriageIsPrinted) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

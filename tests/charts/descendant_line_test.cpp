@@ -8,11 +8,11 @@
 #include "charts/descendant_chart.h"
 #include "tests/charts/descendant_scenario.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::DescendantFixture;
-using testing::kCousinMarriage;
+using test::DescendantFixture;
+using test::kCousinMarriage;
 
 TEST(DescendantLineTest, HalvingTheAncestorsNumberMustMeetTheDescendantsNumber) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -66,7 +66,7 @@ void expectLines(const std::vector<IndexEntry>& entries, const std::vector<LineC
 
 TEST(DescendantLineTest, LineEndsAtTheLowestNumberOfTheDescendantThatAnyNumberOfTheAncestorReaches) {
   // Hal (RIN 8) has the numbers 10 and 14, Ilse (RIN 9) 11 and 15, Edda (RIN 5) 5, Bert (RIN 2) 2.
-  expectLines(testing::ancestorEntries(kCousinMarriage, 1),
+  expectLines(test::ancestorEntries(kCousinMarriage, 1),
               {
                   {8, 1, 14, 1},
                   {9, 3, 15, 3},
@@ -104,7 +104,7 @@ TEST(DescendantLineTest, NumbersOfADamagedIndexNeverHangTheSearch) {
 // The lines of a chart file that name the persons of the line and their relationship.
 std::vector<std::string> namesAndPhrase(const std::string& file) {
   std::vector<std::string> lines;
-  for (const std::string& line : testing::crLfLines(file)) {
+  for (const std::string& line : test::crLfLines(file)) {
     if (line.find("> ") != std::string::npos || line.find(" is the ") != std::string::npos) {
       lines.push_back(line);
     }
@@ -162,4 +162,4 @@ TEST(DescendantLineTest, TitleIsCentredByThirtyEightLessHalfItsLength) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -5,13 +5,13 @@
 #include "tests/charts/descendant_scenario.h"
 #include "tests/support/texts.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::blanks;
-using testing::DescendantFixture;
-using testing::kCousinMarriage;
-using testing::kThirteenGenerations;
+using test::blanks;
+using test::DescendantFixture;
+using test::kCousinMarriage;
+using test::kThirteenGenerations;
 
 TEST(DescendantPromptsTest, PairsOffTheLineGetTheNotADescendantMessageAndTheClosingQuestion) {
   static const struct {
@@ -86,4 +86,4 @@ TEST(DescendantPromptsTest, ChartAfterAnotherStartsWithBothSelectionsNo) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

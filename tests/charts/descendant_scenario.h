@@ -14,7 +14,7 @@
 #include "tests/charts/chart_fixture.h"
 #include "tests/support/families.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // Thirteen generations: the base individual Bram Ashdown (RIN 1, married to RIN 2), his father Tobias
 // (RIN 3), his grandmother Mara (RIN 5), and so on up to Olga Tarn (RIN 25), each with a spouse (the next
@@ -143,4 +143,4 @@ struct DescendantFixture : ChartFixture {
   std::string descendantFile() const { return data.read("descdat.txt"); }
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

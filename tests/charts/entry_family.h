@@ -4,7 +4,7 @@
 
 #include "charts/person_texts.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // The texts of the example entries.
 inline PersonTexts examplePerson() {
@@ -34,4 +34,4 @@ couple 3 wife=7 date="1877" place="Place1"
 couple 4 husband=9 wife=8 date="1878" place="||Place3"
 )";
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(PersonTextsTest, SurnameTextFollowsTheUnknownRuleExactly) {
@@ -96,4 +96,4 @@ TEST(PersonTextsTest, MarriagePlaceTextDropsTheThirdPieceStandingAlone) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(RelationshipPhraseTest, WordsFollowThePlaceOnTheLineAndTheAncestorsSex) {
@@ -41,4 +41,4 @@ TEST(RelationshipPhraseTest, PhraseJoinsTheNamesAndTheWordsWithNothingBetween) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

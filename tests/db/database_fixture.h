@@ -6,7 +6,7 @@
 
 #include "tests/support/run_fixture.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // A database written by the writer into the data folder and opened through the real file system, with
 // failures going to the recovery dialogue on the in-memory console.
@@ -27,4 +27,4 @@ inline std::string onePerson(const std::string& surname, const std::string& give
   return "person 1 M surname=\"" + surname + "\" given=\"" + given + "\"\n";
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

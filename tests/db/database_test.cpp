@@ -11,7 +11,7 @@
 #include "tests/db/database_fixture.h"
 #include "tests/support/exit_status.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // Three people, one couple: RIN 1 is the child of RIN 2 and RIN 3.
@@ -217,4 +217,4 @@ TEST_F(DatabaseReadTest, TheDatabaseFilesAreNeverWritten) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

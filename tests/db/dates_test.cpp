@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 // The stored bytes of a date from its fields, as the database packs them.
@@ -62,4 +62,4 @@ TEST(DatesTest, EveryMonthHasItsThreeLetters) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -16,7 +16,7 @@
 #include "tests/support/families.h"
 #include "tools/writer/family_builders.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 std::string sampleDescription() {
@@ -285,4 +285,4 @@ TEST(FamilyBuildersTest, ManyIndividualsFormOneFullPedigree) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

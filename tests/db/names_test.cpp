@@ -9,7 +9,7 @@
 #include "platform/base/cp437.h"
 #include "tests/db/database_fixture.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // One person for each text, with the text as surname, RIN 1 first.
@@ -306,4 +306,4 @@ TEST_F(NamesTest, FindFoldedNameReadsNoRecordBeyondTheHighestLink) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -9,7 +9,7 @@
 #include "tests/db/database_fixture.h"
 #include "tests/support/exit_status.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // RIN 1 is the child of couple 1 (RINs 2 and 3), RIN 2 the child of couple 2 (RIN 4 and no wife).
@@ -102,4 +102,4 @@ TEST_F(NarrowReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

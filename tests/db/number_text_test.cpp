@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
@@ -58,4 +58,4 @@ TEST(NumberTextTest, CountsAreGroupedInThreesByCommas) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(NumericTextTest, TextsGiveTheirNumbers) {
@@ -161,4 +161,4 @@ TEST(NumericTextTest, PositiveValueTestAgreesWithTheConversionOnEveryShortText) 
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

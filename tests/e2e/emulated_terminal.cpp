@@ -15,7 +15,7 @@
 #include "platform/base/cp437.h"
 #include "tests/e2e/program_run.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // Answers the program's queries (cursor position reports and the like) as a real terminal would.
@@ -220,4 +220,4 @@ int EmulatedTerminal::end() {
   return exitStatusOf(child_);
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

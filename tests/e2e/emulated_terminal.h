@@ -15,7 +15,7 @@
 struct VTerm;
 struct VTermScreen;
 
-namespace gorven::testing {
+namespace gorven::test {
 
 class EmulatedTerminal {
  public:
@@ -96,4 +96,4 @@ class EmulatedTerminal {
   VTermScreen* screen_ = nullptr;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -16,7 +16,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // After the data folder: the answers that build the index of RIN 1, list its Ahnentafel chart on the
@@ -141,4 +141,4 @@ TEST(OutsideFaultsTest, ClosedStandardDescriptorsNeverBecomeTheProgramsFiles) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -19,7 +19,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // Long enough for a sanitized build on a busy machine; only a hung program waits this long.
 inline constexpr std::chrono::seconds kPatience{30};
@@ -194,4 +194,4 @@ class PipedRun {
   std::string output_text_;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

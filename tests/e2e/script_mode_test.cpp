@@ -8,7 +8,7 @@
 #include "tests/e2e/program_run.h"
 #include "tools/writer/family_writer.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 TEST(ScriptModeTest, AMissingFolderThenQuitGivesTheTranscriptAndANormalEnd) {
@@ -69,4 +69,4 @@ person 1 F surname="Ashdown" given="Mara"
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

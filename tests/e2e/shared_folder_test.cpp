@@ -6,7 +6,7 @@
 
 #include "tests/e2e/program_run.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 TEST(SharedFolderTest, ASecondProgramCannotTakeTheIndexOfTheFirstUntilItHasEnded) {
@@ -43,4 +43,4 @@ TEST(SharedFolderTest, ASecondProgramCannotTakeTheIndexOfTheFirstUntilItHasEnded
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

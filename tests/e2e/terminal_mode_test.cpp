@@ -3,7 +3,7 @@
 
 #include "tests/e2e/terminal_run.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 bool terminalIsInLineMode(int terminal) {
@@ -287,4 +287,4 @@ TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -14,7 +14,7 @@
 #include "tools/writer/family_builders.h"
 #include "tools/writer/family_writer.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // The program started in a run folder on an emulated terminal.
 struct TerminalRun {
@@ -100,4 +100,4 @@ inline bool show(TerminalRun& run) {
 }
 
 }  // namespace long_chart
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -4,7 +4,7 @@
 
 #include "tests/e2e/terminal_run.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // Keys as xterm sends them; the wheel as the mouse reports curses asks an xterm for.
@@ -173,4 +173,4 @@ TEST(TerminalScrollbackTest, TheMouseReportsEndWithTheProgram) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

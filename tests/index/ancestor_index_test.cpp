@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(AncestorIndexTest, NumberIsALittleEndianDoubleAndRinALittleEndianFloat) {
@@ -25,4 +25,4 @@ TEST(AncestorIndexTest, LargestNumberAndOddRinsSurviveTheRoundTrip) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

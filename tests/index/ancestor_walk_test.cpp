@@ -7,7 +7,7 @@
 
 #include "tests/index/index_fixture.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // The walk of fathersLine(60): the fathers up to number 2^52, then, coming back, the mothers of every
@@ -125,4 +125,4 @@ TEST(AncestorWalkTest, CountsTheEntriesWhoseRecordedParentsWouldPassTwoToThe52) 
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 // The walk's order for a full pedigree of `generations` generations: an individual, then the father's
@@ -40,4 +40,4 @@ TEST(GenerationSortTest, WalkOrderComesBackInAscendingOrderOfNumber) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -13,7 +13,7 @@
 #include "tests/index/index_fixture.h"
 #include "ui/program_end.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 // The base's parents are cousins: 8 and 9 are grandparents of both.
@@ -244,4 +244,4 @@ TEST(IndexBuildTest, InterruptedBuildLeavesNoTemporaryFileAndNoIndexUnlessItIsCo
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

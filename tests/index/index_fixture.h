@@ -11,7 +11,7 @@
 #include "tests/support/families.h"
 #include "tests/support/run_fixture.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // The base (RIN 1) and its line of fathers, `generations` deep. The father of generation g has RIN 2g + 1;
 // each has both parents, his mother (RIN 2g + 2, no parents recorded) beside the next father.
@@ -45,4 +45,4 @@ struct IndexFixture : RunFixture {
   }
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

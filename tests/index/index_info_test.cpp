@@ -4,7 +4,7 @@
 
 #include "tests/support/memory_file_system.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 IndexInfo sampleInfo() {
@@ -93,4 +93,4 @@ TEST(IndexInfoTest, TheDatabaseIsDescribedAsItIsNow) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

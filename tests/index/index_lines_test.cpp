@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 std::string lineOf(const IndexEntry& entry) {
@@ -57,4 +57,4 @@ TEST(IndexLineTest, DigitsAreThoseOfTheNumberAndTheRin) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

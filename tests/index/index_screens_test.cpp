@@ -6,7 +6,7 @@
 
 #include "tests/support/memory_console.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 constexpr int kMarksPerScreen = 19 * 80;
@@ -160,4 +160,4 @@ TEST(BaseRinTest, BehindAnUnfinishedLineTheQuestionFollowsOneEmptyLine) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

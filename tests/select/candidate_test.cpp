@@ -4,7 +4,7 @@
 
 #include "tests/select/search_family.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
@@ -53,4 +53,4 @@ TEST(CandidateTest, OnlyYesAndNoAnswerAndNoAfterANameAsksContinueOrQuit) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -7,7 +7,7 @@
 #include "select/select_individual.h"
 #include "tests/select/search_family.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 void typeName(SelectionScenario& s, const std::string& surname, const std::string& givenName) {
@@ -199,4 +199,4 @@ TEST(NameSearchTest, ScanStopsAtTheLastStoredRecordWhateverTheHeaderClaims) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

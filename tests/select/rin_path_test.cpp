@@ -5,7 +5,7 @@
 #include "select/select_individual.h"
 #include "tests/select/search_family.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 TEST(RinPathTest, TypedRinIsOfferedAndYAcceptsIt) {
@@ -171,4 +171,4 @@ TEST(RinPathTest, RinBeyondTheStoredRecordsIsOfferedAsAnEmptyIndividual) {
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

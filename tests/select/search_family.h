@@ -2,7 +2,7 @@
 
 #include "tests/select/selection_scenario.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // Twelve people for the search: four Ashdowns (one with Lee as second given name, one with Lee as first,
 // one without given names), a Müller, a John without surname, a surname in small letters, one beginning
@@ -27,4 +27,4 @@ inline void claimHighestRin(SelectionScenario& s, const std::string& text) {
   s.data.patch("indiv2.dat", 1, text);
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -9,7 +9,7 @@
 #include "tests/support/run_fixture.h"
 #include "tests/support/texts.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // The in-memory screen, with a database written into the data folder.
 struct SelectionScenario : RunFixture {
@@ -37,4 +37,4 @@ inline int exitStatusOfSelection(SelectionScenario& s) {
   return exitStatusOf([&] { select(s, "Ancestor"); });
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -6,7 +6,7 @@
 
 #include "tests/support/memory_console.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 TEST(SelectionScreenTest, ShowsTheHeadingAndThreeFieldsAndReadsTheRinInBrightWhite) {
@@ -64,4 +64,4 @@ TEST(SelectionScreenTest, ANameInTheRinFieldIsShownInTheSurnameFieldTooAndTheGiv
 }
 
 }  // namespace
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -4,7 +4,7 @@
 
 #include "ui/program_end.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // The exit status with which `run` ends the program, or -1 when it returns.
 inline int exitStatusOf(const std::function<void()>& run) {
@@ -16,4 +16,4 @@ inline int exitStatusOf(const std::function<void()>& run) {
   return -1;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -1,6 +1,6 @@
 #include "tests/support/fake_printer.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 Status FakePrinter::checkReady() {
   if (notReadyLeft_ > 0) {
@@ -34,4 +34,4 @@ std::string FakePrinter::printed() const {
   return bytes + current_;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

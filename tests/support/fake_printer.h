@@ -6,7 +6,7 @@
 
 #include "platform/printing/printer.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // Records the bytes of every job, control sequences in the same stream as printer lines. It can go off
 // line: goOffLineAt(n, times) makes the n-th write of either kind (counting from 1 over the printer's life)
@@ -42,4 +42,4 @@ class FakePrinter : public Printer {
   int notReadyLeft_ = 0;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 void appendPaths(const writer::Family& family, const AncestorPath& path, std::vector<AncestorPath>* paths) {
@@ -48,4 +48,4 @@ std::vector<AncestorPath> ancestorPaths(const writer::Family& family, int baseRi
   return paths;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

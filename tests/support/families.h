@@ -6,7 +6,7 @@
 
 #include "tools/writer/family_writer.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // Test families are written in the writer's text form (see sample/family.txt). These build the text of
 // families too large or too regular to write out by hand.
@@ -37,4 +37,4 @@ std::vector<AncestorPath> ancestorPaths(std::string_view description, int baseRi
 // The same for a family the writer's builders made.
 std::vector<AncestorPath> ancestorPaths(const writer::Family& family, int baseRin);
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace gorven::testing {
+namespace gorven::test {
 
 std::vector<std::string> Folder::listing() const {
   std::vector<std::string> names;
@@ -37,4 +37,4 @@ void Folder::patch(const std::string& name, size_t offset, const std::string& by
   write(name, content);
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // A folder on disk, known by its path ending in "/"; the names given to it are relative to that path.
 class Folder {
@@ -26,4 +26,4 @@ class Folder {
   std::string path_;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

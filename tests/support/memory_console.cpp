@@ -2,7 +2,7 @@
 
 #include "platform/base/cp437.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 void MemoryConsole::press(std::string_view keys) {
   for (char key : keys) script_.push_back(Input{false, std::string(1, key)});
@@ -93,4 +93,4 @@ std::vector<MemoryConsole::Row> MemoryConsole::currentScreen() const {
   return rows;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

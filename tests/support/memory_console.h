@@ -8,7 +8,7 @@
 #include "platform/terminal/console.h"
 #include "platform/terminal/screen_model.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // The in-memory 80x25 screen with a scripted keyboard. Keys and lines are queued in the order the dialogue
 // will take them; when the script runs out, reads throw InputEnded, as a console whose input has ended.
@@ -86,4 +86,4 @@ class MemoryConsole : public Console {
   std::vector<Print> prints_;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <functional>
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 using Bytes = std::shared_ptr<std::string>;
@@ -224,4 +224,4 @@ void MemoryFileSystem::discardUnfinished(const std::string& path) {
   unfinished_.erase(path);
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

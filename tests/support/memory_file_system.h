@@ -9,7 +9,7 @@
 
 #include "platform/files/file_system.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // A file system held in memory: each file is a string of bytes, known by its path. A folder is there when
 // a file lies in it or it was made with makeFolder(); the empty folder and "/" are always there. Record
@@ -54,4 +54,4 @@ class MemoryFileSystem : public FileSystem {
   int64_t changes_ = 0;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gorven::testing {
+namespace gorven::test {
 
 void NullConsole::press(std::string_view keys) {
   for (char key : keys) script_.emplace_back(1, key);
@@ -44,4 +44,4 @@ std::string NullConsole::next() {
   return input;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

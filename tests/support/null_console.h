@@ -6,7 +6,7 @@
 
 #include "platform/terminal/console.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // Keeps the cursor as the screen would and shows nothing: the console of benchmarks and fuzzing, where
 // drawing cells would cost what is not being measured. Its keyboard is a script, as MemoryConsole's:
@@ -37,4 +37,4 @@ class NullConsole : public Console {
   int column_ = 1;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 class RecordingRecordFile : public RecordFile {
@@ -132,4 +132,4 @@ Status RecordingFileSystem::deleteFile(const std::string& path) {
   return status;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -7,7 +7,7 @@
 
 #include "platform/files/file_system.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // The calls a RecordingFileSystem can make fail: those of the file system and of the files it opens.
 enum class FileCall {
@@ -67,4 +67,4 @@ class RecordingFileSystem : public FileSystemWrapper {
   std::map<std::string, std::string> textWritten_;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

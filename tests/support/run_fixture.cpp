@@ -8,7 +8,7 @@
 #include "platform/files/posix_file_system.h"
 #include "tools/writer/family_writer.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 RunFixture::RunFixture()
     : disk(makePosixFileSystem(work.path())),
@@ -26,4 +26,4 @@ void RunFixture::writeData(std::string_view description, const std::string& fold
   ASSERT_TRUE(status.ok()) << status.message();
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

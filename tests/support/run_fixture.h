@@ -13,7 +13,7 @@
 #include "tests/support/recording_file_system.h"
 #include "tests/support/temp_folder.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // What a step of the program works with, as the program wires it, on a fresh working folder: the
 // in-memory screen and keyboard keeping their transcript, the real file system on the working folder seen
@@ -39,4 +39,4 @@ struct RunFixture {
   Database openData() { return openDatabase(*files, dataFolder); }
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

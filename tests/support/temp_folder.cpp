@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace gorven::testing {
+namespace gorven::test {
 namespace {
 
 std::string makeTemporaryFolder() {
@@ -23,4 +23,4 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path(), ignored);
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -2,7 +2,7 @@
 
 #include "tests/support/folder.h"
 
-namespace gorven::testing {
+namespace gorven::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of its
 // life.
@@ -14,4 +14,4 @@ class TempFolder : public Folder {
   TempFolder& operator=(const TempFolder&) = delete;
 };
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace gorven::testing {
+namespace gorven::test {
 
 inline std::string blanks(size_t count) { return std::string(count, ' '); }
 
@@ -14,4 +14,4 @@ inline size_t occurrences(const std::string& text, const std::string& piece) {
   return count;
 }
 
-}  // namespace gorven::testing
+}  // namespace gorven::test

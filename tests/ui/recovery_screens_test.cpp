@@ -6,11 +6,11 @@
 #include "tests/support/memory_console.h"
 #include "ui/program_end.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::exitStatusOf;
-using testing::MemoryConsole;
+using test::exitStatusOf;
+using test::MemoryConsole;
 
 constexpr const char* kDeviceMessage = "Device I/O error.  Printer not on line or out of paper.";
 constexpr const char* kGeneralMessage = "Unknown Error Encountered.  Program Terminating.";
@@ -93,4 +93,4 @@ TEST(RecoveryScreensTest, PathNotFoundReportShowsTheFolderHighlighted) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -14,7 +14,7 @@
 #include "tests/support/null_console.h"
 #include "ui/program_end.h"
 
-namespace gorven {
+namespace gorven::fuzz {
 namespace {
 
 // Runs one operation; a failure reported to the recovery point ends it, as abort would.
@@ -53,15 +53,16 @@ void exercisePerson(const Database& db, double rin) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::fuzz
 
 // The input: three 16-bit little-endian lengths, the bytes of indiv2.dat, marr2.dat and name2.dat (each cut
 // short where the input ends), then a key text. The key's first eight bytes are also taken as a RIN.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gorven;
+  using namespace gorven::fuzz;
   // A console without a keyboard: a failure's retry question ends the operation with InputEnded.
-  testing::NullConsole console;
-  testing::MemoryFileSystem memory;
+  test::NullConsole console;
+  test::MemoryFileSystem memory;
   const std::unique_ptr<FileSystem> files = makeRecoveringFileSystem(memory, console);
   size_t pos = 6;
   auto nextFile = [&](size_t lengthAt, const char* name) {

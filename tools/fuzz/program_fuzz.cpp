@@ -16,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gorven;
   const fuzz::ProgramInput input = fuzz::decodeProgramInput({reinterpret_cast<const char*>(data), size});
-  testing::MemoryFileSystem memory;
+  test::MemoryFileSystem memory;
   fuzz::runWholeProgram(input, memory);
   const char* const databaseFiles[] = {"indiv2.dat", "marr2.dat", "name2.dat"};
   for (size_t i = 0; i < std::size(databaseFiles); ++i) {

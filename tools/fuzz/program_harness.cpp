@@ -112,13 +112,13 @@ int scriptFile(const std::string& script) {
 
 }  // namespace
 
-void runWholeProgram(const ProgramInput& input, testing::MemoryFileSystem& memory) {
+void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory) {
   for (size_t i = 0; i < std::size(kFileNames); ++i) {
     memory.writeFile(std::string(kDataFolder) + kFileNames[i], input.files[i]);
   }
   if (!input.files[3].empty()) memory.writeFile(kIndexFileName, input.files[3]);
   SmallDiskFileSystem files(memory);
-  testing::FakePrinter printer;
+  test::FakePrinter printer;
   if (input.printerFaultAt != 0) printer.goOffLineAt(input.printerFaultAt);
   static std::FILE* const transcript = std::fopen("/dev/null", "w");
   const int script = scriptFile(input.script);

@@ -16,6 +16,6 @@ inline constexpr const char* kDataFolder = "/";
 // does not fit fails as on a full disk, at the recovery point, which asks the script. An ancestry that
 // loops through both parents of someone has 2^52 paths; the program's own bound of 2^24 entries would take
 // seconds, but the walk writes a line per entry and so stops at the disk's end.
-void runWholeProgram(const ProgramInput& input, testing::MemoryFileSystem& memory);
+void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory);
 
 }  // namespace gorven::fuzz

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     input.script = "\n\n" + chart + "Q\nK\n";
     writeSeed(std::string(argv[2]) + "/seed" + std::to_string(++number), input);
     // The same chart with the index that run kept, used as it is.
-    testing::MemoryFileSystem memory;
+    test::MemoryFileSystem memory;
     fuzz::runWholeProgram(input, memory);
     input.files[3] = memory.fileBytes(kIndexFileName);
     input.script = "\nE\n" + chart + "Q\nK\n";

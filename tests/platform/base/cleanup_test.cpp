@@ -4,10 +4,10 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 class CleanupTest : public ::testing::Test {
  protected:
@@ -50,4 +50,4 @@ TEST_F(CleanupTest, AMissingRegisteredFileDoesNoHarm) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

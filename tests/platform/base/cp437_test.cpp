@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 // The UTF-8 of a text character by character, through the character conversion.
@@ -65,4 +65,4 @@ TEST(Cp437Test, ACharacterBeyondPrintableAsciiConvertsWhereverItStands) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -12,10 +12,10 @@
 #include "platform/base/cleanup.h"
 #include "tests/support/temp_folder.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 std::vector<uint8_t> bytesOf(std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
@@ -398,4 +398,4 @@ TEST_F(PosixFileSystemTest, FileInfoGivesSizeAndModificationTime) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -17,10 +17,10 @@
 #include "platform/base/cleanup.h"
 #include "tests/support/temp_folder.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // Records of 100 bytes, record n filled with the letter 'a' + n % 26: 200 records span five pages.
 constexpr size_t kRecordLength = 100;
@@ -176,4 +176,4 @@ TEST(PosixLargeRecordFileTest, ALargeFileIsReadThroughAWindowForwardsAndBackward
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -31,10 +31,10 @@
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_writer.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // cups-filters' PDF printer: its jobs leave the filters as PDF, which a file: device writes as it is.
 constexpr const char* kPdfPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
@@ -316,9 +316,9 @@ class RealSpoolerTest : public ::testing::Test {
     TempFolder work;
     std::filesystem::create_directory(work.path() + "data");
     writer::Family family;
-    EXPECT_TRUE(writer::parseFamily(testing::pedigreeFamily(6), &family).ok());
+    EXPECT_TRUE(writer::parseFamily(test::pedigreeFamily(6), &family).ok());
     EXPECT_TRUE(writer::writeDatabase(family, work.path() + "data/").ok());
-    const testing::ProgramResult result = testing::runWithInput(work.path(), "data\n\nA\nP\nQ\nE\n");
+    const test::ProgramResult result = test::runWithInput(work.path(), "data\n\nA\nP\nQ\nE\n");
     EXPECT_EQ(result.errors, "");
     return result.exitStatus;
   }
@@ -463,4 +463,4 @@ TEST_F(RealSpoolerTest, ARawQueueGetsTheOldPrintersBytesUnchanged) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(SpoolerAnswersTest, TheDefaultDestinationIsReadFromLpstat) {
@@ -76,4 +76,4 @@ TEST(SpoolerAnswersTest, TheFirstLineHasNoLineEnd) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -10,10 +10,10 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // Stand-ins for the spooler's programs, alone on PATH, so no test ever reaches a real spooler. Files in
 // their folder steer them: "default" holds the default destination and "lpdest.missing" a destination that
@@ -326,4 +326,4 @@ TEST(SpoolerPrinterFaultTest, EveryFaultNamesItsCauseInOneLine) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

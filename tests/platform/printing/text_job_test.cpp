@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 std::string textOf(const std::vector<std::string>& writes) {
@@ -78,4 +78,4 @@ TEST(TextJobTest, ClearStartsAnEmptyJobAtTheFirstColumn) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

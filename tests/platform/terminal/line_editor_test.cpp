@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 void type(LineEditor& editor, std::u32string_view text) {
@@ -179,4 +179,4 @@ TEST_F(LineEditorTest, TextBeyondTheLongestLineIsIgnored) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(ScreenModelTest, TheLastRowCountsAsReachedOnceTheCursorStoodThereUntilTheScreenIsCleared) {
@@ -197,4 +197,4 @@ TEST(ScreenModelTest, RowTextsAndColoursShowWhatIsWritten) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 // A script console reading `input` and writing its transcript into memory.
@@ -276,4 +276,4 @@ TEST(ScriptConsoleTest, TheEndOfAConsoleWhoseTranscriptCannotBeWrittenReportsNot
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(ScrollViewTest, ScrollKeysMoveTheViewWithinTheRowsAbove) {
@@ -58,4 +58,4 @@ TEST(ScrollViewTest, TheStatusSaysHowFarBackAndThatEndReturnsWithinOneRow) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

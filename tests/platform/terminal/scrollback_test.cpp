@@ -6,7 +6,7 @@
 
 #include "platform/terminal/screen_model.h"
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 // A row whose text is `text` and whose cells at the columns in `brightColumns` (from 1) are bright.
@@ -70,4 +70,4 @@ TEST(ScrollbackTest, TheScreenKeepsEachRowThatScrollsOffItsTop) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test

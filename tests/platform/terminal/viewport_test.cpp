@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gorven {
+namespace gorven::test {
 namespace {
 
 TEST(ViewportTest, TheTerminalSizeDecidesHowTheScreenIsShown) {
@@ -32,4 +32,4 @@ TEST(ViewportTest, TheNoticeNamesTheSizeNeededAndTheSizeThereIs) {
 }
 
 }  // namespace
-}  // namespace gorven
+}  // namespace gorven::test
