@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/recovering_platform.h"
 #include "bench/chart_benchmarks.h"
+#include "bench/checked_disk.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
@@ -25,6 +25,7 @@
 #include "platform/files/posix_file_system.h"
 #include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
+#include "ui/recovery_screens.h"
 
 namespace gorven::bench {
 namespace {
@@ -32,7 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Runs the chart with `key` as the answer to its output question, as the program runs it in script mode:
-// the transcript goes to a file and the file system is wrapped by the recovery policy. Returns the
+// the transcript goes to a file and the file system is checked by the recovery screens. Returns the
 // seconds it took.
 double runChart(const WorkFolder& work, char key) {
   int input[2];
@@ -45,9 +46,11 @@ double runChart(const WorkFolder& work, char key) {
   {
     const std::unique_ptr<Console> console = makeScriptConsole(input[0], transcript);
     const std::unique_ptr<FileSystem> plainFiles = makePosixFileSystem(work.path());
-    const std::unique_ptr<FileSystem> files = makeRecoveringFileSystem(*plainFiles, *console);
+    RecoveryScreens recovery(*console);
+    CheckedFileSystem files(*plainFiles, recovery);
     test::FakePrinter printer;
-    runAhnentafelChart(*console, *files, printer, "data/");
+    CheckedPrinter checkedPrinter(printer, recovery);
+    runAhnentafelChart(*console, files, checkedPrinter, "data/");
   }
   std::fclose(transcript);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -106,15 +109,15 @@ void chartToScreen(benchmark::State& state, const WorkFolder& work) {
 // The page count beside the chart to the screen only, pair by pair; x_screen is the one's time over the
 // other's.
 void pageCount(benchmark::State& state, const WorkFolder& work) {
-  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  CheckedDisk disk(work.path());
   double countSeconds = 0;
   double screenSeconds = 0;
   uint64_t pages = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     {
-      const Database db = openDatabase(*files, "data/");
-      const AncestorIndex index = openAncestorIndex(*files);
+      const Database db = openDatabase(disk.files, "data/");
+      const AncestorIndex index = openAncestorIndex(disk.files);
       pages = countAhnentafelPages(db, index);
     }
     const double count = std::chrono::duration<double>(Clock::now() - start).count();

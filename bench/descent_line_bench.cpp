@@ -16,11 +16,11 @@
 #include <stdexcept>
 
 #include "bench/chart_benchmarks.h"
+#include "bench/checked_disk.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "charts/descendant_chart.h"
 #include "index/ancestor_index.h"
-#include "platform/files/posix_file_system.h"
 
 namespace gorven::bench {
 namespace {
@@ -72,8 +72,8 @@ uint64_t readEveryEntry(const AncestorIndex& index, float rin) {
 
 // The search beside its floor, pair by pair; x_floor is the one's time over the other's.
 void lineSearch(benchmark::State& state, const WorkFolder& work) {
-  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  const AncestorIndex index = openAncestorIndex(*files);
+  CheckedDisk disk(work.path());
+  const AncestorIndex index = openAncestorIndex(disk.files);
   const WorstPair pair = worstPair(index);
   double searchSeconds = 0;
   double floorSeconds = 0;

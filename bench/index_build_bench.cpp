@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/checked_disk.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
@@ -24,7 +25,6 @@
 #include "index/ancestor_walk.h"
 #include "index/index_build.h"
 #include "index/index_lines.h"
-#include "platform/files/posix_file_system.h"
 #include "tests/support/null_console.h"
 
 namespace gorven::bench {
@@ -71,11 +71,11 @@ double floorSeconds(const WorkFolder& work, uint64_t entries) {
 
 // Builds the index of the base RIN, with at most `bound` entries; returns the seconds it took.
 double buildSeconds(const WorkFolder& work, uint64_t bound) {
-  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  CheckedDisk disk(work.path());
   test::NullConsole console;
   console.type(std::to_string(work.baseRin()));
   const Clock::time_point start = Clock::now();
-  buildAncestorIndex(console, *files, "data/", bound);
+  buildAncestorIndex(console, disk.files, "data/", bound);
   const double seconds = secondsSince(start);
   removeBuildFiles(work);
   return seconds;
@@ -105,8 +105,8 @@ void wholeBuild(benchmark::State& state, const WorkFolder& work, uint64_t bound)
 
 // The walk alone, handing its entries to nobody: what the database reads cost.
 void walkReadsOnly(benchmark::State& state, const WorkFolder& work) {
-  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  const Database db = openDatabase(*files, "data/");
+  CheckedDisk disk(work.path());
+  const Database db = openDatabase(disk.files, "data/");
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     const WalkOutcome outcome =

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/checked_disk.h"
 #include "db/database.h"
 #include "db/names.h"
 #include "platform/base/cp437.h"
-#include "platform/files/posix_file_system.h"
 #include "select/select_individual.h"
 #include "tests/support/null_console.h"
 #include "tests/support/temp_folder.h"
@@ -54,14 +54,14 @@ writer::Family largeFamily() {
 void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
   test::TempFolder work;
   if (!writeData(state, work, largeFamily())) return;
-  std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  CheckedDisk disk(work.path());
   for (auto _ : state) {
     test::NullConsole console;
     console.type("");
     console.type("lastborn");
     console.type("");
     console.press("Y");
-    benchmark::DoNotOptimize(selectIndividual(console, *files, "data/", "Ancestor"));
+    benchmark::DoNotOptimize(selectIndividual(console, disk.files, "data/", "Ancestor"));
   }
   state.SetItemsProcessed(state.iterations() * kPeople);
 }
@@ -110,8 +110,8 @@ double readWholeFileSeconds(const std::string& path) {
 void BM_FoldedNameLookOverAFullNameFile(benchmark::State& state) {
   test::TempFolder work;
   if (!writeData(state, work, familyOfOwnNames())) return;
-  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
-  const Database db = openDatabase(*files, "data/");
+  CheckedDisk disk(work.path());
+  const Database db = openDatabase(disk.files, "data/");
   const std::string typed = foldedName(utf8ToCp437(numbered("HÜBENTHAL", kPeopleOfOwnNames - 1)));
   double look = 0;
   double floor = 0;

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/checked_disk.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
 #include "index/index_build.h"
-#include "platform/files/posix_file_system.h"
 #include "tests/support/null_console.h"
 #include "tools/writer/family_builders.h"
 
@@ -34,8 +34,8 @@ uint64_t indexEntriesOf(const Database& db, int rin) {
 // The RIN from 1 to the highest RIN whose ancestor index has the most entries (the first of equals), or
 // only `rin` when it is given.
 Base largestBase(const std::string& folder, int rin = 0) {
-  const std::unique_ptr<FileSystem> files = makePosixFileSystem(folder);
-  const Database db = openDatabase(*files, "data/");
+  CheckedDisk disk(folder);
+  const Database db = openDatabase(disk.files, "data/");
   if (rin > 0) return Base{rin, indexEntriesOf(db, rin)};
   Base largest;
   for (int each = 1; each <= highestRin(db); ++each) {
@@ -85,7 +85,8 @@ void WorkFolder::buildIndexApart() {
   if (child == 0) {
     test::NullConsole console;
     console.type(std::to_string(baseRin_));
-    buildAncestorIndex(console, *makePosixFileSystem(path()), "data/");
+    CheckedDisk disk(path());
+    buildAncestorIndex(console, disk.files, "data/");
     _exit(0);
   }
   int status = 0;

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/data_folder.h"
-#include "app/recovering_platform.h"
 #include "charts/ahnentafel_chart.h"
 #include "charts/descendant_chart.h"
 #include "index/ancestor_index.h"
@@ -25,11 +24,10 @@ enum class Step { kDataFolder, kIndexQuestion, kBuildIndex, kChartTypeMenu, kAno
 // What the steps of the program work with, and the values that live from one run to the next.
 struct Program {
   Console& console;
-  // The plain file system, for the presence test, which reports its failures itself.
-  FileSystem& plainFiles;
-  // The file system and printer every other step uses: their failures go to the recovery dialogue.
-  FileSystem& files;
-  Printer& printer;
+  // The file system and printer every step uses: their failures go to the recovery screens. The presence
+  // test of the data folder, which reports its failures itself, and the index lock use files.target().
+  CheckedFileSystem& files;
+  CheckedPrinter& printer;
   // The folder typed at the start of the run, ending in "/".
   std::string dataFolder;
   // Empty until a run has reached the index question; erasing then fails like erasing a missing file.
@@ -43,7 +41,7 @@ struct Program {
 struct ChartType {
   char key;
   std::string_view label;
-  AfterChart (*run)(Console&, FileSystem&, Printer&, const std::string& dataFolder);
+  AfterChart (*run)(Console&, CheckedFileSystem&, CheckedPrinter&, const std::string& dataFolder);
 };
 constexpr ChartType kChartTypes[] = {
     {'D', "escendant chart", runDescendantChart},
@@ -61,11 +59,11 @@ void showBanner(Console& console) {
 
 // Takes the lock on the working folder's index; while another program holds it, a failure that names that
 // program, which the user can retry once it has ended.
-std::unique_ptr<FileLock> lockIndex(Console& console, FileSystem& files) {
+std::unique_ptr<FileLock> lockIndex(CheckedFileSystem& files) {
   std::unique_ptr<FileLock> lock;
-  carryOut(console, [&] {
+  carryOut(files.policy(), [&] {
     int64_t holder = 0;
-    Status status = files.lockFile(kIndexLockFileName, &lock, &holder);
+    Status status = files.target().lockFile(kIndexLockFileName, &lock, &holder);
     if (!status.isInUse()) return status;
     return Status::InUse(std::string("The index ") + kIndexFileName +
                          " is in use by another GORVEN (process " + std::to_string(holder) + ").");
@@ -74,17 +72,15 @@ std::unique_ptr<FileLock> lockIndex(Console& console, FileSystem& files) {
 }
 
 // Deletes the index and the file that tells what it was built from; a missing index is a failure.
-void deleteIndex(FileSystem& files, const std::string& indexFileName) {
-  mustSucceed(files.deleteFile(indexFileName));
-  if (files.fileExists(kIndexInfoFileName)) mustSucceed(files.deleteFile(kIndexInfoFileName));
+void deleteIndex(CheckedFileSystem& files, const std::string& indexFileName) {
+  files.deleteFile(indexFileName);
+  if (files.fileExists(kIndexInfoFileName)) files.deleteFile(kIndexInfoFileName);
 }
 
 // True when the working directory holds an index with entries; an empty one is deleted.
-bool haveUsableIndex(FileSystem& files, const std::string& name) {
+bool haveUsableIndex(CheckedFileSystem& files, const std::string& name) {
   if (!files.fileExists(name)) return false;
-  FileInfo info;
-  mustSucceed(files.fileInfo(name, &info));
-  if (info.size > 0) return true;
+  if (files.fileInfo(name).size > 0) return true;
   deleteIndex(files, name);
   return false;
 }
@@ -102,7 +98,7 @@ void showIndexMismatch(Program& program) {
 }
 
 Step indexQuestion(Program& program) {
-  if (program.indexLock == nullptr) program.indexLock = lockIndex(program.console, program.plainFiles);
+  if (program.indexLock == nullptr) program.indexLock = lockIndex(program.files);
   program.indexFileName = kIndexFileName;
   if (!haveUsableIndex(program.files, program.indexFileName)) return Step::kBuildIndex;
   Console& console = program.console;
@@ -159,7 +155,7 @@ void keepOrErase(Program& program) {
 }
 
 Step dataFolderStep(Program& program) {
-  std::optional<std::string> folder = startRun(program.console, program.plainFiles);
+  std::optional<std::string> folder = startRun(program.console, program.files.target());
   if (!folder) return Step::kAnotherRunOrQuit;
   program.dataFolder = *folder;
   return Step::kIndexQuestion;
@@ -195,9 +191,10 @@ void runSteps(Program& program) {
 }  // namespace
 
 int runProgram(Console& console, FileSystem& files, Printer& printer) {
-  const std::unique_ptr<FileSystem> recoveringFiles = makeRecoveringFileSystem(files, console);
-  const std::unique_ptr<Printer> recoveringPrinter = makeRecoveringPrinter(printer, console);
-  Program program{console, files, *recoveringFiles, *recoveringPrinter, "", "", nullptr};
+  RecoveryScreens recovery(console);
+  CheckedFileSystem checkedFiles(files, recovery);
+  CheckedPrinter checkedPrinter(printer, recovery);
+  Program program{console, checkedFiles, checkedPrinter, "", "", nullptr};
   try {
     console.clear();
     showBanner(console);

@@ -98,9 +98,10 @@ void writeLines(ChartOutput& output, const AhnentafelLines& lines) {
   if (!lines.death.empty()) output.writeLine(lines.death);
 }
 
-// The chart from its heading to its trailer, on the targets of `output`, whose printer lines count in
-// `state`.
-void printChart(const Database& db, const AncestorIndex& index, ChartOutput& output, AhnentafelState& state) {
+}  // namespace
+
+void printAhnentafelChart(const Database& db, const AncestorIndex& index, ChartOutput& output) {
+  AhnentafelState state;
   writeHeading(output);
   listIndex(db, index, output, state);
   output.writeLine("");
@@ -108,23 +109,7 @@ void printChart(const Database& db, const AncestorIndex& index, ChartOutput& out
   writeChartTrailer(output);
 }
 
-// Takes a chart's printer job and keeps only the number of its pages: the chart ends every page, the last
-// one too, with a form feed.
-class PageCounter : public Printer {
- public:
-  uint64_t pages() const { return pages_; }
-
-  Status checkReady() override { return Status::OK(); }
-  Status write(std::string_view bytes) override {
-    pages_ += static_cast<uint64_t>(std::count(bytes.begin(), bytes.end(), '\f'));
-    return Status::OK();
-  }
-  Status writeControl(std::string_view bytes) override { return write(bytes); }
-  Status endJob() override { return Status::OK(); }
-
- private:
-  uint64_t pages_ = 0;
-};
+namespace {
 
 // A printer job of more pages is printed only when the user says so.
 constexpr uint64_t kPagesPrintedUnasked = 100;
@@ -146,26 +131,24 @@ bool confirmPrinting(Console& console, uint64_t pages) {
 
 }  // namespace
 
-AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
+AfterChart runAhnentafelChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                               const std::string& dataFolder) {
   OutputTarget target = askOutputTarget(console);
   const Database db = openDatabase(files, dataFolder);
   const AncestorIndex index = openAncestorIndex(files);
   if (target.printer) target.printer = confirmPrinting(console, countAhnentafelPages(db, index));
-  AhnentafelState state;
-  ChartOutput output(console, files, printer, target, state.printerLineCount);
-  output.createChartFile(dataFolder + kChartFileName);
+  ChartOutput output(&console, target, &printer);
+  createChartFile(output, files, dataFolder + kChartFileName);
   console.clear();
-  printChart(db, index, output, state);
+  printAhnentafelChart(db, index, output);
   return AfterChart::kAnotherRunOrQuit;
 }
 
 uint64_t countAhnentafelPages(const Database& db, const AncestorIndex& index) {
-  PageCounter counter;
-  AhnentafelState state;
-  ChartOutput output(counter, state.printerLineCount);
-  printChart(db, index, output, state);
-  return counter.pages();
+  // The printer's lines are counted and sent nowhere; every page ends with a form feed, the last one too.
+  ChartOutput output(nullptr, OutputTarget{true, false}, nullptr);
+  printAhnentafelChart(db, index, output);
+  return output.printerPagesEnded();
 }
 
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
@@ -180,9 +163,9 @@ void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelSta
       writeLines(output, state.lines);
     }
   }
-  if (output.target().printer && state.printerLineCount > kPageLines) {
+  if (output.target().printer && output.printerLinesOnPage() > kPageLines) {
     for (const std::string& line : ahnentafelPageHeader(state.pageNumber)) output.writePrinterLine(line);
-    state.printerLineCount = 3;
+    output.startPrinterPage(3);
     ++state.pageNumber;
   }
 }

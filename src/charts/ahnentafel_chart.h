@@ -8,8 +8,8 @@
 #include "charts/person_texts.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
-#include "platform/files/file_system.h"
-#include "platform/printing/printer.h"
+#include "platform/files/checked_files.h"
+#include "platform/printing/checked_printer.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -20,8 +20,11 @@ namespace gorven {
 // With the printer selected, the number of pages it will print is shown below the output question; a
 // chart of more than 100 pages asks whether to print it, and without the printer it goes on to the
 // screen and the chart file as selected.
-AfterChart runAhnentafelChart(Console& console, FileSystem& files, Printer& printer,
+AfterChart runAhnentafelChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                               const std::string& dataFolder);
+
+// The chart from its heading to its trailer on `output`: every entry of `index` in number order.
+void printAhnentafelChart(const Database& db, const AncestorIndex& index, ChartOutput& output);
 
 // The pages the chart prints: the whole chart is read and run for the printer alone, and its job is
 // counted, not printed.
@@ -35,8 +38,7 @@ struct AhnentafelLines {
 
 // The state of one Ahnentafel chart, changed by its entries. A chart starts with a fresh one.
 struct AhnentafelState {
-  int printerLineCount = 0;  // lines on the current printer page
-  int pageNumber = 2;        // the number of the next printer page header
+  int pageNumber = 2;  // the number of the next printer page header
   // The room each entry's texts and lines are built in. The chart lists millions of entries, and reusing
   // the room spares every one of them its allocations; what it holds is never read beyond its entry.
   PersonTexts texts;

@@ -1,5 +1,7 @@
 #include "charts/chart_output.h"
 
+#include <algorithm>
+
 #include "platform/base/cp437.h"
 
 namespace gorven {
@@ -12,23 +14,13 @@ constexpr std::string_view kPrinterReset[] = {"\x12", std::string_view("\x1b\x6c
 
 }  // namespace
 
-ChartOutput::ChartOutput(Console& console, FileSystem& files, Printer& printer, OutputTarget target,
-                         int& printerLineCount)
-    : console_(&console),
-      files_(&files),
-      printer_(printer),
-      target_(target),
-      printerLineCount_(printerLineCount) {}
+ChartOutput::ChartOutput(Console* console, OutputTarget target, CheckedPrinter* printer)
+    : console_(console), target_(target), printer_(printer) {}
 
-ChartOutput::ChartOutput(Printer& printer, int& printerLineCount)
-    : console_(nullptr),
-      files_(nullptr),
-      printer_(printer),
-      target_(OutputTarget{true, false}),
-      printerLineCount_(printerLineCount) {}
+void ChartOutput::useChartFile(std::unique_ptr<CheckedTextWriter> file) { file_ = std::move(file); }
 
-void ChartOutput::createChartFile(const std::string& path) {
-  if (target_.disk) mustSucceed(files_->createTextFile(path, &file_));
+void createChartFile(ChartOutput& output, CheckedFileSystem& files, const std::string& path) {
+  if (output.target().disk) output.useChartFile(files.createTextFile(path));
 }
 
 void ChartOutput::writeLine(std::string_view line, PageCount count) {
@@ -66,33 +58,35 @@ void ChartOutput::writeFileLine(std::string_view line) {
   if (file_ == nullptr) return;
   converted_.clear();
   appendCp437AsUtf8(converted_, line);
-  mustSucceed(file_->writeLine(converted_));
+  file_->writeLine(converted_);
 }
 
 void ChartOutput::writePrinterLine(std::string_view line, PageCount count) {
   if (!target_.printer) return;
+  printerPagesEnded_ += static_cast<uint64_t>(std::count(line.begin(), line.end(), '\f'));
+  if (count == PageCount::kCounted) ++printerLinesOnPage_;
+  if (printer_ == nullptr) return;
   converted_ = line;
   converted_ += "\r\n";
   sendToPrinter(converted_);
-  if (count == PageCount::kCounted) ++printerLineCount_;
 }
 
 void ChartOutput::writePrinterBytes(std::string_view bytes) {
-  if (target_.printer) sendToPrinter(bytes, &Printer::writeControl);
+  if (target_.printer && printer_ != nullptr) sendToPrinter(bytes, &CheckedPrinter::writeControl);
 }
 
-void ChartOutput::sendToPrinter(std::string_view bytes, Status (Printer::*write)(std::string_view)) {
+void ChartOutput::sendToPrinter(std::string_view bytes, void (CheckedPrinter::*write)(std::string_view)) {
   if (!printerChecked_) {
-    mustSucceed(printer_.checkReady());
+    printer_->checkReady();
     printerChecked_ = true;
   }
-  mustSucceed((printer_.*write)(bytes));
+  (printer_->*write)(bytes);
 }
 
 void ChartOutput::finish() {
-  if (target_.printer) mustSucceed(printer_.endJob());
+  if (target_.printer && printer_ != nullptr) printer_->endJob();
   if (file_ != nullptr) {
-    mustSucceed(file_->close());
+    file_->close();
     file_.reset();
   }
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/files/file_system.h"
-#include "platform/printing/printer.h"
+#include "platform/files/checked_files.h"
+#include "platform/printing/checked_printer.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -36,23 +37,20 @@ enum class PageCount { kCounted, kUncounted };
 // Sends a chart's lines, built once in code page 437, to the console (shown as Unicode), to the chart file
 // (written as UTF-8, each line ending in CR LF) and to the printer (the code page 437 bytes and CR LF), as
 // the OutputTarget selects. Before the chart's first printer byte the printer is checked for being ready.
-// The file system and the printer resolve their own failures (a retried device fault sends the failed
-// line again, whole).
+// The file and the printer carry out each line until it succeeds (a retried device fault sends the failed
+// line again, whole). The output also counts the lines on the current printer page, by which the charts
+// end their pages, and the pages ended.
 class ChartOutput {
  public:
-  // `printerLineCount` is the chart's PrinterLineCount: every counted line sent to the printer adds 1.
-  ChartOutput(Console& console, FileSystem& files, Printer& printer, OutputTarget target,
-              int& printerLineCount);
-  // The printer lines alone, as the printer selection alone sends them, and nothing to the console: a
-  // chart run through it tells what its printer job holds without showing or printing anything.
-  ChartOutput(Printer& printer, int& printerLineCount);
+  // Shows the chart on `console` when one is given, and sends it to `printer` when the printer is
+  // selected; with the printer selected but none given, the printer's lines and pages are counted and sent
+  // nowhere. The chart file is given by useChartFile.
+  ChartOutput(Console* console, OutputTarget target, CheckedPrinter* printer);
 
   const OutputTarget& target() const { return target_; }
-  // REQUIRES: an output that shows the chart on the console.
-  Console& console() { return *console_; }
 
-  // Creates the chart file `path` anew (replacing a file of that name) when the disk selection is yes.
-  void createChartFile(const std::string& path);
+  // From now on the file lines go to `file`, which finish() closes. REQUIRES: the disk selection is yes.
+  void useChartFile(std::unique_ptr<CheckedTextWriter> file);
 
   // One line to the console and to each selected target.
   void writeLine(std::string_view line, PageCount count = PageCount::kCounted);
@@ -66,24 +64,37 @@ class ChartOutput {
   // Raw control bytes for the printer, with no line end and not counted.
   void writePrinterBytes(std::string_view bytes);
 
+  // The lines on the current printer page (the chart's PrinterLineCount): each counted printer line adds 1.
+  int printerLinesOnPage() const { return printerLinesOnPage_; }
+  // A new printer page has begun with `lines` lines on it.
+  void startPrinterPage(int lines) { printerLinesOnPage_ = lines; }
+  // The printer pages ended so far: the form feeds sent.
+  uint64_t printerPagesEnded() const { return printerPagesEnded_; }
+
   // Submits the chart's printer job when the printer selection is yes, and closes the chart file if one
-  // was created.
+  // was given.
   void finish();
 
  private:
-  // `write` is Printer::write for printer lines, Printer::writeControl for control sequences.
-  void sendToPrinter(std::string_view bytes, Status (Printer::*write)(std::string_view) = &Printer::write);
+  // `write` is CheckedPrinter::write for printer lines, CheckedPrinter::writeControl for control
+  // sequences.
+  void sendToPrinter(std::string_view bytes,
+                     void (CheckedPrinter::*write)(std::string_view) = &CheckedPrinter::write);
 
-  Console* console_;  // null when nothing is shown
-  FileSystem* files_;
-  Printer& printer_;
+  Console* console_;
   OutputTarget target_;
-  int& printerLineCount_;
-  std::unique_ptr<TextWriter> file_;
+  CheckedPrinter* printer_;
+  std::unique_ptr<CheckedTextWriter> file_;
+  int printerLinesOnPage_ = 0;
+  uint64_t printerPagesEnded_ = 0;
   bool printerChecked_ = false;
   // The line as the file or the printer takes it, in room reused from line to line.
   std::string converted_;
 };
+
+// Creates the chart file `path` anew for `output` (replacing a file of that name, whole, when the chart is
+// done) when the disk selection is yes.
+void createChartFile(ChartOutput& output, CheckedFileSystem& files, const std::string& path);
 
 // Ends a chart on every selected target: an empty line and the trailer line; on the printer also the
 // form-feed line and the reset bytes, after which the printer job is submitted; then the chart file is

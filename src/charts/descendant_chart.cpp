@@ -46,23 +46,31 @@ OutputTarget askOutputTarget(Console& console, const std::string& dataFolder) {
   }
 }
 
-// The title goes to the chart file and the printer only; the printer gets it after the user has made the
+// Asks for the title (code page 437), and with the printer selected waits until the user has made the
 // printer ready.
-void writeTitle(Console& console, ChartOutput& output, DescentState& state) {
+std::string askTitle(Console& console, const OutputTarget& target) {
   console.endLine();
   console.endLine();
   printAt(console, 15, "Enter Title of Chart : ");
-  const std::string title = centredTitle(utf8ToCp437(console.readLine()));
-  output.writeFileLine(title);
+  std::string title = utf8ToCp437(console.readLine());
+  if (target.printer) {
+    console.endLine();
+    printAt(console, 15, "Press any key when printer is ready ");
+    console.readKey();
+  }
+  return title;
+}
+
+// The title goes to the chart file and the printer only: in the file the centred title and a line of one
+// blank, on the printer a block of five lines that begins the first page.
+void writeTitle(ChartOutput& output, std::string_view title) {
+  const std::string centred = centredTitle(title);
+  output.writeFileLine(centred);
   output.writeFileLine(" ");
-  if (!output.target().printer) return;
-  console.endLine();
-  printAt(console, 15, "Press any key when printer is ready ");
-  console.readKey();
-  for (const std::string& line : {std::string(), std::string(), std::string(), title, std::string()}) {
+  for (const std::string& line : {std::string(), std::string(), std::string(), centred, std::string()}) {
     output.writePrinterLine(line);
   }
-  state.printerLineCount = 5;
+  output.startPrinterPage(5);
 }
 
 // A dated line ("Born:", "Died:", "Marr:") in both forms. A date too long for the printed field is kept
@@ -100,9 +108,9 @@ void printDescentSpouse(const Database& db, ChartOutput& output, const DescentSt
 
 DescentStep endDescentEntry(ChartOutput& output, DescentState& state, double rin) {
   if (rin == state.chosenDescendantRin || state.currentNumber == 1) return DescentStep::kLineComplete;
-  if (output.target().printer && state.printerLineCount > kPageLines) {
+  if (output.target().printer && output.printerLinesOnPage() > kPageLines) {
     for (const std::string& line : descentPageBreak()) output.writePrinterLine(line);
-    state.printerLineCount = 4;
+    output.startPrinterPage(4);
   }
   state.currentNumber = std::floor(state.currentNumber / 2);
   ++state.generationCounter;
@@ -125,24 +133,15 @@ bool printLine(const Database& db, const AncestorIndex& index, ChartOutput& outp
 }
 
 // The chart from its output question to its trailer; returns whether the line was completed.
-bool printChart(Console& console, FileSystem& files, Printer& printer, const std::string& dataFolder,
-                const Database& db, const AncestorIndex& index, const LineOfDescent& line,
-                double descendantRin) {
-  DescentState state;
-  state.chosenDescendantRin = descendantRin;
-  ChartOutput output(console, files, printer, askOutputTarget(console, dataFolder), state.printerLineCount);
-  output.createChartFile(dataFolder + kChartFileName);
-  if (output.target().disk || output.target().printer) writeTitle(console, output, state);
+bool askAndPrintChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
+                      const std::string& dataFolder, const Database& db, const AncestorIndex& index,
+                      const LineOfDescent& line, double descendantRin) {
+  ChartOutput output(&console, askOutputTarget(console, dataFolder), &printer);
+  createChartFile(output, files, dataFolder + kChartFileName);
+  std::string title;
+  if (output.target().disk || output.target().printer) title = askTitle(console, output.target());
   console.clear();
-  if (!printLine(db, index, output, state, line)) {
-    // No phrase and no trailer; what was printed still goes to the printer, and the chart file is closed.
-    output.finish();
-    return false;
-  }
-  writeRelationshipPhrase(output, relationshipPhrase(state.ancestorName, state.ancestorSex,
-                                                     state.generationCounter, state.descendantName));
-  writeChartTrailer(output);
-  return true;
+  return printDescentChart(db, index, output, line, descendantRin, title);
 }
 
 void reportNotADescendant(Console& console, double ancestorRin, double descendantRin) {
@@ -221,7 +220,7 @@ std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, float ance
 
 }  // namespace
 
-AfterChart runDescendantChart(Console& console, FileSystem& files, Printer& printer,
+AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                               const std::string& dataFolder) {
   console.clear();
   const double ancestorRin = selectIndividual(console, files, dataFolder, "Ancestor");
@@ -233,13 +232,29 @@ AfterChart runDescendantChart(Console& console, FileSystem& files, Printer& prin
     const Database db = openDatabase(files, dataFolder);
     const AncestorIndex index = openAncestorIndex(files);
     if (std::optional<LineOfDescent> line = findLineOfDescent(index, ancestorRin, descendantRin)) {
-      complete = printChart(console, files, printer, dataFolder, db, index, *line, descendantRin);
+      complete = askAndPrintChart(console, files, printer, dataFolder, db, index, *line, descendantRin);
     } else {
       reportNotADescendant(console, ancestorRin, descendantRin);
     }
   }
   if (complete) return AfterChart::kAnotherRunOrQuit;
   return askReenterOrQuit(console);
+}
+
+bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutput& output,
+                       const LineOfDescent& line, double descendantRin, std::string_view title) {
+  if (output.target().disk || output.target().printer) writeTitle(output, title);
+  DescentState state;
+  state.chosenDescendantRin = descendantRin;
+  if (!printLine(db, index, output, state, line)) {
+    // No phrase and no trailer; what was printed still goes to the printer, and the chart file is closed.
+    output.finish();
+    return false;
+  }
+  writeRelationshipPhrase(output, relationshipPhrase(state.ancestorName, state.ancestorSex,
+                                                     state.generationCounter, state.descendantName));
+  writeChartTrailer(output);
+  return true;
 }
 
 DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentState& state, double rin) {

@@ -9,8 +9,8 @@
 #include "charts/person_texts.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
-#include "platform/files/file_system.h"
-#include "platform/printing/printer.h"
+#include "platform/files/checked_files.h"
+#include "platform/printing/checked_printer.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -19,12 +19,11 @@ namespace gorven {
 // then the chart from its output question to the chart trailer, or the not-a-descendant message and the
 // re-enter-or-quit question. The index is gorven.idx, the database and the chart file descdat.txt are in
 // `dataFolder`. Throws ProgramEnd when the user quits at a search-again question.
-AfterChart runDescendantChart(Console& console, FileSystem& files, Printer& printer,
+AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                               const std::string& dataFolder);
 
 // The state of one descendant chart, changed by its entries. A chart starts with a fresh one.
 struct DescentState {
-  int printerLineCount = 0;  // lines on the current printer page
   // The number of the person to print next, the person's place on the line (the chosen ancestor is 1)
   // and the column of the detail lines (8, or 9 once the counter has two digits).
   double currentNumber = 0;
@@ -62,6 +61,12 @@ bool descendsTo(double ancestorNumber, double descendantNumber);
 // the descendant.
 std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, double ancestorRin,
                                                double descendantRin);
+
+// The chart of `line` from its title to its trailer on `output`: the title (when the chart goes to the disk
+// file or the printer), each person of the line with the spouse, the relationship sentence and the
+// trailer. Returns false, with no sentence and no trailer, when the index lacks a person of the line.
+bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutput& output,
+                       const LineOfDescent& line, double descendantRin, std::string_view title);
 
 // The title with 38 - L/2 leading blanks (L its length); a title of more than 77 characters gets none.
 std::string centredTitle(std::string_view title);

@@ -27,10 +27,8 @@ std::string relationshipPhrase(std::string_view ancestorName, char ancestorSex, 
 }
 
 void writeRelationshipPhrase(ChartOutput& output, const std::string& phrase) {
-  Console& console = output.console();
-  console.endLine();
-  printAt(console, 6, phrase);
-  console.endLine();
+  output.writeConsoleLine(ConsoleLine{});
+  output.writeConsoleLine(ConsoleLine{ConsolePiece{6, kNormal, phrase}});
   output.writeFileAndPrinterLine("");
   output.writeFileAndPrinterLine("      " + phrase);
 }

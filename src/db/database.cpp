@@ -12,12 +12,10 @@ namespace {
 
 // Opens one database file read only. The marriage and name files may be missing: the database then has
 // no marriages or no names, and nothing is created in the user's folder.
-std::unique_ptr<RecordFile> openDatabaseFile(FileSystem& files, const std::string& folder,
-                                             std::string_view name, size_t recordLength,
-                                             FileSystem::Access access) {
-  std::unique_ptr<RecordFile> file;
-  mustSucceed(files.openRecordFile(files.findInFolder(folder, name), recordLength, access, &file));
-  return file;
+std::unique_ptr<CheckedRecordFile> openDatabaseFile(CheckedFileSystem& files, const std::string& folder,
+                                                    std::string_view name, size_t recordLength,
+                                                    FileSystem::Access access) {
+  return files.openRecordFile(files.findInFolder(folder, name), recordLength, access);
 }
 
 // True when record `number` starts beyond any byte offset a file can have; such a record lies beyond the
@@ -29,9 +27,9 @@ bool beyondAnyFile(uint64_t number, size_t recordLength) {
 
 // Reads record `number` of `file`. A number below 1 is a caller's error, which the file's read reports.
 template <size_t kLength>
-std::array<uint8_t, kLength> readRecord(RecordFile& file, uint64_t number) {
+std::array<uint8_t, kLength> readRecord(CheckedRecordFile& file, uint64_t number) {
   std::array<uint8_t, kLength> record{};
-  if (number < 1 || !beyondAnyFile(number, kLength)) mustSucceed(file.read(number, record));
+  if (number < 1 || !beyondAnyFile(number, kLength)) file.read(number, record);
   return record;
 }
 
@@ -40,7 +38,7 @@ std::array<uint8_t, kLength> readRecord(RecordFile& file, uint64_t number) {
 // otherwise from the whole record; the ancestor walk reads two parts for every entry, a chart entry nine
 // name texts.
 template <size_t kRecordLength, size_t kPartLength>
-std::array<uint8_t, kPartLength> readRecordPart(RecordFile& file, uint64_t number, size_t offset) {
+std::array<uint8_t, kPartLength> readRecordPart(CheckedRecordFile& file, uint64_t number, size_t offset) {
   std::array<uint8_t, kPartLength> part{};
   const std::span<const uint8_t> view = file.view(number, offset, kPartLength);
   if (view.data() != nullptr) {
@@ -56,15 +54,14 @@ std::array<uint8_t, kPartLength> readRecordPart(RecordFile& file, uint64_t numbe
 uint64_t recordNumberOfLink(int link) { return link < 0 ? 0 : static_cast<uint64_t>(link) + 1; }
 
 // A partial record at the end counts: it reads as its bytes followed by zeros.
-uint64_t recordCount(RecordFile& file) {
-  uint64_t bytes = 0;
-  mustSucceed(file.length(&bytes));
+uint64_t recordCount(CheckedRecordFile& file) {
+  const uint64_t bytes = file.length();
   return bytes / file.recordLength() + (bytes % file.recordLength() != 0 ? 1 : 0);
 }
 
 }  // namespace
 
-Database openDatabase(FileSystem& files, const std::string& dataFolder) {
+Database openDatabase(CheckedFileSystem& files, const std::string& dataFolder) {
   using Access = FileSystem::Access;
   Database db;
   db.individuals =

@@ -6,21 +6,20 @@
 #include <string>
 
 #include "db/records.h"
-#include "platform/files/file_system.h"
+#include "platform/files/checked_files.h"
 
 namespace gorven {
 
-// The three files of a database, open for reading. Every read goes to the file; nothing is cached. The
-// files come from a file system whose failures are resolved before a call returns (see OperationFailed).
+// The three files of a database, open for reading. Every read goes to the file; nothing is cached.
 struct Database {
-  std::unique_ptr<RecordFile> individuals;  // indiv2.dat, 92-byte records
-  std::unique_ptr<RecordFile> marriages;    // marr2.dat, 28-byte records
-  std::unique_ptr<RecordFile> names;        // name2.dat, 21-byte records
+  std::unique_ptr<CheckedRecordFile> individuals;  // indiv2.dat, 92-byte records
+  std::unique_ptr<CheckedRecordFile> marriages;    // marr2.dat, 28-byte records
+  std::unique_ptr<CheckedRecordFile> names;        // name2.dat, 21-byte records
 };
 
 // Opens the database files of `dataFolder` (ending in "/") read only, their names matched without regard
 // to letter case. A missing marriage or name file reads as a file of no records; nothing is created.
-Database openDatabase(FileSystem& files, const std::string& dataFolder);
+Database openDatabase(CheckedFileSystem& files, const std::string& dataFolder);
 
 // The record number of a floating-point value: the nearest whole number, halves to the even neighbour.
 // Values at or beyond 2^63 give UINT64_MAX (a record beyond any file); 0 and below give 0.

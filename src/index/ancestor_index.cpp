@@ -35,31 +35,25 @@ IndexEntry decodeIndexEntry(std::span<const uint8_t, kIndexEntryLength> bytes) {
 
 namespace {
 
-AncestorIndex openIndexFile(FileSystem& files, FileSystem::Access access) {
-  AncestorIndex index;
-  mustSucceed(files.openRecordFile(kIndexFileName, kIndexEntryLength, access, &index.file));
-  return index;
+AncestorIndex openIndexFile(CheckedFileSystem& files, FileSystem::Access access) {
+  return AncestorIndex{files.openRecordFile(kIndexFileName, kIndexEntryLength, access)};
 }
 
 }  // namespace
 
-AncestorIndex openAncestorIndex(FileSystem& files) {
+AncestorIndex openAncestorIndex(CheckedFileSystem& files) {
   return openIndexFile(files, FileSystem::Access::kReadOnly);
 }
 
-AncestorIndex createAncestorIndex(FileSystem& files) {
+AncestorIndex createAncestorIndex(CheckedFileSystem& files) {
   return openIndexFile(files, FileSystem::Access::kCreate);
 }
 
-uint64_t indexEntryCount(const AncestorIndex& index) {
-  uint64_t bytes = 0;
-  mustSucceed(index.file->length(&bytes));
-  return bytes / kIndexEntryLength;
-}
+uint64_t indexEntryCount(const AncestorIndex& index) { return index.file->length() / kIndexEntryLength; }
 
 IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number) {
   std::array<uint8_t, kIndexEntryLength> bytes{};
-  mustSucceed(index.file->read(number, bytes));
+  index.file->read(number, bytes);
   return decodeIndexEntry(bytes);
 }
 
@@ -74,11 +68,11 @@ void IndexEntryWriter::add(const IndexEntry& entry) {
 
 void IndexEntryWriter::finish() {
   if (waitingLength_ > 0) writeWaitingEntries();
-  mustSucceed(index_.file->flush());
+  index_.file->flush();
 }
 
 void IndexEntryWriter::writeWaitingEntries() {
-  mustSucceed(index_.file->writeRecords(nextRecord_, std::span(waiting_).first(waitingLength_)));
+  index_.file->writeRecords(nextRecord_, std::span(waiting_).first(waitingLength_));
   nextRecord_ += waitingLength_ / kIndexEntryLength;
   waitingLength_ = 0;
 }

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/files/file_system.h"
+#include "platform/files/checked_files.h"
 
 namespace gorven {
 
@@ -29,16 +29,15 @@ inline constexpr size_t kIndexEntryLength = 12;
 std::array<uint8_t, kIndexEntryLength> encodeIndexEntry(const IndexEntry& entry);
 IndexEntry decodeIndexEntry(std::span<const uint8_t, kIndexEntryLength> bytes);
 
-// The ancestor index, open for random access by entry number. Its file comes from a file system whose
-// failures are resolved before a call returns (see OperationFailed).
+// The ancestor index, open for random access by entry number.
 struct AncestorIndex {
-  std::unique_ptr<RecordFile> file;
+  std::unique_ptr<CheckedRecordFile> file;
 };
 
 // Opens gorven.idx for reading.
-AncestorIndex openAncestorIndex(FileSystem& files);
+AncestorIndex openAncestorIndex(CheckedFileSystem& files);
 // Creates gorven.idx, which must not be there, for writing with an IndexEntryWriter.
-AncestorIndex createAncestorIndex(FileSystem& files);
+AncestorIndex createAncestorIndex(CheckedFileSystem& files);
 // The number of entries the index holds: its length in bytes / 12.
 uint64_t indexEntryCount(const AncestorIndex& index);
 // Entry `number` (1 to indexEntryCount); an entry beyond the end reads as number 0 and RIN 0.

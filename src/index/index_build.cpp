@@ -18,7 +18,7 @@ struct Walk {
 
 // The walk: opens the database, asks for the base RIN and walks the ancestors on the building screen.
 // Every file is closed on return.
-Walk enumerateAncestors(Console& console, FileSystem& files, const std::string& dataFolder,
+Walk enumerateAncestors(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
                         uint64_t entryBound, float* baseRin) {
   const Database db = openDatabase(files, dataFolder);
   *baseRin = askBaseRin(console, highestRin(db));
@@ -38,13 +38,13 @@ Walk enumerateAncestors(Console& console, FileSystem& files, const std::string& 
   return walk;
 }
 
-void writeSortedLines(FileSystem& files, const GenerationSort& entries) {
+void writeSortedLines(CheckedFileSystem& files, const GenerationSort& entries) {
   IndexLineFile lines(files, kSortedLinesFileName);
   entries.forEach([&](const IndexEntry& entry) { lines.add(entry); });
   lines.close();
 }
 
-void writeSortedIndex(FileSystem& files, const GenerationSort& entries) {
+void writeSortedIndex(CheckedFileSystem& files, const GenerationSort& entries) {
   const AncestorIndex index = createAncestorIndex(files);
   IndexEntryWriter writer(index);
   entries.forEach([&](const IndexEntry& entry) { writer.add(entry); });
@@ -53,7 +53,7 @@ void writeSortedIndex(FileSystem& files, const GenerationSort& entries) {
 
 // The sort: the sorting screen, the sorted lines, "Sort Complete", and gorven.idx in ascending order of
 // number. Every file is closed on return.
-void sortAncestorIndex(Console& console, FileSystem& files, const GenerationSort& entries) {
+void sortAncestorIndex(Console& console, CheckedFileSystem& files, const GenerationSort& entries) {
   showSortingScreen(console);
   writeSortedLines(files, entries);
   showSortComplete(console);
@@ -62,11 +62,11 @@ void sortAncestorIndex(Console& console, FileSystem& files, const GenerationSort
 
 }  // namespace
 
-void buildAncestorIndex(Console& console, FileSystem& files, const std::string& dataFolder,
+void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
                         uint64_t entryBound) {
   // A later run must never find an unsorted or partial gorven.idx, nor the temporary files.
   UnfinishedFiles unfinished(
-      files, {kIndexFileName, kIndexInfoFileName, kVisitingOrderFileName, kSortedLinesFileName});
+      files.target(), {kIndexFileName, kIndexInfoFileName, kVisitingOrderFileName, kSortedLinesFileName});
   float baseRin = 0;
   const Walk walk = enumerateAncestors(console, files, dataFolder, entryBound, &baseRin);
   sortAncestorIndex(console, files, walk.entries);
@@ -74,7 +74,7 @@ void buildAncestorIndex(Console& console, FileSystem& files, const std::string& 
   unfinished.finish(kIndexFileName);
   unfinished.finish(kIndexInfoFileName);
   for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
-    mustSucceed(files.deleteFile(name));
+    files.deleteFile(name);
     unfinished.finish(name);
   }
   // Shown once the index is complete, and kept until a key is pressed: the next screen is cleared.

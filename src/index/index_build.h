@@ -4,7 +4,7 @@
 #include <string>
 
 #include "index/ancestor_walk.h"
-#include "platform/files/file_system.h"
+#include "platform/files/checked_files.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -17,7 +17,7 @@ namespace gorven {
 // out paths beyond 2^52, the complete build ends with a line that counts them and waits for a key. An
 // interrupted build leaves no gorven.idx, no gorven.idx.info and no temporary file. REQUIRES: neither
 // gorven.idx nor gorven.idx.info exists.
-void buildAncestorIndex(Console& console, FileSystem& files, const std::string& dataFolder,
+void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
                         uint64_t entryBound = kIndexEntryBound);
 
 }  // namespace gorven

@@ -71,7 +71,7 @@ bool sameFile(const IndexInfo::DatabaseFile& a, const IndexInfo::DatabaseFile& b
 
 }  // namespace
 
-IndexInfo describeDatabase(FileSystem& files, const std::string& dataFolder, double baseRin) {
+IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, double baseRin) {
   IndexInfo info;
   info.folder = files.absoluteFolder(dataFolder);
   info.typedFolder = dataFolder.substr(0, dataFolder.size() - 1);
@@ -79,37 +79,29 @@ IndexInfo describeDatabase(FileSystem& files, const std::string& dataFolder, dou
   for (const char* name : kDatabaseFileNames) {
     IndexInfo::DatabaseFile file{name, std::nullopt};
     const std::string path = files.findInFolder(dataFolder, name);
-    if (files.fileExists(path)) {
-      FileInfo fileInfo;
-      mustSucceed(files.fileInfo(path, &fileInfo));
-      file.info = fileInfo;
-    }
+    if (files.fileExists(path)) file.info = files.fileInfo(path);
     info.databaseFiles.push_back(file);
   }
   return info;
 }
 
-void writeIndexInfo(FileSystem& files, const IndexInfo& info) {
-  std::unique_ptr<TextWriter> file;
-  mustSucceed(files.createTextFile(kIndexInfoFileName, &file));
+void writeIndexInfo(CheckedFileSystem& files, const IndexInfo& info) {
+  const std::unique_ptr<CheckedTextWriter> file = files.createTextFile(kIndexInfoFileName);
   for (const std::string& line :
        {"folder " + info.folder, "typed " + info.typedFolder, "base " + bareNumber(info.baseRin)}) {
-    mustSucceed(file->writeLine(line));
+    file->writeLine(line);
   }
-  for (const IndexInfo::DatabaseFile& databaseFile : info.databaseFiles) {
-    mustSucceed(file->writeLine(fileLine(databaseFile)));
-  }
-  mustSucceed(file->close());
+  for (const IndexInfo::DatabaseFile& databaseFile : info.databaseFiles)
+    file->writeLine(fileLine(databaseFile));
+  file->close();
 }
 
-std::optional<IndexInfo> readIndexInfo(FileSystem& files) {
+std::optional<IndexInfo> readIndexInfo(CheckedFileSystem& files) {
   if (!files.fileExists(kIndexInfoFileName)) return std::nullopt;
-  std::unique_ptr<TextReader> file;
-  mustSucceed(files.openTextFile(kIndexInfoFileName, &file));
+  const std::unique_ptr<CheckedTextReader> file = files.openTextFile(kIndexInfoFileName);
   IndexInfo info;
   std::string line;
-  bool atEnd = false;
-  for (mustSucceed(file->readLine(&line, &atEnd)); !atEnd; mustSucceed(file->readLine(&line, &atEnd))) {
+  while (file->readLine(&line)) {
     if (!parseLine(line, &info)) return std::nullopt;
   }
   if (info.folder.empty()) return std::nullopt;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/file_system.h"
+#include "platform/files/checked_files.h"
 
 namespace gorven {
 
@@ -23,14 +23,14 @@ struct IndexInfo {
 };
 
 // The database in `dataFolder` (ending in "/") as it is now, for an index of `baseRin`.
-IndexInfo describeDatabase(FileSystem& files, const std::string& dataFolder, double baseRin);
+IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, double baseRin);
 
 // Writes gorven.idx.info anew. Its lines are "folder", "typed", "base" and "file" each followed by a blank
 // and the value, a file's value being its name and then its size and modification time in nanoseconds, or
 // "missing".
-void writeIndexInfo(FileSystem& files, const IndexInfo& info);
+void writeIndexInfo(CheckedFileSystem& files, const IndexInfo& info);
 // The contents of gorven.idx.info; none when there is none, or it cannot be understood.
-std::optional<IndexInfo> readIndexInfo(FileSystem& files);
+std::optional<IndexInfo> readIndexInfo(CheckedFileSystem& files);
 
 // The line that says what is off with an index built from `built`, for use with the database `now`: "It
 // was built for FOLDER, base RIN N." for another folder, "The database has changed since it was built."

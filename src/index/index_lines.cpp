@@ -90,9 +90,8 @@ char* writeIndexLine(const IndexEntry& entry, char* out) {
   return writePadded(longRinText(entry.rin, buffer), kRinWidth, out);
 }
 
-IndexLineFile::IndexLineFile(FileSystem& files, const char* path) {
-  mustSucceed(files.createTextFile(path, &file_));
-}
+IndexLineFile::IndexLineFile(CheckedFileSystem& files, const char* path)
+    : file_(files.createTextFile(path)) {}
 
 void IndexLineFile::add(const IndexEntry& entry) {
   char* out = waiting_.data() + waitingLength_;
@@ -106,11 +105,11 @@ void IndexLineFile::add(const IndexEntry& entry) {
 
 void IndexLineFile::close() {
   if (waitingLength_ > 0) writeWaitingLines();
-  mustSucceed(file_->close());
+  file_->close();
 }
 
 void IndexLineFile::writeWaitingLines() {
-  mustSucceed(file_->writeLine({waiting_.data(), waitingLength_}));
+  file_->writeLine({waiting_.data(), waitingLength_});
   waitingLength_ = 0;
 }
 

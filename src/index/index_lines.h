@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "index/ancestor_index.h"
-#include "platform/files/file_system.h"
+#include "platform/files/checked_files.h"
 
 namespace gorven {
 
@@ -28,7 +28,7 @@ char* writeIndexLine(const IndexEntry& entry, char* out);
 // many at a time, joined by CR LF, so that a line costs little more than its formatting.
 class IndexLineFile {
  public:
-  IndexLineFile(FileSystem& files, const char* path);
+  IndexLineFile(CheckedFileSystem& files, const char* path);
   void add(const IndexEntry& entry);
   // Writes the lines still waiting and closes the file.
   void close();
@@ -40,7 +40,7 @@ class IndexLineFile {
   // How many bytes of lines wait before they go to the file.
   static constexpr size_t kWaitingBytes = size_t{64} * 1024;
 
-  std::unique_ptr<TextWriter> file_;
+  std::unique_ptr<CheckedTextWriter> file_;
   // Lines are written straight into it, so it keeps room for one more line and its line end.
   std::vector<char> waiting_ = std::vector<char>(kWaitingBytes + 2 + kLongestIndexLine);
   size_t waitingLength_ = 0;

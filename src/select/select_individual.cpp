@@ -30,8 +30,8 @@ void askSearchAgain(Console& console) {
 }
 
 // One run of the selection screen: the accepted RIN, or none when the screen is to start again.
-std::optional<double> runSelectionScreen(Console& console, FileSystem& files, const std::string& dataFolder,
-                                         std::string_view heading) {
+std::optional<double> runSelectionScreen(Console& console, CheckedFileSystem& files,
+                                         const std::string& dataFolder, std::string_view heading) {
   SelectionLines lines = askSelectionLines(console, heading);
   std::optional<double> accepted;
   {
@@ -54,7 +54,7 @@ std::optional<double> runSelectionScreen(Console& console, FileSystem& files, co
 
 }  // namespace
 
-double selectIndividual(Console& console, FileSystem& files, const std::string& dataFolder,
+double selectIndividual(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
                         std::string_view heading) {
   for (;;) {
     if (std::optional<double> rin = runSelectionScreen(console, files, dataFolder, heading)) return *rin;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/failure_policy.h"
 #include "platform/base/status.h"
 #include "platform/terminal/console.h"
 
@@ -16,13 +17,16 @@ namespace gorven {
 // is shown again, until abort. Abort throws ProgramEnd.
 void reportFailure(Console& console, const Status& failure);
 
-// Carries out `operation` (a callable returning Status) until it succeeds, reporting every failure; returns
-// only then. A template, so that the reads on the program's hot paths cost no call through a
-// std::function.
-template <typename Operation>
-void carryOut(Console& console, Operation&& operation) {
-  for (Status status = operation(); !status.ok(); status = operation()) reportFailure(console, status);
-}
+// The dialogue's failure policy: every failure is reported on the console, whose retry has the operation
+// carried out again and whose abort ends the program.
+class RecoveryScreens final : public FailurePolicy {
+ public:
+  explicit RecoveryScreens(Console& console) : console_(console) {}
+  void failed(const Status& failure) override { reportFailure(console_, failure); }
+
+ private:
+  Console& console_;
+};
 
 // Reports that the data folder's presence test failed: the "Path ... not found" lines and the
 // re-enter-or-quit line. `dataFolder` is shown as typed (UTF-8). The caller then waits for R or Q.

@@ -232,7 +232,7 @@ class AhnentafelBlockTest : public ::testing::Test {
   ChartFixture fixture;
   Database db;
   AhnentafelState state;
-  ChartOutput printerOutput = fixture.outputTo(OutputTarget{true, false}, state.printerLineCount);
+  ChartOutput printerOutput = fixture.outputTo(OutputTarget{true, false});
 };
 
 TEST_F(AhnentafelBlockTest, OnlyNumberOneIsFollowedByItsSpouse) {
@@ -241,7 +241,7 @@ TEST_F(AhnentafelBlockTest, OnlyNumberOneIsFollowedByItsSpouse) {
                                           "    Spouse: VANE, Joe (4)  b: 5 Jan 1850 Place1"};
   EXPECT_EQ(first, expected);
   EXPECT_EQ(printAhnentafel(2, 3), std::vector<std::string>{" 2  MOSS, Kit (3) b: 5 Jan 1850 Place1"});
-  EXPECT_EQ(state.printerLineCount, 3);
+  EXPECT_EQ(printerOutput.printerLinesOnPage(), 3);
 }
 
 TEST_F(AhnentafelBlockTest, AhnentafelPageBreaksAfterMoreThanFiftySixLines) {
@@ -252,10 +252,10 @@ TEST_F(AhnentafelBlockTest, AhnentafelPageBreaksAfterMoreThanFiftySixLines) {
     size_t printerLines;
   } cases[] = {{55, 56, 2, 1}, {56, 3, 3, 5}};
   for (const auto& c : cases) {
-    state.printerLineCount = c.before;
+    printerOutput.startPrinterPage(c.before);
     state.pageNumber = 2;
     const std::vector<std::string> lines = printAhnentafel(2, 6);
-    EXPECT_EQ(state.printerLineCount, c.after) << c.before;
+    EXPECT_EQ(printerOutput.printerLinesOnPage(), c.after) << c.before;
     EXPECT_EQ(state.pageNumber, c.pageNumber) << c.before;
     ASSERT_EQ(lines.size(), c.printerLines) << c.before;
     if (c.printerLines > 1) {

@@ -25,10 +25,8 @@ struct ChartFixture : RunFixture {
     writer.finish();
   }
 
-  // The output of a chart to `target`, whose counted printer lines add to `printerLineCount`.
-  ChartOutput outputTo(OutputTarget target, int& printerLineCount) {
-    return ChartOutput(console, *files, *recoveringPrinter, target, printerLineCount);
-  }
+  // The output of a chart to the screen and to `target`.
+  ChartOutput outputTo(OutputTarget target) { return ChartOutput(&console, target, recoveringPrinter.get()); }
 
   // Runs the Ahnentafel chart with what the keyboard holds.
   void runAhnentafel() { runAhnentafelChart(console, *files, *recoveringPrinter, dataFolder); }

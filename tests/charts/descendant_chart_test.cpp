@@ -29,8 +29,7 @@ TEST(DescentLinesTest, PrintedLinesReadAsTheExample) {
 
 TEST(DescentLinesTest, ConsoleLinesReadAsTheExampleWithTheNameBright) {
   ChartFixture fixture;
-  int printerLineCount = 0;
-  ChartOutput output = fixture.outputTo(OutputTarget{}, printerLineCount);
+  ChartOutput output = fixture.outputTo(OutputTarget{});
   for (const ConsoleLine& line : descentPersonLines(examplePerson(), 1, 8).console)
     output.writeConsoleLine(line);
   for (const ConsoleLine& line :
@@ -98,7 +97,7 @@ class DescentBlockTest : public ::testing::Test {
   ChartFixture fixture;
   Database db;
   DescentState state;
-  ChartOutput printerOutput = fixture.outputTo(OutputTarget{true, false}, state.printerLineCount);
+  ChartOutput printerOutput = fixture.outputTo(OutputTarget{true, false});
 };
 
 TEST_F(DescentBlockTest, TheSpouseIsTheWifeOfAManAndTheHusbandOfAnyoneElse) {
@@ -132,10 +131,10 @@ TEST_F(DescentBlockTest, DescentPageBreaksBetweenEntriesAfterMoreThanFiftyTwoLin
     size_t printerLines;
   } cases[] = {{48, 52, 4}, {49, 4, 9}};
   for (const auto& c : cases) {
-    state.printerLineCount = c.before;
+    printerOutput.startPrinterPage(c.before);
     state.currentNumber = 6;
     const std::vector<std::string> lines = printDescent(6, DescentStep::kLineGoesOn);
-    EXPECT_EQ(state.printerLineCount, c.after) << c.before;
+    EXPECT_EQ(printerOutput.printerLinesOnPage(), c.after) << c.before;
     ASSERT_EQ(lines.size(), c.printerLines) << c.before;
     if (c.printerLines > 4) {
       const std::vector<std::string> pageBreak(lines.begin() + 4, lines.end());
@@ -150,13 +149,13 @@ TEST_F(DescentBlockTest, TheLastEntryOfTheLineEndsWithoutPageBreakOrStep) {
     float chosenDescendant;
   } cases[] = {{1, 99}, {12, 6}};
   for (const auto& c : cases) {
-    state.printerLineCount = 60;
+    printerOutput.startPrinterPage(60);
     state.currentNumber = c.currentNumber;
     state.generationCounter = 4;
     state.indentColumn = 8;
     state.chosenDescendantRin = c.chosenDescendant;
     EXPECT_EQ(printDescent(6, DescentStep::kLineComplete).size(), 4u);
-    EXPECT_EQ(state.printerLineCount, 64);
+    EXPECT_EQ(printerOutput.printerLinesOnPage(), 64);
     EXPECT_EQ(state.currentNumber, c.currentNumber);
     EXPECT_EQ(state.generationCounter, 4);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fail_the_test.h"
 #include "tests/support/memory_file_system.h"
 
 namespace gorven::test {
@@ -19,13 +20,14 @@ IndexInfo sampleInfo() {
 }
 
 TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
-  MemoryFileSystem files;
+  MemoryFileSystem memory;
+  CheckedFileSystem files(memory, failTheTest());
   IndexInfo written = sampleInfo();
   written.folder = "/home/ada/my tree/";
   written.typedFolder = "~/my tree";
   written.baseRin = 1.5;
   writeIndexInfo(files, written);
-  EXPECT_EQ(files.fileBytes("gorven.idx.info"),
+  EXPECT_EQ(memory.fileBytes("gorven.idx.info"),
             "folder /home/ada/my tree/\r\ntyped ~/my tree\r\nbase 1.5\r\n"
             "file indiv2.dat 4600 1700000000123456789\r\nfile marr2.dat 588 1700000000000000000\r\n"
             "file name2.dat missing\r\n");
@@ -38,11 +40,12 @@ TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
 }
 
 TEST(IndexInfoTest, AMissingOrGarbledFileTellsNothing) {
-  MemoryFileSystem files;
+  MemoryFileSystem memory;
+  CheckedFileSystem files(memory, failTheTest());
   EXPECT_EQ(readIndexInfo(files), std::nullopt);
   for (const char* garbled : {"", "nonsense\r\n", "folder /a/\r\nfile indiv2.dat 12\r\n",
                               "folder /a/\r\nfile indiv2.dat twelve 5\r\n", "colour blue\r\n"}) {
-    files.writeFile("gorven.idx.info", garbled);
+    memory.writeFile("gorven.idx.info", garbled);
     EXPECT_EQ(readIndexInfo(files), std::nullopt) << garbled;
   }
 }
@@ -78,9 +81,10 @@ TEST(IndexInfoTest, AnotherFolderOrAChangedFileIsSaidAndNothingElse) {
 }
 
 TEST(IndexInfoTest, TheDatabaseIsDescribedAsItIsNow) {
-  MemoryFileSystem files;
-  files.writeFile("data/INDIV2.DAT", std::string(184, 'x'));
-  files.writeFile("data/marr2.dat", std::string(56, 'x'));
+  MemoryFileSystem memory;
+  CheckedFileSystem files(memory, failTheTest());
+  memory.writeFile("data/INDIV2.DAT", std::string(184, 'x'));
+  memory.writeFile("data/marr2.dat", std::string(56, 'x'));
   const IndexInfo info = describeDatabase(files, "data/", 7);
   EXPECT_EQ(info.folder, "/memory/data/");
   EXPECT_EQ(info.typedFolder, "data");

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/recovering_platform.h"
 #include "platform/files/posix_file_system.h"
 #include "tools/writer/family_writer.h"
 
@@ -12,8 +11,8 @@ namespace gorven::test {
 
 RunFixture::RunFixture()
     : disk(makePosixFileSystem(work.path())),
-      files(makeRecoveringFileSystem(recorder, console)),
-      recoveringPrinter(makeRecoveringPrinter(printer, console)) {
+      files(std::make_unique<CheckedFileSystem>(recorder, recovery)),
+      recoveringPrinter(std::make_unique<CheckedPrinter>(printer, recovery)) {
   console.keepTranscript();
 }
 

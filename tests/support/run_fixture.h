@@ -5,20 +5,21 @@
 #include <string_view>
 
 #include "db/database.h"
-#include "platform/files/file_system.h"
-#include "platform/printing/printer.h"
+#include "platform/files/checked_files.h"
+#include "platform/printing/checked_printer.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/folder.h"
 #include "tests/support/memory_console.h"
 #include "tests/support/recording_file_system.h"
 #include "tests/support/temp_folder.h"
+#include "ui/recovery_screens.h"
 
 namespace gorven::test {
 
 // What a step of the program works with, as the program wires it, on a fresh working folder: the
 // in-memory screen and keyboard keeping their transcript, the real file system on the working folder seen
-// through a recording one that fails on demand, the fake printer, and the recovery dialogue wrapped
-// around the file system and the printer. The data folder is "data/".
+// through a recording one that fails on demand, the fake printer, and the file system and the printer
+// checked by the recovery screens. The data folder is "data/".
 struct RunFixture {
   RunFixture();
 
@@ -28,9 +29,10 @@ struct RunFixture {
   FakePrinter printer;
   std::unique_ptr<FileSystem> disk;
   RecordingFileSystem recorder{*disk};
-  // What the modules are handed: failures go to the recovery dialogue on the console.
-  std::unique_ptr<FileSystem> files;
-  std::unique_ptr<Printer> recoveringPrinter;
+  // What the modules are handed: failures go to the recovery screens on the console.
+  RecoveryScreens recovery{console};
+  std::unique_ptr<CheckedFileSystem> files;
+  std::unique_ptr<CheckedPrinter> recoveringPrinter;
   std::string dataFolder = "data/";
 
   // Writes the database of `description` (the writer's text form, see sample/family.txt) into the data

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/recovering_platform.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/names.h"
@@ -13,6 +12,7 @@
 #include "tests/support/memory_file_system.h"
 #include "tests/support/null_console.h"
 #include "ui/program_end.h"
+#include "ui/recovery_screens.h"
 
 namespace gorven::fuzz {
 namespace {
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A console without a keyboard: a failure's retry question ends the operation with InputEnded.
   test::NullConsole console;
   test::MemoryFileSystem memory;
-  const std::unique_ptr<FileSystem> files = makeRecoveringFileSystem(memory, console);
+  RecoveryScreens recovery(console);
+  CheckedFileSystem files(memory, recovery);
   size_t pos = 6;
   auto nextFile = [&](size_t lengthAt, const char* name) {
     const size_t wanted = lengthAt + 1 < size ? data[lengthAt] | data[lengthAt + 1] << 8 : 0;
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nextFile(0, "indiv2.dat");
   nextFile(2, "marr2.dat");
   nextFile(4, "name2.dat");
-  const Database db = openDatabase(*files, "data/");
+  const Database db = openDatabase(files, "data/");
   const std::string key(reinterpret_cast<const char*>(data) + std::min(pos, size),
                         size - std::min(pos, size));
   double rin = 0;

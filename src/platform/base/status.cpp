@@ -5,10 +5,6 @@
 
 namespace gorven {
 
-void mustSucceed(const Status& status) {
-  if (!status.ok()) throw OperationFailed(status);
-}
-
 Status PosixError(const std::string& context, int errorNumber) {
   std::string message = context + ": " + std::strerror(errorNumber) + ".";
   if (errorNumber == ENOENT || errorNumber == ENOTDIR) return Status::NotFound(message);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -33,21 +32,6 @@ class Status {
   Code code_ = Code::kOk;
   std::string message_;
 };
-
-// Thrown where an operation has failed and the caller cannot go on. The program hands its modules file
-// systems and a printer whose failures are resolved before the call returns (carried out again until
-// they succeed, or the program ends), so only a module used on its own, as a test uses it, meets one.
-class OperationFailed : public std::runtime_error {
- public:
-  explicit OperationFailed(const Status& status) : std::runtime_error(status.message()), status_(status) {}
-  const Status& status() const { return status_; }
-
- private:
-  Status status_;
-};
-
-// Throws OperationFailed unless `status` is ok.
-void mustSucceed(const Status& status);
 
 // Turns an operating-system error number into a Status naming `context` (a path or an operation), as one
 // sentence: "data/AHNENTAF.TXT: Is a directory."

@@ -1,5 +1,3 @@
-#include "app/recovering_platform.h"
-
 #include <gtest/gtest.h>
 
 #include "tests/support/exit_status.h"
@@ -11,23 +9,24 @@ namespace {
 
 constexpr const char* kDeviceMessage = "Device I/O error.  Printer not on line or out of paper.";
 
-class RecoveringPlatformTest : public ::testing::Test, public RunFixture {};
+// The file system and the printer as the dialogue hands them to its modules: checked by the recovery
+// screens.
+class CheckedPlatformTest : public ::testing::Test, public RunFixture {};
 
-TEST_F(RecoveringPlatformTest, SucceedingOperationsShowNothing) {
-  std::unique_ptr<TextWriter> file;
-  ASSERT_TRUE(files->createTextFile("notes.txt", &file).ok());
-  ASSERT_TRUE(file->writeLine("line").ok());
-  ASSERT_TRUE(file->close().ok());
-  ASSERT_TRUE(recoveringPrinter->write("bytes").ok());
+TEST_F(CheckedPlatformTest, SucceedingOperationsShowNothing) {
+  const std::unique_ptr<CheckedTextWriter> file = files->createTextFile("notes.txt");
+  file->writeLine("line");
+  file->close();
+  recoveringPrinter->write("bytes");
   EXPECT_EQ(work.read("notes.txt"), "line\r\n");
   EXPECT_EQ(printer.currentJob(), "bytes");
   EXPECT_EQ(console.dump(), "");
 }
 
-TEST_F(RecoveringPlatformTest, ARetriedDeviceFaultCarriesTheOperationOutAgain) {
+TEST_F(CheckedPlatformTest, ARetriedDeviceFaultCarriesTheOperationOutAgain) {
   printer.goOffLineAt(1, 3);
   console.press("rRr");
-  ASSERT_TRUE(recoveringPrinter->write("line\r\n").ok());
+  recoveringPrinter->write("line\r\n");
   EXPECT_EQ(printer.writes(), 4);
   EXPECT_EQ(printer.currentJob(), "line\r\n");
   EXPECT_EQ(console.rowText(1), kDeviceMessage);
@@ -35,14 +34,14 @@ TEST_F(RecoveringPlatformTest, ARetriedDeviceFaultCarriesTheOperationOutAgain) {
   EXPECT_TRUE(console.scriptDone());
 }
 
-TEST_F(RecoveringPlatformTest, AbortAfterADeviceFaultEndsTheProgramWithoutCarryingItOut) {
+TEST_F(CheckedPlatformTest, AbortAfterADeviceFaultEndsTheProgramWithoutCarryingItOut) {
   printer.goOffLineAt(1);
   console.press("A");
   EXPECT_EQ(exitStatusOf([&] { recoveringPrinter->write("line"); }), kExitAborted);
   EXPECT_EQ(printer.currentJob(), "");
 }
 
-TEST_F(RecoveringPlatformTest, AGeneralFailureIsNeverCarriedOutAgain) {
+TEST_F(CheckedPlatformTest, AGeneralFailureIsNeverCarriedOutAgain) {
   work.write("old.idx", "x");
   // The deletion would succeed a second time, so only a program that never tries again ends in abort.
   recorder.failNext(FileCall::kDeleteFile, "old.idx", Status::IoError("busy"));
@@ -51,14 +50,14 @@ TEST_F(RecoveringPlatformTest, AGeneralFailureIsNeverCarriedOutAgain) {
   EXPECT_EQ(work.listing(), std::vector<std::string>{"old.idx"});
 }
 
-TEST_F(RecoveringPlatformTest, TheFilesItOpensRecoverToo) {
+TEST_F(CheckedPlatformTest, TheFilesItOpensRecoverToo) {
   work.write("people.dat", "abcd");
-  std::unique_ptr<RecordFile> file;
-  ASSERT_TRUE(files->openRecordFile("people.dat", 2, FileSystem::Access::kReadOnly, &file).ok());
+  const std::unique_ptr<CheckedRecordFile> file =
+      files->openRecordFile("people.dat", 2, FileSystem::Access::kReadOnly);
   recorder.failNext(FileCall::kRead, "people.dat", Status::DeviceFault("not ready"));
   console.press("R");
   std::array<uint8_t, 2> record{};
-  ASSERT_TRUE(file->read(2, record).ok());
+  file->read(2, record);
   EXPECT_EQ(record, (std::array<uint8_t, 2>{'c', 'd'}));
   EXPECT_EQ(console.rowText(1), kDeviceMessage);
 }

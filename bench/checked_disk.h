@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/files/checked_files.h"
+#include "platform/files/file_system.h"
+
+namespace gorven::bench {
+
+// The real file system on a folder, as the program's modules take it: a failure ends the benchmark with
+// std::runtime_error.
+struct CheckedDisk {
+  explicit CheckedDisk(const std::string& folder);
+
+  std::unique_ptr<FileSystem> disk;
+  CheckedFileSystem files;
+};
+
+}  // namespace gorven::bench
