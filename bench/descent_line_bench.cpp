@@ -46,9 +46,9 @@ WorstPair worstPair(const AncestorIndex& index) {
   const uint64_t count = indexEntryCount(index);
   for (uint64_t i = 1; i <= count; ++i) {
     const IndexEntry entry = readIndexEntry(index, i);
-    ++numbersOf[entry.rin];
-    highestOf[entry.rin] = entry.number;
-    if (entry.number == 2 || entry.number == 3) parents[entry.number] = entry.rin;
+    ++numbersOf[entry.rin.value()];
+    highestOf[entry.rin.value()] = entry.number;
+    if (entry.number == 2 || entry.number == 3) parents[entry.number] = entry.rin.value();
   }
   if (parents.empty()) throw std::runtime_error("the base has no parents");
   WorstPair pair;
@@ -66,7 +66,7 @@ WorstPair worstPair(const AncestorIndex& index) {
 uint64_t readEveryEntry(const AncestorIndex& index, float rin) {
   uint64_t found = 0;
   const uint64_t count = indexEntryCount(index);
-  for (uint64_t i = 1; i <= count; ++i) found += readIndexEntry(index, i).rin == rin;
+  for (uint64_t i = 1; i <= count; ++i) found += readIndexEntry(index, i).rin.value() == rin;
   return found;
 }
 
@@ -81,7 +81,7 @@ void lineSearch(benchmark::State& state, const WorkFolder& work) {
   resetPeakMemory();
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    line = findLineOfDescent(index, pair.ancestorRin, pair.descendantRin);
+    line = findLineOfDescent(index, Rin(pair.ancestorRin), Rin(pair.descendantRin));
     const double search = secondsSince(start);
     start = Clock::now();
     benchmark::DoNotOptimize(readEveryEntry(index, pair.ancestorRin));

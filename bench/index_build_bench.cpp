@@ -109,8 +109,8 @@ void walkReadsOnly(benchmark::State& state, const WorkFolder& work) {
   const Database db = openDatabase(disk.files, "data/");
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const WalkOutcome outcome =
-        walkAncestors(db, static_cast<float>(work.baseRin()), kIndexEntryBound, [](const IndexEntry&) {});
+    const WalkOutcome outcome = walkAncestors(db, Rin(static_cast<float>(work.baseRin())), kIndexEntryBound,
+                                              [](const IndexEntry&) {});
     benchmark::DoNotOptimize(outcome);
     state.SetIterationTime(secondsSince(start));
   }

@@ -28,7 +28,7 @@ struct Base {
 };
 
 uint64_t indexEntriesOf(const Database& db, int rin) {
-  return walkAncestors(db, static_cast<float>(rin), kIndexEntryBound, [](const IndexEntry&) {}).entries;
+  return walkAncestors(db, Rin(static_cast<float>(rin)), kIndexEntryBound, [](const IndexEntry&) {}).entries;
 }
 
 // The RIN from 1 to the highest RIN whose ancestor index has the most entries (the first of equals), or

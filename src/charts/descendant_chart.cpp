@@ -106,7 +106,7 @@ void printDescentSpouse(const Database& db, ChartOutput& output, const DescentSt
                                                readMarriageTexts(db, spouse->marriage), state.indentColumn));
 }
 
-DescentStep endDescentEntry(ChartOutput& output, DescentState& state, double rin) {
+DescentStep endDescentEntry(ChartOutput& output, DescentState& state, Rin rin) {
   if (rin == state.chosenDescendantRin || state.currentNumber == 1) return DescentStep::kLineComplete;
   if (output.target().printer && output.printerLinesOnPage() > kPageLines) {
     for (const std::string& line : descentPageBreak()) output.writePrinterLine(line);
@@ -135,7 +135,7 @@ bool printLine(const Database& db, const AncestorIndex& index, ChartOutput& outp
 // The chart from its output question to its trailer; returns whether the line was completed.
 bool askAndPrintChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                       const std::string& dataFolder, const Database& db, const AncestorIndex& index,
-                      const LineOfDescent& line, double descendantRin) {
+                      const LineOfDescent& line, Rin descendantRin) {
   ChartOutput output(&console, askOutputTarget(console, dataFolder), &printer);
   createChartFile(output, files, dataFolder + kChartFileName);
   std::string title;
@@ -144,11 +144,11 @@ bool askAndPrintChart(Console& console, CheckedFileSystem& files, CheckedPrinter
   return printDescentChart(db, index, output, line, descendantRin, title);
 }
 
-void reportNotADescendant(Console& console, double ancestorRin, double descendantRin) {
+void reportNotADescendant(Console& console, Rin ancestorRin, Rin descendantRin) {
   console.endLine();
   printAt(console, 15, "");
-  printKeyedQuestion(console, {"Individual ", plainNumber(descendantRin), " is not a descendant of ",
-                               plainNumber(ancestorRin)});
+  printKeyedQuestion(console, {"Individual ", plainNumber(descendantRin.value()), " is not a descendant of ",
+                               plainNumber(ancestorRin.value())});
   console.endLine();
 }
 
@@ -169,7 +169,7 @@ struct PairNumbers {
   std::vector<double> descendant;
 };
 
-PairNumbers readPairNumbers(const AncestorIndex& index, double ancestorRin, double descendantRin) {
+PairNumbers readPairNumbers(const AncestorIndex& index, Rin ancestorRin, Rin descendantRin) {
   PairNumbers numbers;
   const uint64_t count = indexEntryCount(index);
   for (uint64_t i = 1; i <= count; ++i) {
@@ -200,7 +200,7 @@ std::optional<double> lowestHalvingIn(double ancestorNumber, const std::vector<d
 // The line whose descendant number is the lowest that any of the ancestor's numbers halves down to, from
 // the highest ancestor number that halves down to it. Each ancestor number costs its halvings, each looked
 // up in the descendant's numbers: an ancestor can hold hundreds of thousands of numbers.
-std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, float ancestorRin) {
+std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, Rin ancestorRin) {
   // No halving equals a number that is not finite; sorting needs numbers that compare.
   std::vector<double>& descendant = numbers.descendant;
   std::erase_if(descendant, [](double number) { return !std::isfinite(number); });
@@ -223,9 +223,9 @@ std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, float ance
 AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                               const std::string& dataFolder) {
   console.clear();
-  const double ancestorRin = selectIndividual(console, files, dataFolder, "Ancestor");
+  const Rin ancestorRin = selectIndividual(console, files, dataFolder, "Ancestor");
   console.clear();
-  const double descendantRin = selectIndividual(console, files, dataFolder, "Descendant");
+  const Rin descendantRin = selectIndividual(console, files, dataFolder, "Descendant");
   bool complete = false;
   {
     // The database files, the index and the chart file are closed before the closing question.
@@ -242,7 +242,7 @@ AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, Checke
 }
 
 bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutput& output,
-                       const LineOfDescent& line, double descendantRin, std::string_view title) {
+                       const LineOfDescent& line, Rin descendantRin, std::string_view title) {
   if (output.target().disk || output.target().printer) writeTitle(output, title);
   DescentState state;
   state.chosenDescendantRin = descendantRin;
@@ -257,7 +257,7 @@ bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutp
   return true;
 }
 
-DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentState& state, double rin) {
+DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentState& state, Rin rin) {
   const IndividualRecord person = readIndividual(db, rin);
   const PersonTexts texts = readPersonTexts(db, person, rin);
   writeDescentLines(output, descentPersonLines(texts, state.generationCounter, state.indentColumn));
@@ -278,11 +278,11 @@ bool descendsTo(double ancestorNumber, double descendantNumber) {
   return false;
 }
 
-std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, double ancestorRin,
-                                               double descendantRin) {
+std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, Rin ancestorRin,
+                                               Rin descendantRin) {
   PairNumbers numbers = readPairNumbers(index, ancestorRin, descendantRin);
   if (numbers.ancestor.empty() || numbers.descendant.empty()) return std::nullopt;
-  const auto rin = static_cast<float>(ancestorRin);
+  const Rin rin = ancestorRin;
   // In a sorted index the ancestor's last number is its highest and the descendant's first its lowest; a
   // line between them is the line.
   const double ancestorLast = numbers.ancestor.back();

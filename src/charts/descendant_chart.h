@@ -29,7 +29,7 @@ struct DescentState {
   double currentNumber = 0;
   int generationCounter = 1;
   int indentColumn = 8;
-  double chosenDescendantRin = 0;
+  Rin chosenDescendantRin;
   // Remembered for the relationship phrase: the line's first person and the last person printed.
   std::string ancestorName;
   char ancestorSex = 0;
@@ -41,7 +41,7 @@ enum class DescentStep { kLineGoesOn, kLineComplete };
 // Prints the individual `rin` and its spouse. The line is complete after the chosen descendant or number
 // 1; otherwise a full printer page (more than 52 lines) is ended and the chart steps on to the next
 // generation.
-DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentState& state, double rin);
+DescentStep printDescentBlock(const Database& db, ChartOutput& output, DescentState& state, Rin rin);
 
 // The two ends of a line of descent in the ancestor index.
 struct LineOfDescent {
@@ -59,14 +59,14 @@ bool descendsTo(double ancestorNumber, double descendantNumber);
 // the ancestor that halves down to that one. So when the descendant's lowest number and the ancestor's
 // highest form a line, that is the line. None when no number of the ancestor halves down to a number of
 // the descendant.
-std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, double ancestorRin,
-                                               double descendantRin);
+std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, Rin ancestorRin,
+                                               Rin descendantRin);
 
 // The chart of `line` from its title to its trailer on `output`: the title (when the chart goes to the disk
 // file or the printer), each person of the line with the spouse, the relationship sentence and the
 // trailer. Returns false, with no sentence and no trailer, when the index lacks a person of the line.
 bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutput& output,
-                       const LineOfDescent& line, double descendantRin, std::string_view title);
+                       const LineOfDescent& line, Rin descendantRin, std::string_view title);
 
 // The title with 38 - L/2 leading blanks (L its length); a title of more than 77 characters gets none.
 std::string centredTitle(std::string_view title);

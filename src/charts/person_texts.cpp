@@ -13,20 +13,20 @@ void placeOf(const Database& db, const std::array<int16_t, 3>& links, std::strin
 }
 
 // The RIN text drops the blank that a number inside a line has in front.
-void rinText(double rin, std::string& text) {
+void rinText(Rin rin, std::string& text) {
   text.clear();
-  appendBareNumber(text, rin);
+  appendBareNumber(text, rin.value());
 }
 
 }  // namespace
 
-PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, double rin) {
+PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin) {
   PersonTexts texts;
   readPersonTexts(db, record, rin, texts);
   return texts;
 }
 
-void readPersonTexts(const Database& db, const IndividualRecord& record, double rin, PersonTexts& texts) {
+void readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin, PersonTexts& texts) {
   texts.surname = surnameText(chartName(db, record.surnameLink).text());
   texts.given1 = chartName(db, record.givenName1Link).text();
   texts.given2 = chartName(db, record.givenName2Link).text();
@@ -47,8 +47,8 @@ MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marria
 std::optional<Spouse> spouseOf(const Database& db, const IndividualRecord& person) {
   if (person.marriageLink <= 0) return std::nullopt;
   const MarriageRecord marriage = readMarriage(db, person.marriageLink);
-  const int rin = person.sex == 'M' ? marriage.wifeRin : marriage.husbandRin;
-  if (rin <= 0) return std::nullopt;
+  const Rin rin = person.sex == 'M' ? marriage.wifeRin : marriage.husbandRin;
+  if (!rin.isSomeone()) return std::nullopt;
   return Spouse{rin, marriage};
 }
 

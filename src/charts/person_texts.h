@@ -29,15 +29,15 @@ struct MarriageTexts {
 };
 
 // Reads the names and places of the individual `record` (RIN `rin`) and formats its dates.
-PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, double rin);
+PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin);
 // The same into `texts`, replacing all they held: a chart that reads every entry into the same texts
 // reuses their room and allocates nothing for an entry, while every text is still read anew.
-void readPersonTexts(const Database& db, const IndividualRecord& record, double rin, PersonTexts& texts);
+void readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin, PersonTexts& texts);
 MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marriage);
 
 // The spouse of an individual's marriage: the wife of a man and the husband of anyone else.
 struct Spouse {
-  int rin;
+  Rin rin;
   MarriageRecord marriage;
 };
 // None when the individual's marriage link or the spouse's RIN is not above 0; such a link is never read.

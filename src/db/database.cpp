@@ -72,18 +72,6 @@ Database openDatabase(CheckedFileSystem& files, const std::string& dataFolder) {
   return db;
 }
 
-uint64_t recordNumberOf(double value) {
-  if (std::isnan(value) || value <= 0) return 0;
-  if (value >= 0x1p63) return std::numeric_limits<uint64_t>::max();
-  // A whole number, as nearly every RIN is, needs no rounding; this runs for every record read.
-  const auto truncated = static_cast<int64_t>(value);
-  if (static_cast<double>(truncated) == value) return static_cast<uint64_t>(truncated);
-  double whole = std::floor(value);
-  double fraction = value - whole;  // exact for every double
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
-  return static_cast<uint64_t>(whole);
-}
-
 double highestRin(const Database& db) {
   auto header = readRecord<kIndividualRecordLength>(*db.individuals, 1);
   std::string text;
@@ -91,17 +79,17 @@ double highestRin(const Database& db) {
   return numericValue(text);
 }
 
-IndividualRecord readIndividual(const Database& db, double rin) {
-  return decodeIndividual(readRecord<kIndividualRecordLength>(*db.individuals, recordNumberOf(rin + 1)));
+IndividualRecord readIndividual(const Database& db, Rin rin) {
+  return decodeIndividual(readRecord<kIndividualRecordLength>(*db.individuals, rin.recordNumber()));
 }
 
 MarriageRecord readMarriage(const Database& db, int link) {
   return decodeMarriage(readRecord<kMarriageRecordLength>(*db.marriages, recordNumberOfLink(link)));
 }
 
-int16_t readParentsLink(const Database& db, double rin) {
+int16_t readParentsLink(const Database& db, Rin rin) {
   return decodeParentsLink(readRecordPart<kIndividualRecordLength, kParentsLinkLength>(
-      *db.individuals, recordNumberOf(rin + 1), kParentsLinkOffset));
+      *db.individuals, rin.recordNumber(), kParentsLinkOffset));
 }
 
 Couple readCouple(const Database& db, int link) {

@@ -21,19 +21,15 @@ struct Database {
 // to letter case. A missing marriage or name file reads as a file of no records; nothing is created.
 Database openDatabase(CheckedFileSystem& files, const std::string& dataFolder);
 
-// The record number of a floating-point value: the nearest whole number, halves to the even neighbour.
-// Values at or beyond 2^63 give UINT64_MAX (a record beyond any file); 0 and below give 0.
-uint64_t recordNumberOf(double value);
-
 // Record 1 of indiv2.dat holds the highest RIN as text at offset 1, 10 bytes.
 double highestRin(const Database& db);
-// The individual with RIN `rin`: record rin + 1 of indiv2.dat. A record number below 1 is a failure of the
-// read.
-IndividualRecord readIndividual(const Database& db, double rin);
+// The individual with RIN `rin`: record rin + 1 of indiv2.dat (Rin::recordNumber). A record number below 1 is
+// a failure of the read.
+IndividualRecord readIndividual(const Database& db, Rin rin);
 // The marriage of link `link`: record link + 1 of marr2.dat.
 MarriageRecord readMarriage(const Database& db, int link);
 // The parents link of the individual with RIN `rin`, read on its own from the record readIndividual reads.
-int16_t readParentsLink(const Database& db, double rin);
+int16_t readParentsLink(const Database& db, Rin rin);
 // The husband and wife of the marriage of link `link`, read on their own from the record readMarriage
 // reads.
 Couple readCouple(const Database& db, int link);

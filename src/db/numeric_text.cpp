@@ -131,11 +131,4 @@ bool hasPositiveValue(std::string_view text) {
   return isExponentMark(c) ? numericValue(text) > 0 : true;
 }
 
-float singlePrecision(double value) {
-  constexpr double kLargest = std::numeric_limits<float>::max();
-  if (value > kLargest) return std::numeric_limits<float>::infinity();
-  if (value < -kLargest) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(value);
-}
-
 }  // namespace gorven

@@ -18,8 +18,4 @@ double numericValue(std::string_view text);
 // none.
 bool hasPositiveValue(std::string_view text);
 
-// A value as a RIN is held, in single precision; a value beyond the range of a float becomes an infinite
-// RIN, which reads a record beyond every file.
-float singlePrecision(double value);
-
 }  // namespace gorven

@@ -35,8 +35,8 @@ IndividualRecord decodeIndividual(std::span<const uint8_t, kIndividualRecordLeng
 
 MarriageRecord decodeMarriage(std::span<const uint8_t, kMarriageRecordLength> bytes) {
   MarriageRecord record;
-  record.husbandRin = int16At(bytes, 0);
-  record.wifeRin = int16At(bytes, 2);
+  record.husbandRin = rinOfField(int16At(bytes, 0));
+  record.wifeRin = rinOfField(int16At(bytes, 2));
   record.marriageDate = dateAt(bytes, 6);
   record.marriagePlaceLinks = placeLinksAt(bytes, 10);
   return record;
@@ -53,7 +53,7 @@ NameRecord decodeName(std::span<const uint8_t, kNameRecordLength> bytes) {
 int16_t decodeParentsLink(std::span<const uint8_t, kParentsLinkLength> bytes) { return int16At(bytes, 0); }
 
 Couple decodeCouple(std::span<const uint8_t, kCoupleLength> bytes) {
-  return Couple{int16At(bytes, 0), int16At(bytes, 2)};
+  return Couple{rinOfField(int16At(bytes, 0)), rinOfField(int16At(bytes, 2))};
 }
 
 }  // namespace gorven

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "db/rin.h"
+
 namespace gorven {
 
 // The four stored bytes of a date, in record order.
@@ -31,9 +33,10 @@ struct IndividualRecord {
   int16_t parentsLink = 0;
 };
 
+// A husband or wife RIN not above 0 means none.
 struct MarriageRecord {
-  int16_t husbandRin = 0;
-  int16_t wifeRin = 0;
+  Rin husbandRin;
+  Rin wifeRin;
   PackedDate marriageDate{};
   std::array<int16_t, 3> marriagePlaceLinks{};
 };
@@ -51,8 +54,8 @@ inline constexpr size_t kParentsLinkLength = 2;
 inline constexpr size_t kCoupleLength = 4;
 
 struct Couple {
-  int16_t husbandRin = 0;
-  int16_t wifeRin = 0;
+  Rin husbandRin;
+  Rin wifeRin;
 };
 
 IndividualRecord decodeIndividual(std::span<const uint8_t, kIndividualRecordLength> bytes);

@@ -24,13 +24,13 @@ Unsigned decodeLittleEndian(const uint8_t* bytes) {
 std::array<uint8_t, kIndexEntryLength> encodeIndexEntry(const IndexEntry& entry) {
   std::array<uint8_t, kIndexEntryLength> bytes{};
   encodeLittleEndian(std::bit_cast<uint64_t>(entry.number), bytes.data());
-  encodeLittleEndian(std::bit_cast<uint32_t>(entry.rin), bytes.data() + 8);
+  encodeLittleEndian(std::bit_cast<uint32_t>(entry.rin.value()), bytes.data() + 8);
   return bytes;
 }
 
 IndexEntry decodeIndexEntry(std::span<const uint8_t, kIndexEntryLength> bytes) {
   return IndexEntry{std::bit_cast<double>(decodeLittleEndian<uint64_t>(bytes.data())),
-                    std::bit_cast<float>(decodeLittleEndian<uint32_t>(bytes.data() + 8))};
+                    Rin(std::bit_cast<float>(decodeLittleEndian<uint32_t>(bytes.data() + 8)))};
 }
 
 namespace {

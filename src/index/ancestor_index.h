@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "db/rin.h"
 #include "platform/files/checked_files.h"
 
 namespace gorven {
@@ -21,7 +22,7 @@ inline constexpr const char* kIndexLockFileName = "gorven.idx.lock";
 // a little-endian IEEE single (offset 8).
 struct IndexEntry {
   double number = 0;
-  float rin = 0;
+  Rin rin;
 };
 
 inline constexpr size_t kIndexEntryLength = 12;

@@ -8,14 +8,14 @@ namespace {
 
 // The parents recorded for an individual; a RIN of 0 for a parent who is missing.
 struct Parents {
-  float father = 0;
-  float mother = 0;
+  Rin father;
+  Rin mother;
 };
 
-float recordedParent(int16_t rin) { return rin > 0 ? static_cast<float>(rin) : 0; }
+Rin recordedParent(Rin rin) { return rin.isSomeone() ? rin : Rin(); }
 
 // Reads only the fields the walk needs: it reads two records for every entry.
-Parents parentsOf(const Database& db, float rin) {
+Parents parentsOf(const Database& db, Rin rin) {
   const int16_t parentsLink = readParentsLink(db, rin);
   if (parentsLink == 0) return {};
   const Couple couple = readCouple(db, parentsLink);
@@ -24,14 +24,14 @@ Parents parentsOf(const Database& db, float rin) {
 
 // Whether a parent recorded for the individual of `number` is left out for a number above 2^52.
 bool leavesOutAParent(uint64_t number, const Parents& parents) {
-  return (parents.father > 0 && 2 * number > kLargestAhnentafelNumber) ||
-         (parents.mother > 0 && 2 * number + 1 > kLargestAhnentafelNumber);
+  return (parents.father.isSomeone() && 2 * number > kLargestAhnentafelNumber) ||
+         (parents.mother.isSomeone() && 2 * number + 1 > kLargestAhnentafelNumber);
 }
 
 // A mother whose ancestry is still to be walked once her child's father's line is finished.
 struct WaitingMother {
   uint64_t childNumber;
-  float rin;
+  Rin rin;
 };
 
 // The individuals of the path whose mothers are still to be visited, nearest the base first. Each
@@ -49,12 +49,12 @@ class WaitingMothers {
 
 }  // namespace
 
-WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound,
+WalkOutcome walkAncestors(const Database& db, Rin baseRin, uint64_t entryBound,
                           const std::function<void(const IndexEntry&)>& visit) {
   WalkOutcome outcome;
   WaitingMothers waiting;
   uint64_t number = 1;
-  float rin = baseRin;
+  Rin rin = baseRin;
   for (;;) {
     if (number <= kLargestAhnentafelNumber) {
       if (outcome.entries == entryBound) {
@@ -65,13 +65,13 @@ WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound
       visit(IndexEntry{static_cast<double>(number), rin});
       const Parents parents = parentsOf(db, rin);
       if (leavesOutAParent(number, parents)) ++outcome.pathsBeyondLargestNumber;
-      if (parents.father > 0) {
-        if (parents.mother > 0) waiting.push({number, parents.mother});
+      if (parents.father.isSomeone()) {
+        if (parents.mother.isSomeone()) waiting.push({number, parents.mother});
         number *= 2;
         rin = parents.father;
         continue;
       }
-      if (parents.mother > 0) {
+      if (parents.mother.isSomeone()) {
         number = 2 * number + 1;
         rin = parents.mother;
         continue;

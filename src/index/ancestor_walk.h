@@ -36,7 +36,7 @@ struct WalkOutcome {
 // order. Numbers above 2^52 are left out together with their ancestry, and the outcome counts the paths
 // cut there. After `entryBound` entries the walk stops. The entry of an individual is handed over before the
 // individual's record is read.
-WalkOutcome walkAncestors(const Database& db, float baseRin, uint64_t entryBound,
+WalkOutcome walkAncestors(const Database& db, Rin baseRin, uint64_t entryBound,
                           const std::function<void(const IndexEntry&)>& visit);
 
 }  // namespace gorven

@@ -13,7 +13,7 @@ void GenerationSort::add(const IndexEntry& entry) {
     block = lastBlocks_[g] = generations_[g].back().get();
   }
   block->numbers[block->count] = entry.number;
-  block->rins[block->count] = entry.rin;
+  block->rins[block->count] = entry.rin.value();
   ++block->count;
   ++size_;
 }

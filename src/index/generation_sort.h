@@ -26,7 +26,7 @@ class GenerationSort {
   void forEach(Visit&& visit) const {
     for (const Generation& generation : generations_) {
       for (const std::unique_ptr<Block>& block : generation) {
-        for (size_t i = 0; i < block->count; ++i) visit(IndexEntry{block->numbers[i], block->rins[i]});
+        for (size_t i = 0; i < block->count; ++i) visit(IndexEntry{block->numbers[i], Rin(block->rins[i])});
       }
     }
   }

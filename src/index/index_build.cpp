@@ -19,7 +19,7 @@ struct Walk {
 // The walk: opens the database, asks for the base RIN and walks the ancestors on the building screen.
 // Every file is closed on return.
 Walk enumerateAncestors(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
-                        uint64_t entryBound, float* baseRin) {
+                        uint64_t entryBound, Rin* baseRin) {
   const Database db = openDatabase(files, dataFolder);
   *baseRin = askBaseRin(console, highestRin(db));
   showIndexBuildingScreen(console);
@@ -67,7 +67,7 @@ void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::s
   // A later run must never find an unsorted or partial gorven.idx, nor the temporary files.
   UnfinishedFiles unfinished(
       files.target(), {kIndexFileName, kIndexInfoFileName, kVisitingOrderFileName, kSortedLinesFileName});
-  float baseRin = 0;
+  Rin baseRin;
   const Walk walk = enumerateAncestors(console, files, dataFolder, entryBound, &baseRin);
   sortAncestorIndex(console, files, walk.entries);
   writeIndexInfo(files, describeDatabase(files, dataFolder, baseRin));

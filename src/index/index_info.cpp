@@ -53,7 +53,7 @@ bool parseLine(std::string_view line, IndexInfo* info) {
   } else if (key == "typed") {
     info->typedFolder = std::string(value);
   } else if (key == "base") {
-    info->baseRin = numericValue(value);
+    info->baseRin = rinOfText(value);
   } else if (key == "file") {
     info->databaseFiles.emplace_back();
     return parseFile(value, &info->databaseFiles.back());
@@ -71,7 +71,7 @@ bool sameFile(const IndexInfo::DatabaseFile& a, const IndexInfo::DatabaseFile& b
 
 }  // namespace
 
-IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, double baseRin) {
+IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, Rin baseRin) {
   IndexInfo info;
   info.folder = files.absoluteFolder(dataFolder);
   info.typedFolder = dataFolder.substr(0, dataFolder.size() - 1);
@@ -88,7 +88,7 @@ IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFold
 void writeIndexInfo(CheckedFileSystem& files, const IndexInfo& info) {
   const std::unique_ptr<CheckedTextWriter> file = files.createTextFile(kIndexInfoFileName);
   for (const std::string& line :
-       {"folder " + info.folder, "typed " + info.typedFolder, "base " + bareNumber(info.baseRin)}) {
+       {"folder " + info.folder, "typed " + info.typedFolder, "base " + bareNumber(info.baseRin.value())}) {
     file->writeLine(line);
   }
   for (const IndexInfo::DatabaseFile& databaseFile : info.databaseFiles)
@@ -110,7 +110,7 @@ std::optional<IndexInfo> readIndexInfo(CheckedFileSystem& files) {
 
 std::optional<std::string> indexMismatch(const IndexInfo& built, const IndexInfo& now) {
   if (built.folder != now.folder) {
-    return "It was built for " + built.typedFolder + ", base RIN " + bareNumber(built.baseRin) + ".";
+    return "It was built for " + built.typedFolder + ", base RIN " + bareNumber(built.baseRin.value()) + ".";
   }
   const bool same =
       built.databaseFiles.size() == now.databaseFiles.size() &&

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/rin.h"
 #include "platform/files/checked_files.h"
 
 namespace gorven {
@@ -13,7 +14,7 @@ namespace gorven {
 struct IndexInfo {
   std::string folder;       // the data folder as an absolute path, ending in "/"
   std::string typedFolder;  // the data folder as the user typed it, without its "/"
-  double baseRin = 0;
+  Rin baseRin;
   // The database files, in the order indiv2.dat, marr2.dat, name2.dat; a missing one has no FileInfo.
   struct DatabaseFile {
     std::string name;
@@ -23,7 +24,7 @@ struct IndexInfo {
 };
 
 // The database in `dataFolder` (ending in "/") as it is now, for an index of `baseRin`.
-IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, double baseRin);
+IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, Rin baseRin);
 
 // Writes gorven.idx.info anew. Its lines are "folder", "typed", "base" and "file" each followed by a blank
 // and the value, a file's value being its name and then its size and modification time in nanoseconds, or

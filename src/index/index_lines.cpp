@@ -82,12 +82,13 @@ char* writeIndexLine(const IndexEntry& entry, char* out) {
   }
   writeEightDigits(static_cast<uint32_t>(number % kEightDigits), out + kNumberWidth / 2);
   out += kNumberWidth;
-  if (fitsEightDigits(entry.rin)) {
-    writeEightDigits(static_cast<uint32_t>(entry.rin), out);
+  const float rin = entry.rin.value();
+  if (fitsEightDigits(rin)) {
+    writeEightDigits(static_cast<uint32_t>(rin), out);
     return out + kRinWidth;
   }
   std::array<char, 32> buffer;
-  return writePadded(longRinText(entry.rin, buffer), kRinWidth, out);
+  return writePadded(longRinText(rin, buffer), kRinWidth, out);
 }
 
 IndexLineFile::IndexLineFile(CheckedFileSystem& files, const char* path)

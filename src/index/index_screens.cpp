@@ -20,7 +20,7 @@ int rowOfNextCharacter(const Console& console) {
 
 }  // namespace
 
-float askBaseRin(Console& console, double highestRin) {
+Rin askBaseRin(Console& console, double highestRin) {
   console.endLine();
   console.endLine();
   const int row = console.row();
@@ -28,8 +28,8 @@ float askBaseRin(Console& console, double highestRin) {
     printAt(console, 15, "");
     printKeyedQuestion(console, {"Enter base ", "RIN", "  <ENTER> IF 1 : "});
     const std::string answer = console.readLine();
-    const float rin = answer.empty() ? 1 : singlePrecision(numericValue(answer));
-    if (rin >= 1 && rin <= highestRin) return rin;
+    const Rin rin = answer.empty() ? Rin(1) : rinOfText(answer);
+    if (rin.value() >= 1 && rin.value() <= highestRin) return rin;
     showRinOutOfRange(console, plainNumber(highestRin));
     console.moveTo(row, 1);
   }

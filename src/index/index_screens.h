@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "db/rin.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -10,10 +11,10 @@ namespace gorven {
 
 // Asks for the RIN of the base individual: two line ends, then at column 15 "Enter base RIN  <ENTER> IF 1 : "
 // with "RIN" bright, and a line read right behind it. An empty line gives 1, any other text its numeric
-// value as a single-precision float (a text with no number gives 0). A RIN below 1 or above `highestRin`
+// value as a RIN (a text with no number gives 0). A RIN below 1 or above `highestRin`
 // names nobody: it gets the RIN-out-of-range notice, and the question is asked again on the cleared
 // screen, on the row where it first stood.
-float askBaseRin(Console& console, double highestRin);
+Rin askBaseRin(Console& console, double highestRin);
 
 // The waiting screen of the walk: "***** STANDBY *****" on row 1, "Creating Index File" on row 3, and the
 // cursor at row 4, column 1, where the progress characters begin.

@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kQuestionRow = 10;
 
-void showCandidate(Console& console, double rin, const CandidateTexts& texts) {
+void showCandidate(Console& console, Rin rin, const CandidateTexts& texts) {
   console.clear();
   console.moveTo(4, 10);
   console.setColour(kBright);
-  console.print("RIN " + plainNumber(rin));
+  console.print("RIN " + plainNumber(rin.value()));
   printAt(console, 25, texts.name);
   console.endLine();
   console.setColour(kNormal);
@@ -46,8 +46,8 @@ CandidateTexts candidateTexts(const Database& db, const IndividualRecord& person
   return CandidateTexts{std::move(name), formatDate(person.birthDate)};
 }
 
-CandidateAnswer offerCandidate(Console& console, const Database& db, double rin,
-                               const IndividualRecord& person, SearchPath path) {
+CandidateAnswer offerCandidate(Console& console, const Database& db, Rin rin, const IndividualRecord& person,
+                               SearchPath path) {
   showCandidate(console, rin, candidateTexts(db, person));
   constexpr int kYes = 2;
   if (waitForChoice(console, "NnYy") == kYes) return CandidateAnswer::kAccepted;

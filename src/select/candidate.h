@@ -25,7 +25,7 @@ CandidateTexts candidateTexts(const Database& db, const IndividualRecord& person
 
 // Shows the candidate with RIN `rin` and asks whether it is the individual wanted; after a no in the name
 // path, asks whether to continue the scan.
-CandidateAnswer offerCandidate(Console& console, const Database& db, double rin,
-                               const IndividualRecord& person, SearchPath path);
+CandidateAnswer offerCandidate(Console& console, const Database& db, Rin rin, const IndividualRecord& person,
+                               SearchPath path);
 
 }  // namespace gorven

@@ -16,7 +16,7 @@ enum class ScanEnd { kAccepted, kQuit, kExhausted };
 
 struct ScanResult {
   ScanEnd end = ScanEnd::kExhausted;
-  double rin = 0;  // the accepted RIN
+  Rin rin;  // the accepted RIN
 };
 
 // The links of the name records a typed name stands for, in ascending order.
@@ -47,12 +47,12 @@ uint64_t lastRinToScan(const Database& db, double highestRin) {
 ScanResult scan(Console& console, const Database& db, const NameLinks& links, double highestRin) {
   uint64_t last = lastRinToScan(db, highestRin);
   for (uint64_t r = 1; r <= last; ++r) {
-    double rin = static_cast<double>(r);
+    const Rin rin(static_cast<float>(r));
     IndividualRecord person = readIndividual(db, rin);
     if (!bearsNames(person, links)) continue;
     CandidateAnswer answer = offerCandidate(console, db, rin, person, SearchPath::kByName);
     if (answer == CandidateAnswer::kAccepted) return ScanResult{ScanEnd::kAccepted, rin};
-    if (answer == CandidateAnswer::kSearchAgain) return ScanResult{ScanEnd::kQuit};
+    if (answer == CandidateAnswer::kSearchAgain) return ScanResult{ScanEnd::kQuit, Rin()};
   }
   return ScanResult{};
 }
@@ -88,8 +88,8 @@ NameQuery nameQueryOf(std::string_view surname, std::string_view givenName) {
                    foldedName(givenName), displayCapitals(surname), shownGivenName};
 }
 
-std::optional<double> searchByName(Console& console, const Database& db, const NameQuery& query,
-                                   double highestRin) {
+std::optional<Rin> searchByName(Console& console, const Database& db, const NameQuery& query,
+                                double highestRin) {
   if (std::optional<NameLinks> links = findLinks(db, query)) {
     showSearching(console);
     ScanResult result = scan(console, db, *links, highestRin);

@@ -27,7 +27,7 @@ NameQuery nameQueryOf(std::string_view surname, std::string_view givenName);
 // `highestRin` and no further than indiv2.dat holds records. Returns the RIN the user accepted, or
 // none when the search-again question is to follow (after the not-found message, or at once when the user
 // quit the candidates).
-std::optional<double> searchByName(Console& console, const Database& db, const NameQuery& query,
-                                   double highestRin);
+std::optional<Rin> searchByName(Console& console, const Database& db, const NameQuery& query,
+                                double highestRin);
 
 }  // namespace gorven

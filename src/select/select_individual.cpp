@@ -15,7 +15,7 @@ namespace gorven {
 
 namespace {
 
-std::optional<double> offerTypedRin(Console& console, const Database& db, double rin) {
+std::optional<Rin> offerTypedRin(Console& console, const Database& db, Rin rin) {
   IndividualRecord person = readIndividual(db, rin);
   if (offerCandidate(console, db, rin, person, SearchPath::kByRin) == CandidateAnswer::kAccepted) return rin;
   return std::nullopt;
@@ -30,23 +30,22 @@ void askSearchAgain(Console& console) {
 }
 
 // One run of the selection screen: the accepted RIN, or none when the screen is to start again.
-std::optional<double> runSelectionScreen(Console& console, CheckedFileSystem& files,
-                                         const std::string& dataFolder, std::string_view heading) {
+std::optional<Rin> runSelectionScreen(Console& console, CheckedFileSystem& files,
+                                      const std::string& dataFolder, std::string_view heading) {
   SelectionLines lines = askSelectionLines(console, heading);
-  std::optional<double> accepted;
+  std::optional<Rin> accepted;
   {
     // The database files are open for this search only; the search-again question finds them closed.
     Database db = openDatabase(files, dataFolder);
     double highest = highestRin(db);
-    // RINs are held in single precision, as the index holds them, so that a typed RIN compares equal to
-    // the index's.
-    const double rin = lines.rin.empty() ? 0 : singlePrecision(numericValue(lines.rin));
-    if (rin > highest) {
+    const Rin rin = rinOfText(lines.rin);
+    if (rin.value() > highest) {
       showRinOutOfRange(console, plainNumber(highest));
       return std::nullopt;
     }
-    accepted = rin > 0 ? offerTypedRin(console, db, rin)
-                       : searchByName(console, db, nameQueryOf(lines.surname, lines.givenName), highest);
+    accepted = rin.isSomeone()
+                   ? offerTypedRin(console, db, rin)
+                   : searchByName(console, db, nameQueryOf(lines.surname, lines.givenName), highest);
   }
   if (!accepted) askSearchAgain(console);
   return accepted;
@@ -54,10 +53,10 @@ std::optional<double> runSelectionScreen(Console& console, CheckedFileSystem& fi
 
 }  // namespace
 
-double selectIndividual(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
-                        std::string_view heading) {
+Rin selectIndividual(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
+                     std::string_view heading) {
   for (;;) {
-    if (std::optional<double> rin = runSelectionScreen(console, files, dataFolder, heading)) return *rin;
+    if (std::optional<Rin> rin = runSelectionScreen(console, files, dataFolder, heading)) return *rin;
   }
 }
 

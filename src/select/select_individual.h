@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "db/rin.h"
 #include "platform/files/checked_files.h"
 #include "platform/terminal/console.h"
 
@@ -12,7 +13,7 @@ namespace gorven {
 // by a typed RIN or by a surname and given name, each candidate confirmed by the user. Starts again from a
 // fresh screen after the range notice or the search-again key. Returns the confirmed RIN; throws ProgramEnd
 // when the user quits at the search-again question.
-double selectIndividual(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
-                        std::string_view heading);
+Rin selectIndividual(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
+                     std::string_view heading);
 
 }  // namespace gorven

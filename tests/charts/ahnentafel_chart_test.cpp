@@ -7,6 +7,7 @@
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/charts/entry_family.h"
+#include "tests/support/index_entries.h"
 
 namespace gorven::test {
 namespace {
@@ -47,7 +48,7 @@ TEST(AhnentafelChartTest, EmptyIndexGivesHeadingsEndLineAndTrailer) {
 
 TEST(AhnentafelChartTest, IndexOfTheBaseIndividualAloneGivesOneEntryWithItsSpouse) {
   ChartFixture fixture;
-  runChartToBothTargets(fixture, {IndexEntry{1, 1}});
+  runChartToBothTargets(fixture, {entryOf(1, 1)});
   expectGoldens(fixture, "ahnentafel_single");
 }
 
@@ -68,7 +69,7 @@ std::string paddedHeading(const char* generationText) {
 }
 
 TEST(AhnentafelChartTest, AnEntryBeyondAGapAdvancesTheGenerationOnceAndIsNotListed) {
-  const std::vector<std::string> lines = chartFileLines({{1, 1}, {4, 2}, {5, 3}, {6, 2}});
+  const std::vector<std::string> lines = chartFileLines(entriesOf({{1, 1}, {4, 2}, {5, 3}, {6, 2}}));
   const std::vector<std::string> listing(lines.begin() + 3, lines.end() - 4);
   const std::vector<std::string> expected{
       " 1  BRANT, Tobias Ansel (1) b: Abt  5 Jul 1959 Bude, Cornwall, Scotland",
@@ -88,7 +89,7 @@ TEST(AhnentafelChartTest, AnEntryBeyondAGapAdvancesTheGenerationOnceAndIsNotList
 
 TEST(AhnentafelChartTest, ListingStopsBeforeGenerationFiftyThree) {
   std::vector<IndexEntry> entries;
-  for (int g = 0; g <= 52; ++g) entries.push_back(IndexEntry{std::ldexp(1.0, g), 2});
+  for (int g = 0; g <= 52; ++g) entries.push_back(entryOf(std::ldexp(1.0, g), 2));
   const std::vector<std::string> lines = chartFileLines(entries);
   ASSERT_GE(lines.size(), 10u);
   EXPECT_EQ(lines[2], std::string(29, '+') + " Generation  1" + std::string(32, '+'));
@@ -122,7 +123,7 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
     fixture.writeData(
         R"(person 1 M surname="Ashdown" given="Mara" born="5 Jan 1850" bplace="Abcdefghijklmnopq|Bcdefghijklmnopqr|)" +
         std::string(c.lastPiece) + "\"");
-    fixture.writeIndex({IndexEntry{1, 1}});
+    fixture.writeIndex({entryOf(1, 1)});
     fixture.console.press("N");
     fixture.runAhnentafel();
     const std::string line = " 1  ASHDOWN, Mara (1) b: 5 Jan 1850 Abcdefghijklmnopq, Bcdefghijklmnopqr, " +
@@ -225,7 +226,7 @@ class AhnentafelBlockTest : public ::testing::Test {
   // lines.
   std::vector<std::string> printAhnentafel(double number, float rin) {
     const size_t before = fixture.printer.printed().size();
-    printAhnentafelBlock(db, printerOutput, state, IndexEntry{number, rin});
+    printAhnentafelBlock(db, printerOutput, state, entryOf(number, rin));
     return test::crLfLines(fixture.printer.printed().substr(before));
   }
 

@@ -10,6 +10,7 @@
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/support/exit_status.h"
+#include "tests/support/index_entries.h"
 #include "tests/support/texts.h"
 
 namespace gorven::test {
@@ -152,7 +153,7 @@ struct LongChart : ChartFixture {
   explicit LongChart(int entries) {
     writeData(test::pedigreeFamily(2));
     std::vector<IndexEntry> index;
-    for (int n = 1; n <= entries; ++n) index.push_back(IndexEntry{double(n), float(n == 1 ? 1 : 2 + n % 2)});
+    for (int n = 1; n <= entries; ++n) index.push_back(entryOf(double(n), float(n == 1 ? 1 : 2 + n % 2)));
     writeIndex(index);
   }
 };

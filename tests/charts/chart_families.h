@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "index/ancestor_index.h"
+#include "tests/support/index_entries.h"
 
 namespace gorven::test {
 
@@ -80,7 +81,7 @@ inline std::string pedigreeFamily(int generations) {
 // The index of pedigreeFamily: number n for RIN n.
 inline std::vector<IndexEntry> pedigreeIndex(int generations) {
   std::vector<IndexEntry> entries;
-  for (int n = 1; n < (1 << generations); ++n) entries.push_back(IndexEntry{double(n), float(n)});
+  for (int n = 1; n < (1 << generations); ++n) entries.push_back(entryOf(double(n), float(n)));
   return entries;
 }
 

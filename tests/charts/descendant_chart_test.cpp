@@ -90,7 +90,8 @@ class DescentBlockTest : public ::testing::Test {
   // Prints the descent block of `rin` to the printer only and returns the printed lines.
   std::vector<std::string> printDescent(double rin, DescentStep expected) {
     const size_t before = fixture.printer.printed().size();
-    EXPECT_EQ(printDescentBlock(db, printerOutput, state, rin), expected) << "RIN " << rin;
+    EXPECT_EQ(printDescentBlock(db, printerOutput, state, Rin(static_cast<float>(rin))), expected)
+        << "RIN " << rin;
     return crLfLines(fixture.printer.printed().substr(before));
   }
 
@@ -110,7 +111,7 @@ TEST_F(DescentBlockTest, TheSpouseIsTheWifeOfAManAndTheHusbandOfAnyoneElse) {
       {3, "           Spouse:  Joe  VANE  (4)"},
   };
   for (const auto& c : cases) {
-    state.chosenDescendantRin = c.rin;
+    state.chosenDescendantRin = Rin(c.rin);
     const std::vector<std::string> lines = printDescent(c.rin, DescentStep::kLineComplete);
     ASSERT_EQ(lines.size(), 9u) << c.rin;
     EXPECT_EQ(lines[4], c.spouseLine) << c.rin;
@@ -118,7 +119,7 @@ TEST_F(DescentBlockTest, TheSpouseIsTheWifeOfAManAndTheHusbandOfAnyoneElse) {
 }
 
 TEST_F(DescentBlockTest, AMarriagePlaceWithOnlyItsThirdPieceIsEmpty) {
-  state.chosenDescendantRin = 8;
+  state.chosenDescendantRin = Rin(8);
   const std::vector<std::string> lines = printDescent(8, DescentStep::kLineComplete);
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[7], "             Marr: 1878               ");
@@ -153,7 +154,7 @@ TEST_F(DescentBlockTest, TheLastEntryOfTheLineEndsWithoutPageBreakOrStep) {
     state.currentNumber = c.currentNumber;
     state.generationCounter = 4;
     state.indentColumn = 8;
-    state.chosenDescendantRin = c.chosenDescendant;
+    state.chosenDescendantRin = Rin(c.chosenDescendant);
     EXPECT_EQ(printDescent(6, DescentStep::kLineComplete).size(), 4u);
     EXPECT_EQ(printerOutput.printerLinesOnPage(), 64);
     EXPECT_EQ(state.currentNumber, c.currentNumber);
@@ -164,7 +165,7 @@ TEST_F(DescentBlockTest, TheLastEntryOfTheLineEndsWithoutPageBreakOrStep) {
 TEST_F(DescentBlockTest, CurrentNumberIsHalvedDownToOne) {
   state.currentNumber = 13;
   std::vector<double> numbers;
-  while (printDescentBlock(db, printerOutput, state, 6) == DescentStep::kLineGoesOn) {
+  while (printDescentBlock(db, printerOutput, state, Rin(6)) == DescentStep::kLineGoesOn) {
     numbers.push_back(state.currentNumber);
   }
   EXPECT_EQ(numbers, (std::vector<double>{6, 3, 1}));
@@ -195,7 +196,7 @@ TEST_F(DescentBlockTest, TheFirstEntryNamesTheAncestorAndEveryEntryTheDescendant
 }
 
 TEST_F(DescentBlockTest, TheConsoleShowsTheDescentBlockWithoutItsPrintedEmptyLines) {
-  state.chosenDescendantRin = 7;
+  state.chosenDescendantRin = Rin(7);
   printDescent(7, DescentStep::kLineComplete);
   EXPECT_EQ(fixture.console.dump(), R"(
  1 > Ida  HALF  (7)
@@ -206,7 +207,7 @@ TEST_F(DescentBlockTest, TheConsoleShowsTheDescentBlockWithoutItsPrintedEmptyLin
 
 TEST_F(DescentBlockTest, WithoutAPartnerNoSpouseAndNoMarriageIsPrinted) {
   for (float rin : {6.0f, 7.0f}) {
-    state.chosenDescendantRin = rin;
+    state.chosenDescendantRin = Rin(rin);
     const std::vector<std::string> lines = printDescent(rin, DescentStep::kLineComplete);
     EXPECT_EQ(lines.size(), 4u) << rin;
     EXPECT_EQ(lines.back(), "") << rin;

@@ -7,6 +7,7 @@
 
 #include "charts/descendant_chart.h"
 #include "tests/charts/descendant_scenario.h"
+#include "tests/support/index_entries.h"
 
 namespace gorven::test {
 namespace {
@@ -55,11 +56,12 @@ void expectLines(const std::vector<IndexEntry>& entries, const std::vector<LineC
   DescendantFixture fixture(kCousinMarriage, entries);
   const AncestorIndex index = openAncestorIndex(*fixture.files);
   for (const LineCase& c : cases) {
-    const std::optional<LineOfDescent> line = findLineOfDescent(index, c.ancestorRin, c.descendantRin);
+    const std::optional<LineOfDescent> line = findLineOfDescent(index, Rin(static_cast<float>(c.ancestorRin)),
+                                                                Rin(static_cast<float>(c.descendantRin)));
     ASSERT_EQ(line.has_value(), c.ancestorNumber > 0) << c.ancestorRin << " to " << c.descendantRin;
     if (!line) continue;
     EXPECT_EQ(line->ancestor.number, c.ancestorNumber) << c.ancestorRin << " to " << c.descendantRin;
-    EXPECT_EQ(line->ancestor.rin, c.ancestorRin) << c.ancestorRin;
+    EXPECT_EQ(line->ancestor.rin.value(), c.ancestorRin) << c.ancestorRin;
     EXPECT_EQ(line->descendantNumber, c.descendantNumber) << c.ancestorRin << " to " << c.descendantRin;
   }
 }
@@ -84,10 +86,10 @@ TEST(DescendantLineTest, LineEndsAtTheLowestNumberOfTheDescendantThatAnyNumberOf
 
 TEST(DescendantLineTest, LowestDescendantNumberWinsAndThenTheHighestAncestorNumberThatReachesIt) {
   // Written by hand: RIN 2 holds 2, 6 and 7; RIN 3 holds 4, 5, 12 and 30, which lead to 2, 2, 6 and 7.
-  expectLines({{1, 1}, {2, 2}, {4, 3}, {5, 3}, {6, 2}, {7, 2}, {12, 3}, {30, 3}},
+  expectLines(entriesOf({{1, 1}, {2, 2}, {4, 3}, {5, 3}, {6, 2}, {7, 2}, {12, 3}, {30, 3}}),
               {{3, 2, 5, 2}, {3, 1, 30, 1}});
   // The order of the entries does not matter: RIN 3 holds 12 and 5, and 5 leads to 2.
-  expectLines({{12, 3}, {6, 2}, {2, 2}, {5, 3}}, {{3, 2, 5, 2}});
+  expectLines(entriesOf({{12, 3}, {6, 2}, {2, 2}, {5, 3}}), {{3, 2, 5, 2}});
 }
 
 TEST(DescendantLineTest, NumbersOfADamagedIndexNeverHangTheSearch) {
@@ -95,9 +97,17 @@ TEST(DescendantLineTest, NumbersOfADamagedIndexNeverHangTheSearch) {
   const double nan = std::nan("");
   // RIN 2 holds 1e300, whose thousand halvings end in 5, 2 and 1, and 9.5, which leads to 4, 2 and 1: the
   // higher of the two starts the line to 2.
-  const std::vector<IndexEntry> entries{{nan, 3}, {kInfinity, 2}, {-4, 3},        {0.5, 3},
-                                        {2, 3},   {4, 3},         {1e300, 2},     {9.5, 2},
-                                        {nan, 2}, {-1, 2},        {-kInfinity, 3}};
+  const std::vector<IndexEntry> entries = entriesOf({{nan, 3},
+                                                     {kInfinity, 2},
+                                                     {-4, 3},
+                                                     {0.5, 3},
+                                                     {2, 3},
+                                                     {4, 3},
+                                                     {1e300, 2},
+                                                     {9.5, 2},
+                                                     {nan, 2},
+                                                     {-1, 2},
+                                                     {-kInfinity, 3}});
   expectLines(entries, {{2, 3, 1e300, 2}, {3, 2, 0, 0}});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/charts/descendant_scenario.h"
+#include "tests/support/index_entries.h"
 #include "tests/support/texts.h"
 
 namespace gorven::test {
@@ -56,7 +57,7 @@ TEST(DescendantPromptsTest, PairsOffTheLineGetTheNotADescendantMessageAndTheClos
 
 TEST(DescendantPromptsTest, LineThatTheIndexCannotCompleteEndsInTheClosingQuestionWithoutPhrase) {
   // The index lacks Tobias (RIN 3, number 2), the child of Mara (RIN 5, number 5) on the line.
-  DescendantFixture fixture(kThirteenGenerations, std::vector<IndexEntry>{{1, 1}, {3, 4}, {4, 6}, {5, 5}});
+  DescendantFixture fixture(kThirteenGenerations, entriesOf({{1, 1}, {3, 4}, {4, 6}, {5, 5}}));
   fixture.choose(5, 1, "D");
   fixture.console.type("Orrin");
   fixture.console.press("R");

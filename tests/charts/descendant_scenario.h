@@ -13,6 +13,7 @@
 #include "charts/descendant_chart.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/support/families.h"
+#include "tests/support/index_entries.h"
 
 namespace gorven::test {
 
@@ -100,7 +101,7 @@ child 7 of 4
 inline std::vector<IndexEntry> ancestorEntries(std::string_view description, int baseRin) {
   std::vector<IndexEntry> entries;
   for (const AncestorPath& path : ancestorPaths(description, baseRin)) {
-    entries.push_back(IndexEntry{path.number, static_cast<float>(path.rin)});
+    entries.push_back(entryOf(path.number, static_cast<float>(path.rin)));
   }
   std::sort(entries.begin(), entries.end(),
             [](const IndexEntry& a, const IndexEntry& b) { return a.number < b.number; });

@@ -25,55 +25,27 @@ child 1 of 1
 
 using DatabaseReadTest = DatabaseTest;
 
-TEST(RecordNumberTest, FloatingPointValuesGoToTheNearestWholeNumberHalvesToEven) {
-  static const struct {
-    double value;
-    uint64_t number;
-  } cases[] = {
-      {1, 1},
-      {2, 2},
-      {1.4, 1},
-      {1.6, 2},
-      {1.5, 2},
-      {2.5, 2},
-      {3.5, 4},
-      {0.5, 0},
-      {0.6, 1},
-      {0, 0},
-      {-1, 0},
-      {-0.4, 0},
-      {std::nan(""), 0},
-      {-HUGE_VAL, 0},
-      {4503599627370497.0, 4503599627370497},
-      {0x1p62, uint64_t{1} << 62},
-      {0x1p63, std::numeric_limits<uint64_t>::max()},
-      {1e30, std::numeric_limits<uint64_t>::max()},
-      {HUGE_VAL, std::numeric_limits<uint64_t>::max()},
-  };
-  for (const auto& c : cases) EXPECT_EQ(recordNumberOf(c.value), c.number) << "value " << c.value;
-}
-
 TEST_F(DatabaseReadTest, RinOneIsTheSecondRecordOfTheIndividuals) {
   write(kThreePeople);
   patch("indiv2.dat", 92 + 10, "X");
   Database db = open();
-  EXPECT_EQ(readIndividual(db, 1).sex, 'X');
-  EXPECT_EQ(readIndividual(db, 2).sex, 'M');
+  EXPECT_EQ(readIndividual(db, Rin(1)).sex, 'X');
+  EXPECT_EQ(readIndividual(db, Rin(2)).sex, 'M');
 }
 
 TEST_F(DatabaseReadTest, RecordsHoldTheFieldsTheWriterPutThere) {
   write(kThreePeople);
   Database db = open();
-  const IndividualRecord child = readIndividual(db, 1);
+  const IndividualRecord child = readIndividual(db, Rin(1));
   EXPECT_EQ(child.sex, 'F');
   EXPECT_EQ(child.parentsLink, 1);
   EXPECT_EQ(child.marriageLink, 0);
   EXPECT_EQ(child.birthDate, (PackedDate{0x73, 0xA0, 0x96, 0x00}));
-  EXPECT_EQ(readIndividual(db, 2).marriageLink, 1);
-  EXPECT_EQ(readIndividual(db, 2).deathDate, (PackedDate{0x76, 0xB0, 0x01, 0x00}));
+  EXPECT_EQ(readIndividual(db, Rin(2)).marriageLink, 1);
+  EXPECT_EQ(readIndividual(db, Rin(2)).deathDate, (PackedDate{0x76, 0xB0, 0x01, 0x00}));
   const MarriageRecord couple = readMarriage(db, 1);
-  EXPECT_EQ(couple.husbandRin, 2);
-  EXPECT_EQ(couple.wifeRin, 3);
+  EXPECT_EQ(couple.husbandRin.value(), 2);
+  EXPECT_EQ(couple.wifeRin.value(), 3);
   EXPECT_EQ(couple.marriagePlaceLinks[1], 0);
   EXPECT_GT(couple.marriagePlaceLinks[0], 1);
   EXPECT_EQ(readName(db, couple.marriagePlaceLinks[0]).nameText, "Ulm              ");
@@ -99,23 +71,23 @@ TEST_F(DatabaseReadTest, HighestRinComesFromTheHeaderText) {
 TEST_F(DatabaseReadTest, EveryReadIsTakenFromTheFileAsItIsNow) {
   write(kThreePeople);
   Database db = open();
-  EXPECT_EQ(readIndividual(db, 1).sex, 'F');
+  EXPECT_EQ(readIndividual(db, Rin(1)).sex, 'F');
   patch("indiv2.dat", 92 + 10, "M");
-  EXPECT_EQ(readIndividual(db, 1).sex, 'M');
+  EXPECT_EQ(readIndividual(db, Rin(1)).sex, 'M');
 }
 
 TEST_F(DatabaseReadTest, RecordsBeyondTheEndOfEachFileReadAsZeros) {
   write(kThreePeople);
   Database db = open();
   for (double rin : {4.0, 1000.0, 32767.0, 1e15, 1e30, HUGE_VAL}) {
-    const IndividualRecord person = readIndividual(db, rin);
+    const IndividualRecord person = readIndividual(db, Rin(static_cast<float>(rin)));
     EXPECT_EQ(person.surnameLink, 0) << rin;
     EXPECT_EQ(person.sex, 0) << rin;
     EXPECT_EQ(person.parentsLink, 0) << rin;
     EXPECT_EQ(person.birthDate, PackedDate{}) << rin;
   }
   for (int link : {2, 500, 32767, std::numeric_limits<int>::max()}) {
-    EXPECT_EQ(readMarriage(db, link).husbandRin, 0) << link;
+    EXPECT_EQ(readMarriage(db, link).husbandRin.value(), 0) << link;
     EXPECT_EQ(readName(db, link == 2 ? 100 : link).nameText, std::string(17, '\0')) << link;
   }
   EXPECT_TRUE(console.scriptDone());
@@ -127,8 +99,8 @@ TEST_F(DatabaseReadTest, APartialRecordAtTheEndReadsItsBytesThenZeros) {
   folder.write("indiv2.dat", folder.read("indiv2.dat").substr(0, 92 * 3 + 11));
   Database db = open();
   EXPECT_EQ(individualRecordCount(db), 4u);
-  EXPECT_EQ(readIndividual(db, 3).sex, 'F');
-  EXPECT_EQ(readIndividual(db, 3).birthDate, PackedDate{});
+  EXPECT_EQ(readIndividual(db, Rin(3)).sex, 'F');
+  EXPECT_EQ(readIndividual(db, Rin(3)).birthDate, PackedDate{});
 }
 
 TEST_F(DatabaseReadTest, RecordCountsIncludeTheHeader) {
@@ -145,18 +117,18 @@ TEST_F(DatabaseReadTest, TheBytesFFFFInALinkAreMinusOne) {
   patch("marr2.dat", 28, std::string("\xFF\xFF\x00\x80", 4));
   patch("name2.dat", 21 + 19, "\xFF\xFF");
   Database db = open();
-  EXPECT_EQ(readIndividual(db, 1).marriageLink, -1);
-  EXPECT_EQ(readIndividual(db, 1).parentsLink, -2);
-  EXPECT_EQ(readMarriage(db, 1).husbandRin, -1);
-  EXPECT_EQ(readMarriage(db, 1).wifeRin, -32768);
+  EXPECT_EQ(readIndividual(db, Rin(1)).marriageLink, -1);
+  EXPECT_EQ(readIndividual(db, Rin(1)).parentsLink, -2);
+  EXPECT_EQ(readMarriage(db, 1).husbandRin.value(), -1);
+  EXPECT_EQ(readMarriage(db, 1).wifeRin.value(), -32768);
   EXPECT_EQ(readName(db, 1).higherLink, -1);
 }
 
 TEST_F(DatabaseReadTest, ALinkOfZeroReadsTheHeaderRecord) {
   write(kThreePeople);
   Database db = open();
-  EXPECT_EQ(readMarriage(db, 0).husbandRin, 0);
-  EXPECT_EQ(readIndividual(db, 0).parentsLink, 0);
+  EXPECT_EQ(readMarriage(db, 0).husbandRin.value(), 0);
+  EXPECT_EQ(readIndividual(db, Rin(0)).parentsLink, 0);
 }
 
 TEST_F(DatabaseReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
@@ -165,10 +137,10 @@ TEST_F(DatabaseReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
   const std::function<void()> reads[] = {
       [&] { readMarriage(db, -1); },
       [&] { readName(db, -5); },
-      [&] { readIndividual(db, -1); },
-      [&] { readIndividual(db, -0.5); },
-      [&] { readIndividual(db, std::nan("")); },
-      [&] { readIndividual(db, -HUGE_VAL); },
+      [&] { readIndividual(db, Rin(-1)); },
+      [&] { readIndividual(db, Rin(-0.5)); },
+      [&] { readIndividual(db, Rin(std::nan(""))); },
+      [&] { readIndividual(db, Rin(-HUGE_VAL)); },
   };
   for (const auto& read : reads) {
     console.press("A");
@@ -184,7 +156,7 @@ TEST_F(DatabaseReadTest, MissingMarriageAndNameFilesReadAsEmptyAndAreNotCreated)
   std::filesystem::remove(folder.path() + "marr2.dat");
   std::filesystem::remove(folder.path() + "name2.dat");
   Database db = open();
-  EXPECT_EQ(readMarriage(db, 1).husbandRin, 0);
+  EXPECT_EQ(readMarriage(db, 1).husbandRin.value(), 0);
   EXPECT_EQ(readName(db, 1).lowerLink, 0);
   EXPECT_EQ(nameRecordCount(db), 0u);
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"indiv2.dat"}));
@@ -199,7 +171,7 @@ TEST_F(DatabaseReadTest, FileNamesAreMatchedWithoutRegardToCase) {
     std::filesystem::rename(folder.path() + name, folder.path() + upper);
   }
   Database db = open();
-  EXPECT_EQ(readMarriage(db, 1).husbandRin, 2);
+  EXPECT_EQ(readMarriage(db, 1).husbandRin.value(), 2);
   EXPECT_EQ(highestRin(db), 3);
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
 }
@@ -209,7 +181,7 @@ TEST_F(DatabaseReadTest, TheDatabaseFilesAreNeverWritten) {
   const std::string before = folder.read("indiv2.dat") + folder.read("marr2.dat") + folder.read("name2.dat");
   {
     Database db = open();
-    readIndividual(db, 1e9);
+    readIndividual(db, Rin(1e9));
     readMarriage(db, 100);
     readName(db, 100);
   }

@@ -66,10 +66,10 @@ TEST_F(FamilyWriterTest, EveryDistinctTextIsStoredOnceInTreeOrder) {
   int held = checkSubtree(db, entry.lowerLink, nullptr, &name, 0);
   held += checkSubtree(db, entry.higherLink, &name, nullptr, 0);
   EXPECT_EQ(held, 8);
-  EXPECT_EQ(readIndividual(db, 1).surnameLink, readIndividual(db, 4).surnameLink);
-  EXPECT_EQ(readIndividual(db, 1).surnameLink, readIndividual(db, 9).surnameLink);
-  EXPECT_EQ(readIndividual(db, 3).surnameLink, readIndividual(db, 3).birthPlaceLinks[2]);
-  EXPECT_EQ(readIndividual(db, 3).birthPlaceLinks[1], 0);
+  EXPECT_EQ(readIndividual(db, Rin(1)).surnameLink, readIndividual(db, Rin(4)).surnameLink);
+  EXPECT_EQ(readIndividual(db, Rin(1)).surnameLink, readIndividual(db, Rin(9)).surnameLink);
+  EXPECT_EQ(readIndividual(db, Rin(3)).surnameLink, readIndividual(db, Rin(3)).birthPlaceLinks[2]);
+  EXPECT_EQ(readIndividual(db, Rin(3)).birthPlaceLinks[1], 0);
 }
 
 TEST_F(FamilyWriterTest, TheTreeOfThirtyTwoThousandPeopleIsBalanced) {
@@ -81,7 +81,7 @@ TEST_F(FamilyWriterTest, TheTreeOfThirtyTwoThousandPeopleIsBalanced) {
   const int held = checkSubtree(db, entry.lowerLink, nullptr, &name, 0) +
                    checkSubtree(db, entry.higherLink, &name, nullptr, 0);
   EXPECT_EQ(static_cast<uint64_t>(held) + 2, nameRecordCount(db));
-  const IndividualRecord last = readIndividual(db, 32000);
+  const IndividualRecord last = readIndividual(db, Rin(32000));
   EXPECT_EQ(findName(db, upperName(trimName(readName(db, last.surnameLink).nameText))), last.surnameLink);
 }
 
@@ -93,10 +93,10 @@ TEST_F(FamilyWriterTest, MarriageLinksFollowTheChosenCoupleOrTheFirstNamingThePe
                     writer::FamilyCouple{3, 4, {}, {}}};
   writeFamily(family);
   Database db = open();
-  EXPECT_EQ(readIndividual(db, 1).marriageLink, 1);
-  EXPECT_EQ(readIndividual(db, 2).marriageLink, 1);
-  EXPECT_EQ(readIndividual(db, 3).marriageLink, 3);
-  EXPECT_EQ(readIndividual(db, 4).marriageLink, 2);
+  EXPECT_EQ(readIndividual(db, Rin(1)).marriageLink, 1);
+  EXPECT_EQ(readIndividual(db, Rin(2)).marriageLink, 1);
+  EXPECT_EQ(readIndividual(db, Rin(3)).marriageLink, 3);
+  EXPECT_EQ(readIndividual(db, Rin(4)).marriageLink, 2);
 }
 
 TEST_F(FamilyWriterTest, DatesArePackedAsTheyAreStored) {
@@ -117,7 +117,8 @@ TEST_F(FamilyWriterTest, DatesArePackedAsTheyAreStored) {
   writeFamily(family);
   Database db = open();
   for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(readIndividual(db, static_cast<double>(i + 1)).deathDate, cases[i].bytes) << cases[i].date.year;
+    EXPECT_EQ(readIndividual(db, Rin(static_cast<float>(i + 1))).deathDate, cases[i].bytes)
+        << cases[i].date.year;
   }
 }
 
@@ -258,11 +259,11 @@ TEST(SampleFamilyTest, TheBaseIndividualHasARichAncestryWithACousinMarriage) {
 TEST_F(FamilyWriterTest, TheSampleDatabaseIsWrittenAtBuildTime) {
   Database db = openDatabase(*files, std::string(GORVEN_SAMPLE_DIR) + "/");
   EXPECT_EQ(highestRin(db), 49);
-  const IndividualRecord base = readIndividual(db, 1);
+  const IndividualRecord base = readIndividual(db, Rin(1));
   EXPECT_EQ(chartName(db, base.surnameLink).text(), "Ambrunner");
   EXPECT_EQ(chartName(db, base.givenName2Link).text(), "Emil");
   EXPECT_EQ(formatDate(base.birthDate), " 14 Mar 1962");
-  EXPECT_EQ(cp437ToUtf8(chartName(db, readIndividual(db, 2).givenName1Link).text()), "Günther");
+  EXPECT_EQ(cp437ToUtf8(chartName(db, readIndividual(db, Rin(2)).givenName1Link).text()), "Günther");
   EXPECT_EQ(findName(db, "AMBRUNNER"), base.surnameLink);
 }
 

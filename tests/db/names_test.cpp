@@ -147,7 +147,7 @@ TEST_F(NamesTest, ChartNameGivesTheTrimmedTextOrNothingForAPositiveNumber) {
   write(familyWithSurnames(stored));
   Database db = open();
   for (size_t i = 0; i < std::size(cases); ++i) {
-    const int link = readIndividual(db, static_cast<double>(i + 1)).surnameLink;
+    const int link = readIndividual(db, Rin(static_cast<float>(i + 1))).surnameLink;
     EXPECT_EQ(chartName(db, link).text(), cases[i].chart) << "[" << cases[i].stored << "]";
   }
 }
@@ -167,7 +167,7 @@ TEST_F(NamesTest, ChartNameOfALinkBeyondTheFileIsOneZeroCharacter) {
 TEST_F(NamesTest, CandidateNameSkipsLinksNotAboveZeroAndTakesNoNumericTest) {
   write(onePerson(" 1851", "Anna"));
   Database db = open();
-  const IndividualRecord person = readIndividual(db, 1);
+  const IndividualRecord person = readIndividual(db, Rin(1));
   EXPECT_EQ(candidateName(db, person.surnameLink), " 1851");
   EXPECT_EQ(candidateName(db, person.givenName1Link), "Anna");
   EXPECT_EQ(candidateName(db, 0), "");
@@ -187,7 +187,7 @@ TEST_F(NamesTest, FindNameFindsEveryStoredText) {
   write(familyWithSurnames(kTreeTexts));
   Database db = open();
   for (size_t i = 0; i < kTreeTexts.size(); ++i) {
-    const int stored = readIndividual(db, static_cast<double>(i + 1)).surnameLink;
+    const int stored = readIndividual(db, Rin(static_cast<float>(i + 1))).surnameLink;
     const std::string key = upperName(trimName(readName(db, stored).nameText));
     const std::optional<int> found = findName(db, key);
     ASSERT_TRUE(found.has_value()) << kTreeTexts[i];
@@ -277,7 +277,8 @@ TEST_F(NamesTest, LinksBeyondTheFileEndTheLookupWithNone) {
 // The surname links of the people of `familyWithSurnames`, from RIN `first` to RIN `last`.
 std::vector<int> surnameLinks(const Database& db, int first, int last) {
   std::vector<int> links;
-  for (int rin = first; rin <= last; ++rin) links.push_back(readIndividual(db, rin).surnameLink);
+  for (int rin = first; rin <= last; ++rin)
+    links.push_back(readIndividual(db, Rin(static_cast<float>(rin))).surnameLink);
   return links;
 }
 

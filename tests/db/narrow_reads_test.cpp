@@ -32,7 +32,9 @@ TEST_F(NarrowReadTest, ParentsLinkAndCoupleAreTheFieldsOfTheWholeRecords) {
   patch("marr2.dat", 2 * 28, std::string("\xFF\xFF\x00\x80", 4));
   Database db = open();
   for (double rin : {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 1.5, 2.5, 3.49, 1e9, 1e30, HUGE_VAL}) {
-    EXPECT_EQ(readParentsLink(db, rin), readIndividual(db, rin).parentsLink) << rin;
+    EXPECT_EQ(readParentsLink(db, Rin(static_cast<float>(rin))),
+              readIndividual(db, Rin(static_cast<float>(rin))).parentsLink)
+        << rin;
   }
   for (int link : {0, 1, 2, 3, 32767}) {
     const MarriageRecord marriage = readMarriage(db, link);
@@ -40,12 +42,12 @@ TEST_F(NarrowReadTest, ParentsLinkAndCoupleAreTheFieldsOfTheWholeRecords) {
     EXPECT_EQ(couple.husbandRin, marriage.husbandRin) << link;
     EXPECT_EQ(couple.wifeRin, marriage.wifeRin) << link;
   }
-  EXPECT_EQ(readParentsLink(db, 1), 1);
-  EXPECT_EQ(readParentsLink(db, 4), -2);
-  EXPECT_EQ(readCouple(db, 1).husbandRin, 2);
-  EXPECT_EQ(readCouple(db, 1).wifeRin, 3);
-  EXPECT_EQ(readCouple(db, 2).husbandRin, -1);
-  EXPECT_EQ(readCouple(db, 2).wifeRin, -32768);
+  EXPECT_EQ(readParentsLink(db, Rin(1)), 1);
+  EXPECT_EQ(readParentsLink(db, Rin(4)), -2);
+  EXPECT_EQ(readCouple(db, 1).husbandRin.value(), 2);
+  EXPECT_EQ(readCouple(db, 1).wifeRin.value(), 3);
+  EXPECT_EQ(readCouple(db, 2).husbandRin.value(), -1);
+  EXPECT_EQ(readCouple(db, 2).wifeRin.value(), -32768);
   EXPECT_EQ(console.dump(), "");
 }
 
@@ -59,29 +61,29 @@ TEST_F(NarrowReadTest, AParentsLinkCutByTheEndOfTheFileReadsItsBytesThenZeros) {
     patch("indiv2.dat", 4 * 92 + 78, "\x34\x12");
     folder.write("indiv2.dat", folder.read("indiv2.dat").substr(0, 4 * 92 + c.bytesOfLastRecord));
     Database db = open();
-    EXPECT_EQ(readParentsLink(db, 4), c.parentsLink) << c.bytesOfLastRecord;
+    EXPECT_EQ(readParentsLink(db, Rin(4)), c.parentsLink) << c.bytesOfLastRecord;
   }
 }
 
 TEST_F(NarrowReadTest, EveryReadIsTakenFromTheFileAsItIsNowEvenWhenItHasGrown) {
   write(kTwoGenerations);
   Database db = open();
-  EXPECT_EQ(readParentsLink(db, 2), 2);
+  EXPECT_EQ(readParentsLink(db, Rin(2)), 2);
   patch("indiv2.dat", 2 * 92 + 78, "\x07\x00");
-  EXPECT_EQ(readParentsLink(db, 2), 7);
-  EXPECT_EQ(readParentsLink(db, 5), 0);
+  EXPECT_EQ(readParentsLink(db, Rin(2)), 7);
+  EXPECT_EQ(readParentsLink(db, Rin(5)), 0);
   patch("indiv2.dat", 5 * 92 + 78, "\x05\x00");
-  EXPECT_EQ(readParentsLink(db, 5), 5);
+  EXPECT_EQ(readParentsLink(db, Rin(5)), 5);
   patch("marr2.dat", 28 + 2, "\x09\x00");
-  EXPECT_EQ(readCouple(db, 1).wifeRin, 9);
+  EXPECT_EQ(readCouple(db, 1).wifeRin.value(), 9);
 }
 
 TEST_F(NarrowReadTest, AMissingMarriageFileGivesNoCouple) {
   write(kTwoGenerations);
   std::filesystem::remove(folder.path() + "marr2.dat");
   Database db = open();
-  EXPECT_EQ(readCouple(db, 1).husbandRin, 0);
-  EXPECT_EQ(readCouple(db, 1).wifeRin, 0);
+  EXPECT_EQ(readCouple(db, 1).husbandRin.value(), 0);
+  EXPECT_EQ(readCouple(db, 1).wifeRin.value(), 0);
   EXPECT_EQ(console.dump(), "");
 }
 
@@ -89,8 +91,8 @@ TEST_F(NarrowReadTest, ARecordNumberBelowOneIsAGeneralFailure) {
   write(kTwoGenerations);
   Database db = open();
   const std::function<void()> reads[] = {
-      [&] { readParentsLink(db, -1); },
-      [&] { readParentsLink(db, std::nan("")); },
+      [&] { readParentsLink(db, Rin(-1)); },
+      [&] { readParentsLink(db, Rin(std::nan(""))); },
       [&] { readCouple(db, -1); },
   };
   for (const auto& read : reads) {

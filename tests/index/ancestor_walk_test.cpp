@@ -82,7 +82,7 @@ TEST(AncestorWalkTest, VisitsEveryAncestorPathInPreOrder) {
 
     std::vector<Path> paths;
     const WalkOutcome outcome = walkAncestors(
-        db, c.baseRin, c.bound, [&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
+        db, Rin(c.baseRin), c.bound, [&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
 
     EXPECT_EQ(paths, c.paths);
     EXPECT_EQ(outcome.entries, c.paths.size());
@@ -119,7 +119,7 @@ TEST(AncestorWalkTest, CountsTheEntriesWhoseRecordedParentsWouldPassTwoToThe52) 
     IndexFixture fixture;
     fixture.writeData(familyOf(c.family));
     const Database db = fixture.openData();
-    const WalkOutcome outcome = walkAncestors(db, 1, kIndexEntryBound, [](const IndexEntry&) {});
+    const WalkOutcome outcome = walkAncestors(db, Rin(1), kIndexEntryBound, [](const IndexEntry&) {});
     EXPECT_EQ(outcome.pathsBeyondLargestNumber, c.paths);
   }
 }

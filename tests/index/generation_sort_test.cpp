@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/index_entries.h"
+
 namespace gorven::test {
 namespace {
 
@@ -25,12 +27,12 @@ TEST(GenerationSortTest, WalkOrderComesBackInAscendingOrderOfNumber) {
 
   GenerationSort entries;
   for (uint64_t number : walkOrder)
-    entries.add(IndexEntry{static_cast<double>(number), static_cast<float>(number % 97)});
+    entries.add(entryOf(static_cast<double>(number), static_cast<float>(number % 97)));
 
   std::vector<uint64_t> numbers;
   entries.forEach([&](const IndexEntry& entry) {
     numbers.push_back(static_cast<uint64_t>(entry.number));
-    EXPECT_EQ(entry.rin, static_cast<float>(numbers.back() % 97));
+    EXPECT_EQ(entry.rin.value(), static_cast<float>(numbers.back() % 97));
   });
   EXPECT_EQ(entries.size(), walkOrder.size());
   ASSERT_EQ(numbers.size(), walkOrder.size());

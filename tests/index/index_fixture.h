@@ -24,7 +24,9 @@ inline std::vector<Child> fathersLine(int generations) {
 // An ancestor path as the tests write it: Ahnentafel number and RIN.
 using Path = std::pair<uint64_t, float>;
 
-inline Path pathOf(const IndexEntry& entry) { return {static_cast<uint64_t>(entry.number), entry.rin}; }
+inline Path pathOf(const IndexEntry& entry) {
+  return {static_cast<uint64_t>(entry.number), entry.rin.value()};
+}
 
 // Stores `link` as the parents link (offset 78) of record `record` of data/indiv2.dat: record 1 is the
 // header, record r + 1 the individual with RIN r.

@@ -12,7 +12,7 @@ IndexInfo sampleInfo() {
   IndexInfo info;
   info.folder = "/home/ada/genealogy/sample/";
   info.typedFolder = "sample";
-  info.baseRin = 1;
+  info.baseRin = Rin(1);
   info.databaseFiles = {{"indiv2.dat", FileInfo{4600, 1700000000123456789}},
                         {"marr2.dat", FileInfo{588, 1700000000000000000}},
                         {"name2.dat", std::nullopt}};
@@ -25,7 +25,7 @@ TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
   IndexInfo written = sampleInfo();
   written.folder = "/home/ada/my tree/";
   written.typedFolder = "~/my tree";
-  written.baseRin = 1.5;
+  written.baseRin = Rin(1.5);
   writeIndexInfo(files, written);
   EXPECT_EQ(memory.fileBytes("gorven.idx.info"),
             "folder /home/ada/my tree/\r\ntyped ~/my tree\r\nbase 1.5\r\n"
@@ -35,7 +35,7 @@ TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->folder, written.folder);
   EXPECT_EQ(read->typedFolder, written.typedFolder);
-  EXPECT_EQ(read->baseRin, 1.5);
+  EXPECT_EQ(read->baseRin.value(), 1.5);
   EXPECT_EQ(indexMismatch(*read, written), std::nullopt);
 }
 
@@ -85,10 +85,10 @@ TEST(IndexInfoTest, TheDatabaseIsDescribedAsItIsNow) {
   CheckedFileSystem files(memory, failTheTest());
   memory.writeFile("data/INDIV2.DAT", std::string(184, 'x'));
   memory.writeFile("data/marr2.dat", std::string(56, 'x'));
-  const IndexInfo info = describeDatabase(files, "data/", 7);
+  const IndexInfo info = describeDatabase(files, "data/", Rin(7));
   EXPECT_EQ(info.folder, "/memory/data/");
   EXPECT_EQ(info.typedFolder, "data");
-  EXPECT_EQ(info.baseRin, 7);
+  EXPECT_EQ(info.baseRin.value(), 7);
   ASSERT_EQ(info.databaseFiles.size(), 3u);
   EXPECT_EQ(info.databaseFiles[0].name, "indiv2.dat");
   ASSERT_TRUE(info.databaseFiles[0].info.has_value());

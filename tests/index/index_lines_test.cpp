@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/index_entries.h"
+
 namespace gorven::test {
 namespace {
 
@@ -41,7 +43,7 @@ TEST(IndexLineTest, NumberFillsSixteenCharactersAndRinEight) {
       {100000000, 7, "000000010000000000000007"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(lineOf(IndexEntry{c.number, c.rin}), c.line) << c.number << " " << c.rin;
+    EXPECT_EQ(lineOf(entryOf(c.number, c.rin)), c.line) << c.number << " " << c.rin;
   }
 }
 
@@ -51,7 +53,7 @@ TEST(IndexLineTest, DigitsAreThoseOfTheNumberAndTheRin) {
     for (const uint32_t rin : {0u, 7u, 99u, 100u, 9999u, 10000u, 32767u, 123456u, 9999999u}) {
       char expected[32];
       std::snprintf(expected, sizeof expected, "%016llu%08u", static_cast<unsigned long long>(number), rin);
-      EXPECT_EQ(lineOf(IndexEntry{static_cast<double>(number), static_cast<float>(rin)}), expected);
+      EXPECT_EQ(lineOf(entryOf(static_cast<double>(number), static_cast<float>(rin))), expected);
     }
   }
 }

@@ -101,7 +101,7 @@ TEST(BaseRinTest, TypedTextGivesItsNumericValueAndAnEmptyLineGivesOne) {
   for (const auto& c : cases) {
     MemoryConsole console;
     console.type(c.typed);
-    EXPECT_EQ(askBaseRin(console, kManyPeople), c.rin) << '"' << c.typed << '"';
+    EXPECT_EQ(askBaseRin(console, kManyPeople).value(), c.rin) << '"' << c.typed << '"';
     EXPECT_TRUE(console.scriptDone()) << '"' << c.typed << '"';
   }
 }
@@ -126,7 +126,7 @@ TEST(BaseRinTest, ARinThatNamesNobodyGetsTheNoticeAndTheQuestionAgainWhereItStoo
       EXPECT_THROW(askBaseRin(console, c.highestRin), InputEnded);
       continue;
     }
-    EXPECT_EQ(askBaseRin(console, c.highestRin), 2);
+    EXPECT_EQ(askBaseRin(console, c.highestRin).value(), 2);
     const std::vector<std::string>& screens = console.screensAtInput();
     ASSERT_EQ(screens.size(), 3u);
     EXPECT_EQ(screens[1], "\n\n\n" + std::string(14, ' ') +

@@ -25,7 +25,7 @@ TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
   SelectionScenario s(kSearchFamily);
   const Database db = s.openData();
   for (const auto& c : cases) {
-    const CandidateTexts texts = candidateTexts(db, readIndividual(db, c.rin));
+    const CandidateTexts texts = candidateTexts(db, readIndividual(db, Rin(static_cast<float>(c.rin))));
     EXPECT_EQ(texts.name, c.name) << c.rin;
     EXPECT_EQ(texts.birth, c.birth) << c.rin;
   }
@@ -47,7 +47,7 @@ TEST(CandidateTest, OnlyYesAndNoAnswerAndNoAfterANameAsksContinueOrQuit) {
     SelectionScenario s(kSearchFamily);
     const Database db = s.openData();
     s.console.press(c.keys);
-    EXPECT_EQ(offerCandidate(s.console, db, 1, readIndividual(db, 1), c.path), c.answer) << c.keys;
+    EXPECT_EQ(offerCandidate(s.console, db, Rin(1), readIndividual(db, Rin(1)), c.path), c.answer) << c.keys;
     EXPECT_TRUE(s.console.scriptDone()) << c.keys;
   }
 }

@@ -28,7 +28,7 @@ struct SelectionScenario : RunFixture {
 
 // Runs the selection under `heading` and returns the RIN chosen.
 inline double select(SelectionScenario& s, std::string_view heading) {
-  return selectIndividual(s.console, *s.files, s.dataFolder, heading);
+  return selectIndividual(s.console, *s.files, s.dataFolder, heading).value();
 }
 
 // Runs the selection of an ancestor and returns the exit status it ended the program with, or -1 when it

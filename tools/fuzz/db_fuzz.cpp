@@ -31,7 +31,7 @@ void exerciseTexts(const Database& db, int link) {
   attempt([&] { candidateName(db, link); });
 }
 
-void exercisePerson(const Database& db, double rin) {
+void exercisePerson(const Database& db, Rin rin) {
   attempt([&] {
     const IndividualRecord person = readIndividual(db, rin);
     for (int link : {person.surnameLink, person.givenName1Link, person.givenName2Link})
@@ -56,7 +56,7 @@ void exercisePerson(const Database& db, double rin) {
 }  // namespace gorven::fuzz
 
 // The input: three 16-bit little-endian lengths, the bytes of indiv2.dat, marr2.dat and name2.dat (each cut
-// short where the input ends), then a key text. The key's first eight bytes are also taken as a RIN.
+// short where the input ends), then a key text. The key's first four bytes are also taken as a RIN.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gorven;
   using namespace gorven::fuzz;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Database db = openDatabase(files, "data/");
   const std::string key(reinterpret_cast<const char*>(data) + std::min(pos, size),
                         size - std::min(pos, size));
-  double rin = 0;
+  float rin = 0;
   std::memcpy(&rin, key.data(), std::min(key.size(), sizeof rin));
 
   numericValue(key);
@@ -87,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   findName(db, key);
   findName(db, upperName(trimName(key)));
   attempt([&] { highestRin(db); });
-  exercisePerson(db, rin);
-  exercisePerson(db, numericValue(key));
+  exercisePerson(db, Rin(rin));
+  exercisePerson(db, rinOfText(key));
   const auto people = static_cast<int>(std::min<uint64_t>(individualRecordCount(db), 100));
-  for (int person = 0; person <= people; ++person) exercisePerson(db, person);
+  for (int person = 0; person <= people; ++person) exercisePerson(db, Rin(static_cast<float>(person)));
   const auto names = static_cast<int>(std::min<uint64_t>(nameRecordCount(db), 400));
   for (int link = 0; link <= names; ++link) {
     attempt([&] { findName(db, upperName(trimName(readName(db, link).nameText))); });
