@@ -22,7 +22,7 @@ void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>&
   fixture.writeData(test::pedigreeFamily(6));
   fixture.writeIndex(entries);
   fixture.console.press("B");
-  fixture.runAhnentafel();
+  fixture.runChart(runAhnentafelChart);
   ASSERT_TRUE(fixture.console.scriptDone());
   ASSERT_EQ(fixture.printer.jobs().size(), 1u);
   EXPECT_EQ(fixture.printer.currentJob(), "");
@@ -30,7 +30,7 @@ void runChartToBothTargets(ChartFixture& fixture, const std::vector<IndexEntry>&
 
 void expectGoldens(const ChartFixture& fixture, const std::string& name) {
   EXPECT_EQ(fixture.console.transcript(), readGolden(name + ".screen.txt"));
-  EXPECT_EQ(fixture.chartFile(), test::withCrLf(readGolden(name + ".file.txt")));
+  EXPECT_EQ(fixture.chartFile("AHNENTAF.TXT"), test::withCrLf(readGolden(name + ".file.txt")));
   EXPECT_EQ(test::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
 }
 
@@ -58,8 +58,8 @@ std::vector<std::string> chartFileLines(const std::vector<IndexEntry>& entries) 
   fixture.writeData(test::pedigreeFamily(2));
   fixture.writeIndex(entries);
   fixture.console.press("D");
-  fixture.runAhnentafel();
-  return test::crLfLines(fixture.chartFile());
+  fixture.runChart(runAhnentafelChart);
+  return test::crLfLines(fixture.chartFile("AHNENTAF.TXT"));
 }
 
 std::string paddedHeading(const char* generationText) {
@@ -125,7 +125,7 @@ TEST(AhnentafelChartTest, ALineWiderThanTheScreenGoesOnAtTheNextRow) {
         std::string(c.lastPiece) + "\"");
     fixture.writeIndex({entryOf(1, 1)});
     fixture.console.press("N");
-    fixture.runAhnentafel();
+    fixture.runChart(runAhnentafelChart);
     const std::string line = " 1  ASHDOWN, Mara (1) b: 5 Jan 1850 Abcdefghijklmnopq, Bcdefghijklmnopqr, " +
                              std::string(c.lastPiece);
     ASSERT_EQ(line.size(), c.width);

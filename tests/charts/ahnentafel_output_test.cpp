@@ -58,27 +58,28 @@ TEST_F(AhnentafelOutputTest, EveryKeyAnswersTheOutputQuestion) {
     std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
     const size_t jobsBefore = fixture.printer.jobs().size();
     fixture.console.pressKey(c.key);
-    fixture.runAhnentafel();
+    fixture.runChart(runAhnentafelChart);
     EXPECT_TRUE(fixture.console.scriptDone()) << c.key;
     EXPECT_EQ(fixture.printer.jobs().size() - jobsBefore, c.printer ? 1u : 0u) << c.key;
-    EXPECT_EQ(fixture.chartFileExists(), c.disk) << c.key;
+    EXPECT_EQ(fixture.chartFileExists("AHNENTAF.TXT"), c.disk) << c.key;
   }
 }
 
 TEST_F(AhnentafelOutputTest, AnExistingChartFileIsReplaced) {
   fixture.work.write("data/AHNENTAF.TXT", std::string(20000, 'x'));
   fixture.console.press("D");
-  fixture.runAhnentafel();
-  EXPECT_EQ(fixture.chartFile(), test::withCrLf(test::readGolden("ahnentafel_three_pages.file.txt")));
+  fixture.runChart(runAhnentafelChart);
+  EXPECT_EQ(fixture.chartFile("AHNENTAF.TXT"),
+            test::withCrLf(test::readGolden("ahnentafel_three_pages.file.txt")));
 }
 
 TEST_F(AhnentafelOutputTest, ASecondChartStartsWithBothSelectionsNo) {
   fixture.console.press("B");
-  fixture.runAhnentafel();
+  fixture.runChart(runAhnentafelChart);
   std::filesystem::remove(fixture.work.path() + "data/AHNENTAF.TXT");
   fixture.console.press("P");
-  fixture.runAhnentafel();
-  EXPECT_FALSE(fixture.chartFileExists());
+  fixture.runChart(runAhnentafelChart);
+  EXPECT_FALSE(fixture.chartFileExists("AHNENTAF.TXT"));
   ASSERT_EQ(fixture.printer.jobs().size(), 2u);
   EXPECT_EQ(fixture.printer.jobs()[1], fixture.printer.jobs()[0]);
 }
@@ -94,10 +95,11 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
     run.writeIndex(test::pedigreeIndex(6));
     run.printer.goOffLineAt(c.write, c.times);
     run.console.press("B" + std::string(static_cast<size_t>(c.times), 'R'));
-    run.runAhnentafel();
+    run.runChart(runAhnentafelChart);
     EXPECT_TRUE(run.console.scriptDone()) << c.write;
     EXPECT_EQ(test::visibleBytes(run.printer.printed()), faultFreePrinterBytes()) << c.write;
-    EXPECT_EQ(run.chartFile(), test::withCrLf(test::readGolden("ahnentafel_three_pages.file.txt")))
+    EXPECT_EQ(run.chartFile("AHNENTAF.TXT"),
+              test::withCrLf(test::readGolden("ahnentafel_three_pages.file.txt")))
         << c.write;
     const std::string transcript = run.console.transcript();
     EXPECT_EQ(occurrences(transcript, kDeviceFault), static_cast<size_t>(c.times)) << c.write;
@@ -108,7 +110,7 @@ TEST_F(AhnentafelOutputTest, ARetriedDeviceFaultPrintsTheFailedLineOnceWholeAndG
 TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
   fixture.printer.notReady(2);
   fixture.console.press("PRR");
-  fixture.runAhnentafel();
+  fixture.runChart(runAhnentafelChart);
   EXPECT_EQ(occurrences(fixture.console.transcript(), kDeviceFault), 2u);
   ASSERT_EQ(fixture.printer.jobs().size(), 1u);
   EXPECT_EQ(test::visibleBytes(fixture.printer.jobs()[0]), faultFreePrinterBytes());
@@ -117,7 +119,7 @@ TEST_F(AhnentafelOutputTest, APrinterNotReadyIsADeviceFaultBeforeTheFirstByte) {
 TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingTheJob) {
   fixture.printer.goOffLineAt(50, 1);
   fixture.console.press("BA");
-  EXPECT_EQ(exitStatusOf([&] { fixture.runAhnentafel(); }), kExitAborted);
+  EXPECT_EQ(exitStatusOf([&] { fixture.runChart(runAhnentafelChart); }), kExitAborted);
   EXPECT_TRUE(fixture.printer.jobs().empty());
 }
 
@@ -125,7 +127,7 @@ TEST_F(AhnentafelOutputTest, AbortAtADeviceFaultEndsTheProgramWithoutSubmittingT
 // exactly 56 after entry 24, so only entry 25 ends the page.
 TEST_F(AhnentafelOutputTest, ThePrinterPageCountStartsAtSixAndEachGenerationHeadingAddsOne) {
   fixture.console.press("P");
-  fixture.runAhnentafel();
+  fixture.runChart(runAhnentafelChart);
   const std::string bytes = test::visibleBytes(fixture.printer.jobs()[0]);
   const std::string firstPage = bytes.substr(0, bytes.find("<0C>"));
   const size_t printedLines = occurrences(firstPage, "\n");
@@ -172,7 +174,7 @@ TEST(AhnentafelPagesTest, PrinterChartShowsTheNumberOfPagesOfItsJobBelowTheOutpu
     SCOPED_TRACE(c.line);
     LongChart run(c.entries);
     run.console.press(c.keys);
-    run.runAhnentafel();
+    run.runChart(runAhnentafelChart);
     EXPECT_TRUE(run.console.scriptDone());
     const std::string screen =
         run.console.transcript().substr(0, run.console.transcript().find("== colours 1"));
@@ -189,7 +191,7 @@ TEST(AhnentafelPagesTest, PrinterChartShowsTheNumberOfPagesOfItsJobBelowTheOutpu
 struct ChartWithoutPrinter : LongChart {
   ChartWithoutPrinter(int entries, const char* key) : LongChart(entries) {
     console.press(key);
-    runAhnentafel();
+    runChart(runAhnentafelChart);
   }
 };
 
@@ -211,7 +213,7 @@ TEST(AhnentafelPagesTest, AChartOfMoreThanAHundredPagesIsPrintedOnlyWhenTheUserS
     SCOPED_TRACE(c.keys);
     LongChart run(2700);
     run.console.press(c.keys);
-    run.runAhnentafel();
+    run.runChart(runAhnentafelChart);
     EXPECT_TRUE(run.console.scriptDone());
     const std::string& question = run.console.screensAtInput().back();
     EXPECT_NE(question.find("\n\n         The chart will print on 101 pages.\n\n"
@@ -225,9 +227,9 @@ TEST(AhnentafelPagesTest, AChartOfMoreThanAHundredPagesIsPrintedOnlyWhenTheUserS
 
     const ChartFixture& without = c.disk ? toDisk : toScreen;
     EXPECT_EQ(chartScreens(run), chartScreens(without));
-    ASSERT_EQ(run.chartFileExists(), c.disk);
+    ASSERT_EQ(run.chartFileExists("AHNENTAF.TXT"), c.disk);
     if (c.disk) {
-      EXPECT_EQ(run.chartFile(), without.chartFile());
+      EXPECT_EQ(run.chartFile("AHNENTAF.TXT"), without.chartFile("AHNENTAF.TXT"));
     }
     if (c.printed) {
       ASSERT_EQ(run.printer.jobs().size(), 1u);

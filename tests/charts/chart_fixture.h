@@ -28,11 +28,15 @@ struct ChartFixture : RunFixture {
   // The output of a chart to the screen and to `target`.
   ChartOutput outputTo(OutputTarget target) { return ChartOutput(&console, target, recoveringPrinter.get()); }
 
-  // Runs the Ahnentafel chart with what the keyboard holds.
-  void runAhnentafel() { runAhnentafelChart(console, *files, *recoveringPrinter, dataFolder); }
+  // Runs `chart`, a chart of the chart-type menu, with what the keyboard holds.
+  using Chart = AfterChart (*)(Console&, CheckedFileSystem&, CheckedPrinter&, const std::string& dataFolder);
+  AfterChart runChart(Chart chart) { return chart(console, *files, *recoveringPrinter, dataFolder); }
 
-  bool chartFileExists() const { return std::filesystem::exists(data.path() + "AHNENTAF.TXT"); }
-  std::string chartFile() const { return data.read("AHNENTAF.TXT"); }
+  // The chart file `name` of the data folder.
+  bool chartFileExists(std::string_view name) const {
+    return std::filesystem::exists(data.path() + std::string(name));
+  }
+  std::string chartFile(std::string_view name) const { return data.read(std::string(name)); }
 };
 
 // A file kept beside the tests in tests/charts/golden.

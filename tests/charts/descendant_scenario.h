@@ -138,10 +138,10 @@ struct DescendantFixture : ChartFixture {
   }
 
   // Runs the chart with what the keyboard holds.
-  AfterChart run() { return runDescendantChart(console, *files, *recoveringPrinter, dataFolder); }
+  AfterChart run() { return ChartFixture::runChart(runDescendantChart); }
 
-  bool descendantFileExists() const { return std::filesystem::exists(data.path() + "descdat.txt"); }
-  std::string descendantFile() const { return data.read("descdat.txt"); }
+  bool descendantFileExists() const { return chartFileExists("descdat.txt"); }
+  std::string descendantFile() const { return chartFile("descdat.txt"); }
 };
 
 }  // namespace gorven::test
