@@ -61,10 +61,11 @@ bool parseCommandLine(const std::vector<std::string>& arguments, CommandLine* co
 
 std::string usageText() {
   return R"(Usage: gorven [OPTION]...
+       gorven COMMAND [ARGUMENT]...   (gorven help lists the commands)
 Ancestor charts from the files of a PAF genealogy database: an Ahnentafel chart
 and a descendant chart, shown on the screen and, as asked, written to a file in
 the data folder and sent to the printer. Every other choice is asked on the
-console; see gorven(1).
+console; see gorven(1). The commands do the same without the dialogue.
 
 Options:
   --printer NAME       print on the destination NAME instead of the default one

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_start.h"
 #include "app/run_sequence.h"
+#include "commands/commands.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/printing/spooler_printer.h"
 #include "platform/terminal/console_factory.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   using namespace gorven;
   // Before anything is opened, so that no file takes the place of a closed standard descriptor.
   if (!openStandardDescriptors()) return kExitOutputFailed;
+  if (argc > 1 && isCommand(argv[1]))
+    return runCommandOfLine(std::vector<std::string>(argv + 1, argv + argc));
   CommandLine commandLine;
   std::string mistake;
   if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &commandLine, &mistake)) {

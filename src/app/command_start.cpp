@@ -1,0 +1,22 @@
+#include "app/command_start.h"
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "commands/commands.h"
+#include "platform/base/cleanup.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/printing/spooler_printer.h"
+
+namespace gorven {
+
+int runCommandOfLine(const std::vector<std::string>& arguments) {
+  endProgramOnSignals(nullptr);
+  failWritesToClosedPipes();
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem("");
+  CommandContext context{*files, STDOUT_FILENO, STDERR_FILENO, makeSpoolerPrinter};
+  return runCommand(arguments, context);
+}
+
+}  // namespace gorven

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorven {
+
+// An option a command takes: its name as typed ("--base", "-o"), and whether a value follows it.
+struct OptionRule {
+  std::string_view name;
+  bool takesValue = false;
+};
+
+// A command's arguments, read by the rules of its options: "--name value", "--name=value", a flag alone;
+// every other argument is positional, and "--" ends the options.
+class Arguments {
+ public:
+  // Reads `arguments`; a mistake (an unknown option, a missing value) throws CommandFailure with
+  // EX_USAGE and a line that names it.
+  Arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules);
+
+  const std::vector<std::string>& positionals() const { return positionals_; }
+  bool has(std::string_view name) const { return given_.count(std::string(name)) > 0; }
+  // The value of option `name`, when it was given.
+  std::optional<std::string> value(std::string_view name) const;
+
+ private:
+  std::vector<std::string> positionals_;
+  std::map<std::string, std::string, std::less<>> given_;
+};
+
+// Throws CommandFailure with EX_USAGE and `mistake`; the command's runner adds how to see its usage.
+[[noreturn]] void usageMistake(const std::string& mistake);
+
+}  // namespace gorven

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/failure_policy.h"
+#include "platform/files/checked_files.h"
+#include "platform/files/file_system.h"
+
+namespace gorven {
+
+// How the lines of a command's output end: CR LF as in the chart files (and GEDCOM), LF for the lines a
+// command answers with (find, summary, check).
+enum class LineEnd { kCrLf, kLf };
+
+// The file a command writes its output to: `path`, written whole (its lines go to a stand-in beside it,
+// renamed over it when the output is closed, so no link is followed and an unfinished output leaves the
+// old file as it was), or standard output (the descriptor `standardOutput`) when there is no path or it is
+// "-". A file that cannot be created throws CommandFailure with EX_CANTCREAT; later failures go to
+// `policy`.
+std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailurePolicy& policy,
+                                                     const std::optional<std::string>& path,
+                                                     int standardOutput, LineEnd lineEnd = LineEnd::kCrLf);
+
+}  // namespace gorven

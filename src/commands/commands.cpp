@@ -1,0 +1,96 @@
+#include "commands/commands.h"
+
+#include <algorithm>
+#include <span>
+
+#include "commands/arguments.h"
+#include "commands/command_failure.h"
+#include "commands/command_output.h"
+
+namespace gorven {
+namespace {
+
+int runHelp(const std::vector<std::string>& arguments, CommandContext& context);
+
+constexpr Command kHelpCommand{
+    "help",
+    "show the commands, or the usage of one",
+    "Usage: gorven help [COMMAND]\n"
+    "Lists the commands, or shows the usage of COMMAND.\n",
+    runHelp,
+};
+
+// The commands, in the order `gorven help` lists them.
+constexpr const Command* kCommands[] = {&kHelpCommand};
+
+const Command* commandNamed(std::string_view name) {
+  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [&](const Command* command) { return command->name == name; });
+  return found == std::end(kCommands) ? nullptr : *found;
+}
+
+// Writes `text`, whole lines ending in LF, to standard output.
+void writeText(CommandContext& context, std::string_view text) {
+  CommandFailurePolicy policy;
+  const std::unique_ptr<CheckedTextWriter> output =
+      openCommandOutput(context.files, policy, std::nullopt, context.standardOutput, LineEnd::kLf);
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    output->writeLine(text.substr(start, end - start));
+    start = end == std::string_view::npos ? text.size() : end + 1;
+  }
+  output->close();
+}
+
+std::string commandList() {
+  std::string text =
+      "Usage: gorven [--printer NAME] [--print-as raw|text]   the dialogue (see gorven --help)\n"
+      "       gorven COMMAND [ARGUMENT]...\n\nCommands:\n";
+  for (const Command* command : kCommands) {
+    std::string line = "  " + std::string(command->name);
+    line.resize(14, ' ');
+    text += line + std::string(command->summary) + "\n";
+  }
+  return text + "\n'gorven COMMAND --help' shows the usage of a command; gorven(1) describes them all.\n";
+}
+
+int runHelp(const std::vector<std::string>& arguments, CommandContext& context) {
+  if (arguments.size() > 1) usageMistake("help takes one command at most");
+  if (arguments.empty()) {
+    writeText(context, commandList());
+    return kExitDone;
+  }
+  const Command* command = commandNamed(arguments[0]);
+  if (command == nullptr) usageMistake("no command '" + arguments[0] + "'");
+  writeText(context, command->usage);
+  return kExitDone;
+}
+
+bool asksForUsage(std::span<const std::string> arguments) {
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const std::string& argument) { return argument == "--help" || argument == "-h"; });
+}
+
+}  // namespace
+
+bool isCommand(std::string_view word) { return commandNamed(word) != nullptr; }
+
+int runCommand(const std::vector<std::string>& arguments, CommandContext& context) {
+  const Command& command = *commandNamed(arguments.front());
+  const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  try {
+    if (asksForUsage(rest)) {
+      writeText(context, command.usage);
+      return kExitDone;
+    }
+    return command.run(rest, context);
+  } catch (const CommandFailure& failure) {
+    if (!failure.message.empty()) sayOnStandardError(context, "gorven: " + failure.message);
+    if (failure.exitStatus == kExitCommandUsage) {
+      sayOnStandardError(context, "Try 'gorven " + std::string(command.name) + " --help' for its usage.");
+    }
+    return failure.exitStatus;
+  }
+}
+
+}  // namespace gorven

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/command.h"
+
+namespace gorven {
+
+// Whether `word`, the first argument, names a command (help included): the program then runs the command
+// instead of the dialogue.
+bool isCommand(std::string_view word);
+
+// Runs the command `arguments[0]` with the arguments after it and returns its exit status: `gorven help`,
+// `gorven NAME --help`, or the command itself. A command that fails says so in one line on standard error,
+// "gorven: " and its cause, and a mistake on the command line adds how to see the command's usage.
+int runCommand(const std::vector<std::string>& arguments, CommandContext& context);
+
+}  // namespace gorven
