@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <optional>
 #include <string_view>
 
 #include "version.h"
@@ -43,11 +44,12 @@ bool parseCommandLine(const std::vector<std::string>& arguments, CommandLine* co
       commandLine->printer.destination = value;
     } else if (isOption(argument, "--print-as")) {
       if (!optionValue(arguments, &i, "--print-as", &value, error)) return false;
-      if (value != "raw" && value != "text") {
+      const std::optional<PrinterMode> mode = printerModeOfText(value);
+      if (!mode) {
         *error = "option '--print-as' takes raw or text, not '" + value + "'";
         return false;
       }
-      commandLine->printer.mode = value == "raw" ? PrinterMode::kRaw : PrinterMode::kText;
+      commandLine->printer.mode = *mode;
     } else if (argument.starts_with("-")) {
       *error = "unknown option '" + argument + "'";
       return false;

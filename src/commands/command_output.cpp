@@ -12,8 +12,10 @@ std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailureP
   if (!path || *path == "-") {
     file = makeDescriptorWriter(standardOutput, "standard output", lineEnd == LineEnd::kCrLf ? "\r\n" : "\n");
   } else {
-    // Files keep the chart files' line ends, whatever the command.
-    const Status status = files.createTextFile(*path, &file);
+    // Files keep the chart files' line ends, whatever the command. A device or a pipe is written in place:
+    // /dev/null or a named pipe, which replacing would destroy.
+    Status status = files.openDeviceForWriting(*path, "\r\n", &file);
+    if (status.ok() && file == nullptr) status = files.createTextFile(*path, &file);
     if (!status.ok()) throw CommandFailure{kExitCannotCreate, status.message()};
   }
   return std::make_unique<CheckedTextWriter>(std::move(file), policy);

@@ -17,8 +17,8 @@ enum class LineEnd { kCrLf, kLf };
 // The file a command writes its output to: `path`, written whole (its lines go to a stand-in beside it,
 // renamed over it when the output is closed, so no link is followed and an unfinished output leaves the
 // old file as it was), or standard output (the descriptor `standardOutput`) when there is no path or it is
-// "-". A file that cannot be created throws CommandFailure with EX_CANTCREAT; later failures go to
-// `policy`.
+// "-". A character device or a pipe (/dev/null, a named pipe) is written in place, with the lines of a file.
+// A file that cannot be created throws CommandFailure with EX_CANTCREAT; later failures go to `policy`.
 std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailurePolicy& policy,
                                                      const std::optional<std::string>& path,
                                                      int standardOutput, LineEnd lineEnd = LineEnd::kCrLf);

@@ -10,7 +10,18 @@ namespace gorven {
 void removeOnAbnormalEnd(const std::string& absolutePath);
 void forgetOnAbnormalEnd(const std::string& absolutePath);
 
-// Removes every registered file. Safe to call from a signal handler.
+// Folders of the program's own to remove, with the files in them, when the program is killed (a command's
+// private temporary folder), by their absolute paths. Holds a few at once; a path that does not fit is not
+// registered.
+void removeFolderOnAbnormalEnd(const std::string& absolutePath);
+void forgetFolderOnAbnormalEnd(const std::string& absolutePath);
+
+// Removes the files in the folder `path` (not its subfolders) and then the folder, if it is empty then.
+// Nothing is reported. Safe to call from a signal handler.
+void removeFolderAndFiles(const char* path);
+
+// Removes every registered file, then every registered folder with its files. Safe to call from a signal
+// handler.
 void runAbnormalEndCleanup();
 
 // What every signal that ends the program does first: removes the registered files and restores the

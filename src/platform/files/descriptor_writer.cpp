@@ -1,5 +1,9 @@
 #include "platform/files/descriptor_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "platform/base/system_call.h"
@@ -29,6 +33,12 @@ class DescriptorWriter : public TextWriter {
   }
   Status close() override { return drain(); }
 
+  // The descriptor is closed with the writer.
+  void ownDescriptor() { owned_ = true; }
+  ~DescriptorWriter() override {
+    if (owned_) ::close(fd_);
+  }
+
  private:
   // Writes the buffer out; on failure the unwritten bytes stay in it.
   Status drain() {
@@ -42,12 +52,49 @@ class DescriptorWriter : public TextWriter {
   std::string shownName_;
   std::string lineEnd_;
   std::string buffer_;
+  bool owned_ = false;
 };
+
+// What a path names, by its type, for the output of a command.
+enum class Kind { kDevice, kFile, kRefused };
+
+Status refused(const std::string& shownPath) {
+  return Status::IoError(shownPath + ": neither a file nor a character device nor a pipe.");
+}
+
+Kind kindOf(mode_t mode) {
+  if (S_ISCHR(mode) || S_ISFIFO(mode)) return Kind::kDevice;
+  if (S_ISBLK(mode) || S_ISSOCK(mode)) return Kind::kRefused;
+  return Kind::kFile;
+}
 
 }  // namespace
 
 std::unique_ptr<TextWriter> makeDescriptorWriter(int fd, std::string shownName, std::string lineEnd) {
   return std::make_unique<DescriptorWriter>(fd, std::move(shownName), std::move(lineEnd));
+}
+
+Status openDeviceWriter(const std::string& resolvedPath, std::string shownPath, std::string lineEnd,
+                        std::unique_ptr<TextWriter>* file) {
+  file->reset();
+  struct stat info;
+  if (stat(resolvedPath.c_str(), &info) != 0) return Status::OK();
+  const Kind kind = kindOf(info.st_mode);
+  if (kind == Kind::kFile) return Status::OK();
+  if (kind == Kind::kRefused) return refused(shownPath);
+  // A pipe without a reader waits for one, as the shell's redirection does.
+  const int fd =
+      retryOnInterrupt([&] { return ::open(resolvedPath.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC); });
+  if (fd < 0) return PosixError(shownPath, errno);
+  // Whatever took the path's place meanwhile: a regular file is never written in place.
+  if (fstat(fd, &info) != 0 || kindOf(info.st_mode) != Kind::kDevice) {
+    ::close(fd);
+    return refused(shownPath);
+  }
+  auto writer = std::make_unique<DescriptorWriter>(fd, std::move(shownPath), std::move(lineEnd));
+  writer->ownDescriptor();
+  *file = std::move(writer);
+  return Status::OK();
 }
 
 }  // namespace gorven

@@ -12,4 +12,8 @@ namespace gorven {
 // Failures name the descriptor as `shownName` ("standard output").
 std::unique_ptr<TextWriter> makeDescriptorWriter(int fd, std::string shownName, std::string lineEnd);
 
+// The same for a character device or a pipe opened for the writer, which it closes at the end of its life.
+Status openDeviceWriter(const std::string& resolvedPath, std::string shownPath, std::string lineEnd,
+                        std::unique_ptr<TextWriter>* file);
+
 }  // namespace gorven

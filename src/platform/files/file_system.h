@@ -102,6 +102,15 @@ class FileSystem {
   // write ever goes through a link. A file never closed is removed, leaving whatever `path` was as it was.
   virtual Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) = 0;
   virtual Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) = 0;
+  // Opens `path` to be written in place when it names a character device or a pipe (/dev/null, /dev/full,
+  // a named pipe), which take bytes as they come and cannot be replaced whole; each line is followed by
+  // `lineEnd`. Leaves `*file` empty when `path` names no such thing (nothing, a regular file, a folder): it
+  // is then a file to create. A block device or a socket is a failure: neither can be written nor replaced.
+  virtual Status openDeviceForWriting(const std::string& /*path*/, const std::string& /*lineEnd*/,
+                                      std::unique_ptr<TextWriter>* file) {
+    file->reset();
+    return Status::OK();
+  }
   virtual Status deleteFile(const std::string& path) = 0;
   virtual bool fileExists(const std::string& path) = 0;
   // Checks that `folder` is a folder that can be read; NotFound or IoError otherwise.
@@ -149,6 +158,10 @@ class FileSystemWrapper : public FileSystem {
   }
   Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
     return target_.openTextFile(path, file);
+  }
+  Status openDeviceForWriting(const std::string& path, const std::string& lineEnd,
+                              std::unique_ptr<TextWriter>* file) override {
+    return target_.openDeviceForWriting(path, lineEnd, file);
   }
   Status deleteFile(const std::string& path) override { return target_.deleteFile(path); }
   bool fileExists(const std::string& path) override { return target_.fileExists(path); }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/base/cleanup.h"
+#include "platform/files/descriptor_writer.h"
 #include "platform/files/posix_lock.h"
 #include "platform/files/posix_record_file.h"
 #include "platform/files/posix_text_file.h"
@@ -80,6 +81,11 @@ class PosixFileSystem : public FileSystem {
 
   Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
     return openPosixTextFile(named(path), file);
+  }
+
+  Status openDeviceForWriting(const std::string& path, const std::string& lineEnd,
+                              std::unique_ptr<TextWriter>* file) override {
+    return openDeviceWriter(resolve(path), path, lineEnd, file);
   }
 
   Status deleteFile(const std::string& path) override {

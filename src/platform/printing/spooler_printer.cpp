@@ -151,6 +151,12 @@ class SpoolerPrinter : public Printer {
 
 }  // namespace
 
+std::optional<PrinterMode> printerModeOfText(std::string_view text) {
+  if (text == "raw") return PrinterMode::kRaw;
+  if (text == "text") return PrinterMode::kText;
+  return std::nullopt;
+}
+
 std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings) {
   return std::make_unique<SpoolerPrinter>(std::move(settings));
 }

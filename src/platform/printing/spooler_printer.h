@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/printing/printer.h"
 
@@ -16,6 +18,9 @@ enum class PrinterMode {
   // A plain text job that the spooler lays out for the queue's printer (see TextJob).
   kText,
 };
+
+// The mode a --print-as value names: "raw" or "text"; none for any other text.
+std::optional<PrinterMode> printerModeOfText(std::string_view text);
 
 struct SpoolerSettings {
   // The destination's name; empty for the default destination.

@@ -49,5 +49,20 @@ TEST_F(CleanupTest, AMissingRegisteredFileDoesNoHarm) {
   EXPECT_TRUE(folder.listing().empty());
 }
 
+TEST_F(CleanupTest, ARegisteredFolderIsRemovedWithItsFiles) {
+  for (const auto& name : {"private/gorven.idx", "private/.hidden", "kept"}) folder.write(name, "x");
+  removeFolderOnAbnormalEnd(folder.path() + "private");
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"kept"});
+}
+
+TEST_F(CleanupTest, AForgottenFolderIsKept) {
+  folder.write("private/gorven.idx", "x");
+  removeFolderOnAbnormalEnd(folder.path() + "private");
+  forgetFolderOnAbnormalEnd(folder.path() + "private");
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"private", "private/gorven.idx"}));
+}
+
 }  // namespace
 }  // namespace gorven::test

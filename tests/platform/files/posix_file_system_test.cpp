@@ -1,5 +1,6 @@
 #include "platform/files/posix_file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -395,6 +396,39 @@ TEST_F(PosixFileSystemTest, FileInfoGivesSizeAndModificationTime) {
   std::filesystem::create_directories(folder.path() + "data");
   EXPECT_EQ(files->absoluteFolder("data/"), folder.path() + "data/");
   EXPECT_EQ(files->absoluteFolder("./data/../data"), folder.path() + "data/");
+}
+
+// A device or a pipe takes the lines in place; a file, a folder or nothing there is left to be created.
+TEST_F(PosixFileSystemTest, DevicesAndPipesAreOpenedToBeWrittenInPlace) {
+  ASSERT_EQ(mkfifo((folder.path() + "pipe").c_str(), 0600), 0);
+  folder.write("chart.txt", "old");
+  std::filesystem::create_directory(folder.path() + "sub");
+  static const struct {
+    const char* path;
+    bool device;
+  } cases[] = {{"/dev/null", true}, {"pipe", true}, {"chart.txt", false}, {"sub", false}, {"missing", false}};
+  const int reader = ::open((folder.path() + "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  for (const auto& c : cases) {
+    std::unique_ptr<TextWriter> writer;
+    EXPECT_TRUE(files->openDeviceForWriting(c.path, "\r\n", &writer).ok()) << c.path;
+    EXPECT_EQ(writer != nullptr, c.device) << c.path;
+    if (writer == nullptr) continue;
+    EXPECT_TRUE(writer->writeLine("line").ok()) << c.path;
+    EXPECT_TRUE(writer->close().ok()) << c.path;
+  }
+  std::array<char, 16> bytes{};
+  EXPECT_EQ(::read(reader, bytes.data(), bytes.size()), 6);
+  EXPECT_EQ(std::string(bytes.data(), 6), "line\r\n");
+  ::close(reader);
+  EXPECT_EQ(folder.read("chart.txt"), "old");
+}
+
+TEST_F(PosixFileSystemTest, AFullDeviceFailsItsWriteWithTheCause) {
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->openDeviceForWriting("/dev/full", "\n", &writer).ok());
+  ASSERT_NE(writer, nullptr);
+  EXPECT_TRUE(writer->writeLine("line").ok());
+  EXPECT_EQ(writer->close().message(), "/dev/full: No space left on device.");
 }
 
 }  // namespace
