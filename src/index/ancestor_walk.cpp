@@ -6,13 +6,9 @@ namespace gorven {
 
 namespace {
 
-// The parents recorded for an individual; a RIN of 0 for a parent who is missing.
-struct Parents {
-  Rin father;
-  Rin mother;
-};
-
 Rin recordedParent(Rin rin) { return rin.isSomeone() ? rin : Rin(); }
+
+}  // namespace
 
 // Reads only the fields the walk needs: it reads two records for every entry.
 Parents parentsOf(const Database& db, Rin rin) {
@@ -22,11 +18,12 @@ Parents parentsOf(const Database& db, Rin rin) {
   return {recordedParent(couple.husbandRin), recordedParent(couple.wifeRin)};
 }
 
-// Whether a parent recorded for the individual of `number` is left out for a number above 2^52.
 bool leavesOutAParent(uint64_t number, const Parents& parents) {
   return (parents.father.isSomeone() && 2 * number > kLargestAhnentafelNumber) ||
          (parents.mother.isSomeone() && 2 * number + 1 > kLargestAhnentafelNumber);
 }
+
+namespace {
 
 // A mother whose ancestry is still to be walked once her child's father's line is finished.
 struct WaitingMother {

@@ -21,6 +21,20 @@ inline constexpr size_t kRecordedGenerations = 53;
 // the number of paths grow towards 2^52, and the bound keeps such a walk from running for ever.
 inline constexpr uint64_t kIndexEntryBound = uint64_t{1} << 24;
 
+// The parents recorded for an individual; a RIN of 0 for a parent who is missing (a husband or wife field
+// not above 0).
+struct Parents {
+  Rin father;
+  Rin mother;
+};
+
+// The parents of the individual `rin` as the walk reads them: its parents link, then the husband and wife
+// of that marriage. No parents link, no parents.
+Parents parentsOf(const Database& db, Rin rin);
+
+// Whether a parent recorded for the individual of `number` is left out for a number above 2^52.
+bool leavesOutAParent(uint64_t number, const Parents& parents);
+
 struct WalkOutcome {
   uint64_t entries = 0;
   // True when the walk stopped at the bound with further entries to come.

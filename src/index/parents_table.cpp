@@ -1,0 +1,17 @@
+#include "index/parents_table.h"
+
+namespace gorven {
+
+ParentsTable::ParentsTable(const Database& db) : db_(db), parents_(kSlots), read_(kSlots) {}
+
+void ParentsTable::readSlot(int slot) {
+  parents_[static_cast<size_t>(slot)] = parentsOf(db_, Rin(static_cast<float>(slot)));
+  read_[static_cast<size_t>(slot)] = true;
+}
+
+const Parents& ParentsTable::readOther(Rin rin) {
+  other_ = parentsOf(db_, rin);
+  return other_;
+}
+
+}  // namespace gorven
