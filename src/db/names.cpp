@@ -125,15 +125,16 @@ std::optional<int> findName(const Database& db, std::string_view key) {
   return std::nullopt;
 }
 
-std::vector<int> findFoldedName(const Database& db, std::string_view folded) {
+std::vector<int> findFoldedName(const Database& db, std::string_view folded, NameMatch match) {
   std::vector<int> links;
   // A cleaned text holds 1 to 17 characters.
-  if (folded.empty() || folded.size() > kNameTextLength) return links;
+  if ((folded.empty() && match == NameMatch::kWhole) || folded.size() > kNameTextLength) return links;
   const auto records = static_cast<int>(std::min<uint64_t>(nameRecordCount(db), kHighestLink + 1));
   // Record 1 is the file's header and record 2 (link 1) the tree's entry: neither holds a name.
   for (int link = 2; link < records; ++link) {
     const NameText stored = storedText(db, link);
-    const std::string_view text = trimName(stored.text());
+    std::string_view text = trimName(stored.text());
+    if (match == NameMatch::kPrefix) text = text.substr(0, folded.size());
     if (std::equal(text.begin(), text.end(), folded.begin(), folded.end(),
                    [](char a, char b) { return foldedCharacter(a) == b; })) {
       links.push_back(link);

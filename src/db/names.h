@@ -44,9 +44,13 @@ std::string candidateName(const Database& db, int link);
 // Looks `key` (already in upperName capitals) up in the name tree; the link of the record whose cleaned
 // text equals it, or none. Ends with none when the tree's links loop.
 std::optional<int> findName(const Database& db, std::string_view key);
+// Whether a name text matches a typed one whole, or begins with it.
+enum class NameMatch { kWhole, kPrefix };
 // The links, in ascending order, of every name record whose cleaned text, folded, equals `folded` (a text
-// already in foldedName's form): the search's look past the tree. Reads the records of links 2 to 32,767
-// as far as the file holds them: record 1 is the header, link 1 the tree's entry, and no link goes higher.
-std::vector<int> findFoldedName(const Database& db, std::string_view folded);
+// already in foldedName's form), or begins with it: the search's look past the tree. Reads the records of
+// links 2 to 32,767 as far as the file holds them: record 1 is the header, link 1 the tree's entry, and no
+// link goes higher. An empty text matches no whole name, and begins every name.
+std::vector<int> findFoldedName(const Database& db, std::string_view folded,
+                                NameMatch match = NameMatch::kWhole);
 
 }  // namespace gorven

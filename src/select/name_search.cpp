@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
-#include "db/names.h"
 #include "select/candidate.h"
 #include "select/selection_screen.h"
 
@@ -12,26 +10,14 @@ namespace gorven {
 
 namespace {
 
-enum class ScanEnd { kAccepted, kQuit, kExhausted };
-
-struct ScanResult {
-  ScanEnd end = ScanEnd::kExhausted;
-  Rin rin;  // the accepted RIN
-};
-
-// The links of the name records a typed name stands for, in ascending order.
-using NameMatches = std::vector<int>;
-
-struct NameLinks {
-  NameMatches surnames;
-  std::optional<NameMatches> givenNames;  // none when no given name was typed
-};
-
-bool isAmong(int link, const NameMatches& matches) { return std::ranges::binary_search(matches, link); }
+bool isAmong(int link, const std::optional<std::vector<int>>& matches) {
+  return !matches || std::ranges::binary_search(*matches, link);
+}
 
 bool bearsNames(const IndividualRecord& person, const NameLinks& links) {
-  return isAmong(person.surnameLink, links.surnames) &&
-         (!links.givenNames || isAmong(person.givenName1Link, *links.givenNames));
+  return std::ranges::binary_search(links.surnames, person.surnameLink) &&
+         isAmong(person.givenName1Link, links.givenNames) &&
+         isAmong(person.givenName2Link, links.secondGivenNames);
 }
 
 // Records beyond the end of indiv2.dat read as zeros and never bear a name, so the scan stops at the last
@@ -44,63 +30,73 @@ uint64_t lastRinToScan(const Database& db, double highestRin) {
   return static_cast<uint64_t>(highestRin);
 }
 
-ScanResult scan(Console& console, const Database& db, const NameLinks& links, double highestRin) {
-  uint64_t last = lastRinToScan(db, highestRin);
-  for (uint64_t r = 1; r <= last; ++r) {
-    const Rin rin(static_cast<float>(r));
-    IndividualRecord person = readIndividual(db, rin);
-    if (!bearsNames(person, links)) continue;
-    CandidateAnswer answer = offerCandidate(console, db, rin, person, SearchPath::kByName);
-    if (answer == CandidateAnswer::kAccepted) return ScanResult{ScanEnd::kAccepted, rin};
-    if (answer == CandidateAnswer::kSearchAgain) return ScanResult{ScanEnd::kQuit, Rin()};
-  }
-  return ScanResult{};
-}
-
 // The record the name tree holds for `key`; only when it holds none, every record whose text folds to
 // `folded`, so that a name typed in capitals with accents (HÜBENTHAL) finds the stored Hübenthal, whose
-// tree key the code page's capitals do not give.
-NameMatches findMatches(const Database& db, std::string_view key, std::string_view folded) {
+// tree key the code page's capitals do not give. A beginning is sought among all records.
+std::vector<int> findMatches(const Database& db, std::string_view key, std::string_view folded,
+                             NameMatch match) {
+  if (match == NameMatch::kPrefix) return findFoldedName(db, folded, NameMatch::kPrefix);
   if (std::optional<int> link = findName(db, key)) return {*link};
   return findFoldedName(db, folded);
 }
 
-std::optional<NameLinks> findLinks(const Database& db, const NameQuery& query) {
-  NameLinks links{findMatches(db, query.surnameKey, query.foldedSurname), std::nullopt};
-  if (links.surnames.empty()) return std::nullopt;
-  if (!query.shownGivenName.empty()) {
-    links.givenNames = findMatches(db, query.givenNameKey, query.foldedGivenName);
-    if (links.givenNames->empty()) return std::nullopt;
-  }
-  return links;
-}
-
 }  // namespace
 
-NameQuery nameQueryOf(std::string_view surname, std::string_view givenName) {
+NameQuery nameQueryOf(std::string_view surname, std::string_view givenName, NameMatch match) {
   // Only the given name's first letter is made a capital, the display capital, so that a typed ü shows
   // as Ü and not as the character 32 codes below it.
   std::string shownGivenName(givenName);
   if (!shownGivenName.empty()) {
     shownGivenName = displayCapitals(shownGivenName.substr(0, 1)) + shownGivenName.substr(1);
   }
-  return NameQuery{upperName(surname),    upperName(givenName),     foldedName(surname),
-                   foldedName(givenName), displayCapitals(surname), shownGivenName};
+  return NameQuery{upperName(surname),
+                   upperName(givenName),
+                   foldedName(surname),
+                   foldedName(givenName),
+                   displayCapitals(surname),
+                   shownGivenName,
+                   match,
+                   ""};
+}
+
+std::optional<NameLinks> findNameLinks(const Database& db, const NameQuery& query) {
+  NameLinks links{findMatches(db, query.surnameKey, query.foldedSurname, query.match), std::nullopt,
+                  std::nullopt};
+  if (links.surnames.empty()) return std::nullopt;
+  if (!query.shownGivenName.empty()) {
+    links.givenNames = findMatches(db, query.givenNameKey, query.foldedGivenName, query.match);
+    if (links.givenNames->empty()) return std::nullopt;
+  }
+  if (!query.foldedSecondGivenName.empty()) {
+    links.secondGivenNames = findFoldedName(db, query.foldedSecondGivenName);
+    if (links.secondGivenNames->empty()) return std::nullopt;
+  }
+  return links;
+}
+
+void forEachBearer(const Database& db, const NameLinks& links, double highestRin,
+                   const std::function<bool(Rin rin, const IndividualRecord& person)>& visit) {
+  const uint64_t last = lastRinToScan(db, highestRin);
+  for (uint64_t r = 1; r <= last; ++r) {
+    const Rin rin(static_cast<float>(r));
+    const IndividualRecord person = readIndividual(db, rin);
+    if (bearsNames(person, links) && !visit(rin, person)) return;
+  }
 }
 
 std::optional<Rin> searchByName(Console& console, const Database& db, const NameQuery& query,
                                 double highestRin) {
-  if (std::optional<NameLinks> links = findLinks(db, query)) {
+  if (std::optional<NameLinks> links = findNameLinks(db, query)) {
     showSearching(console);
-    ScanResult result = scan(console, db, *links, highestRin);
-    switch (result.end) {
-      case ScanEnd::kAccepted:
-        return result.rin;
-      case ScanEnd::kQuit:
-        return std::nullopt;
-      case ScanEnd::kExhausted:
-        break;
-    }
+    std::optional<Rin> accepted;
+    bool quit = false;
+    forEachBearer(db, *links, highestRin, [&](Rin rin, const IndividualRecord& person) {
+      const CandidateAnswer answer = offerCandidate(console, db, rin, person, SearchPath::kByName);
+      if (answer == CandidateAnswer::kAccepted) accepted = rin;
+      quit = answer == CandidateAnswer::kSearchAgain;
+      return answer == CandidateAnswer::kContinue;
+    });
+    if (accepted || quit) return accepted;
   }
   showNotFound(console, query.shownSurname, query.shownGivenName);
   return std::nullopt;

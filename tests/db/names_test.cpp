@@ -298,6 +298,19 @@ TEST_F(NamesTest, FindFoldedNameGivesEveryTextThatFoldsToTheKeyInLinkOrder) {
   }
 }
 
+TEST_F(NamesTest, FindFoldedNameByItsBeginningGivesEveryTextThatBeginsSoFolded) {
+  write(familyWithSurnames({"Hübenthal", "Hubert", "Hübenthaler", "Ross", " Hub"}));
+  Database db = open();
+  std::vector<int> hub = surnameLinks(db, 1, 3);
+  std::sort(hub.begin(), hub.end());
+  EXPECT_EQ(findFoldedName(db, "HUB", NameMatch::kPrefix), hub);
+  std::vector<int> hubenthal = {surnameLinks(db, 1, 1)[0], surnameLinks(db, 3, 3)[0]};
+  std::sort(hubenthal.begin(), hubenthal.end());
+  EXPECT_EQ(findFoldedName(db, "HUBENTHAL", NameMatch::kPrefix), hubenthal);
+  EXPECT_TRUE(findFoldedName(db, "HUBENTHALERS", NameMatch::kPrefix).empty());
+  EXPECT_EQ(findFoldedName(db, "", NameMatch::kPrefix).size(), 5u) << "every text";
+}
+
 TEST_F(NamesTest, FindFoldedNameReadsNoRecordBeyondTheHighestLink) {
   write(onePerson("Smith", "Anna"));
   patch("name2.dat", 32767 * 21 + 2, "Zorn");  // the record of link 32767
