@@ -8,11 +8,13 @@
 #include "platform/base/cleanup.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/printing/spooler_printer.h"
+#include "platform/terminal/progress_line.h"
 
 namespace gorven {
 
 int runCommandOfLine(const std::vector<std::string>& arguments) {
-  endProgramOnSignals(nullptr);
+  // A signal that ends a command erases its progress line, as the end of its work would have.
+  endProgramOnSignals(eraseProgressLine);
   failWritesToClosedPipes();
   const std::unique_ptr<FileSystem> files = makePosixFileSystem("");
   CommandContext context{*files, STDOUT_FILENO, STDERR_FILENO, makeSpoolerPrinter};

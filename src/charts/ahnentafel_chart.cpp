@@ -53,24 +53,6 @@ void writeGenerationHeading(ChartOutput& output, int generation) {
   output.writeLine(generationHeading(generation, HeadingForm::kPadded));
 }
 
-// Generation G holds the numbers from 2^(G-1) to 2^G - 1. An entry beyond a gap in the numbers advances the
-// generation once and is not listed.
-void listIndex(const Database& db, const AncestorIndex& index, ChartOutput& output, AhnentafelState& state) {
-  int generation = 1;
-  double nextGeneration = 2;  // 2^G, the first number beyond generation G
-  const uint64_t count = indexEntryCount(index);
-  for (uint64_t i = 1; i <= count; ++i) {
-    const IndexEntry entry = readIndexEntry(index, i);
-    if (entry.number >= nextGeneration) {
-      if (generation == kLastGeneration) return;
-      ++generation;
-      nextGeneration *= 2;
-      writeGenerationHeading(output, generation);
-    }
-    if (entry.number < nextGeneration) printAhnentafelBlock(db, output, state, entry);
-  }
-}
-
 // The death line, only when there is a death date or a death place.
 void deathLine(const PersonTexts& person, std::string& line) {
   line.clear();
@@ -98,15 +80,59 @@ void writeLines(ChartOutput& output, const AhnentafelLines& lines) {
   if (!lines.death.empty()) output.writeLine(lines.death);
 }
 
+// A page that holds more than 56 lines is ended, and the next begins with its header.
+void endFullPrinterPage(ChartOutput& output, AhnentafelState& state) {
+  if (!output.target().printer || output.printerLinesOnPage() <= kPageLines) return;
+  for (const std::string& line : ahnentafelPageHeader(state.pageNumber)) output.writePrinterLine(line);
+  output.startPrinterPage(3);
+  ++state.pageNumber;
+}
+
 }  // namespace
 
+AhnentafelListing::AhnentafelListing(const Database& db, ChartOutput& output) : db_(db), output_(output) {
+  writeHeading(output_);
+}
+
+// Generation G holds the numbers from 2^(G-1) to 2^G - 1. An entry beyond a gap in the numbers advances the
+// generation once and is not listed; an entry beyond generation 52 ends the listing.
+bool AhnentafelListing::isListed(double number) {
+  if (ended_) return false;
+  if (number >= nextGeneration_) {
+    if (generation_ == kLastGeneration) {
+      ended_ = true;
+      return false;
+    }
+    ++generation_;
+    nextGeneration_ *= 2;
+    writeGenerationHeading(output_, generation_);
+  }
+  return number < nextGeneration_;
+}
+
+void AhnentafelListing::add(const IndexEntry& entry) {
+  if (isListed(entry.number)) printAhnentafelBlock(db_, output_, state_, entry);
+}
+
+void AhnentafelListing::addReference(const IndexEntry& entry, double lowerNumber) {
+  if (!isListed(entry.number)) return;
+  readPersonTexts(db_, readIndividual(db_, entry.rin), entry.rin, state_.texts);
+  ahnentafelReferenceLine(entry.number, state_.texts, lowerNumber, state_.lines.entry);
+  output_.writeLine(state_.lines.entry);
+  endFullPrinterPage(output_, state_);
+}
+
+void AhnentafelListing::finish() {
+  output_.writeLine("");
+  output_.writeLine(ahnentafelEndLine());
+  writeChartTrailer(output_);
+}
+
 void printAhnentafelChart(const Database& db, const AncestorIndex& index, ChartOutput& output) {
-  AhnentafelState state;
-  writeHeading(output);
-  listIndex(db, index, output, state);
-  output.writeLine("");
-  output.writeLine(ahnentafelEndLine());
-  writeChartTrailer(output);
+  AhnentafelListing listing(db, output);
+  const uint64_t count = indexEntryCount(index);
+  for (uint64_t i = 1; i <= count; ++i) listing.add(readIndexEntry(index, i));
+  listing.finish();
 }
 
 namespace {
@@ -163,11 +189,7 @@ void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelSta
       writeLines(output, state.lines);
     }
   }
-  if (output.target().printer && output.printerLinesOnPage() > kPageLines) {
-    for (const std::string& line : ahnentafelPageHeader(state.pageNumber)) output.writePrinterLine(line);
-    output.startPrinterPage(3);
-    ++state.pageNumber;
-  }
+  endFullPrinterPage(output, state);
 }
 
 std::string ahnentafelHeading() { return std::string(28, ' ') + "AHNENTAFEL CHART"; }
@@ -189,6 +211,20 @@ void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLi
   appendGivenNameG2(lines.entry, person.given1, person.given2);
   appendRinAndBirth(person, " b:", lines.entry);
   deathLine(person, lines.death);
+}
+
+void ahnentafelReferenceLine(double number, const PersonTexts& person, double lowerNumber,
+                             std::string& line) {
+  line.clear();
+  appendNumberInText(line, number);
+  line += "  ";
+  line += person.surname;
+  appendGivenNameG1(line, person.given1);
+  appendGivenNameG2(line, person.given1, person.given2);
+  line += " (";
+  line += person.rin;
+  line += ") see ";
+  appendBareNumber(line, lowerNumber);
 }
 
 void ahnentafelSpouseLines(const PersonTexts& spouse, AhnentafelLines& lines) {

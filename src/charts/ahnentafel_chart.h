@@ -50,6 +50,32 @@ struct AhnentafelState {
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
                           const IndexEntry& entry);
 
+// The chart written on `output` entry by entry, in ascending order of number, from its heading (written
+// when the listing starts) to its trailer: each generation begins with its heading, and an entry beyond
+// generation 52, or beyond a gap in the numbers, is not listed, as printAhnentafelChart lists an index.
+class AhnentafelListing {
+ public:
+  AhnentafelListing(const Database& db, ChartOutput& output);
+  // Lists the entry in full (printAhnentafelBlock).
+  void add(const IndexEntry& entry);
+  // Lists the entry as a reference to `lowerNumber`, the number at which its individual is listed in full:
+  // one line (ahnentafelReferenceLine), the printer page ended as after an entry.
+  void addReference(const IndexEntry& entry, double lowerNumber);
+  // The end line and the chart trailer.
+  void finish();
+
+ private:
+  // Whether an entry of `number` is listed, after the heading of the generation it begins.
+  bool isListed(double number);
+
+  const Database& db_;
+  ChartOutput& output_;
+  AhnentafelState state_;
+  int generation_ = 1;
+  double nextGeneration_ = 2;  // 2^G, the first number beyond generation G
+  bool ended_ = false;
+};
+
 // The chart's lines, built as texts so that the layout can be checked on its own.
 
 std::string ahnentafelHeading();
@@ -61,6 +87,9 @@ std::string ahnentafelEndLine();
 
 // The entry line and, when there is a death date or place, the death line, written into `lines`.
 void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines);
+// The line of a reference, written into `line`: the number and the name as in the entry line, the RIN in
+// parentheses, and the number the individual stands at in full: " 129  HÜBENTHAL, Scholastika (37) see 73".
+void ahnentafelReferenceLine(double number, const PersonTexts& person, double lowerNumber, std::string& line);
 // The spouse's entry line (surname and first given name only) and death line, written into `lines`.
 void ahnentafelSpouseLines(const PersonTexts& spouse, AhnentafelLines& lines);
 // The form-feed line and the header of printer page `pageNumber`.

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <span>
 
+#include "commands/ahnentafel_command.h"
 #include "commands/arguments.h"
 #include "commands/command_failure.h"
 #include "commands/command_output.h"
+#include "commands/descendant_command.h"
+#include "commands/find_command.h"
+#include "commands/summary_command.h"
 
 namespace gorven {
 namespace {
@@ -21,7 +25,8 @@ constexpr Command kHelpCommand{
 };
 
 // The commands, in the order `gorven help` lists them.
-constexpr const Command* kCommands[] = {&kHelpCommand};
+const Command* const kCommands[] = {&kAhnentafelCommand, &kDescendantCommand, &kFindCommand, &kSummaryCommand,
+                                    &kHelpCommand};
 
 const Command* commandNamed(std::string_view name) {
   const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),

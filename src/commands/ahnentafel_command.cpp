@@ -1,0 +1,106 @@
+#include "commands/ahnentafel_command.h"
+
+#include <memory>
+#include <optional>
+
+#include "charts/ahnentafel_chart.h"
+#include "charts/repeated_ancestors.h"
+#include "commands/command_database.h"
+#include "commands/command_output.h"
+#include "commands/command_printer.h"
+#include "commands/command_progress.h"
+#include "commands/person_lookup.h"
+#include "index/ancestor_entries.h"
+
+namespace gorven {
+namespace {
+
+// Every entry in full, in the order of the index.
+void listEveryEntry(AncestorEntries& entries, AhnentafelListing& listing, CommandProgress& progress) {
+  const uint64_t total = entries.counts().entries;
+  uint64_t done = 0;
+  entries.forEach([&](const IndexEntry& entry) {
+    listing.add(entry);
+    progress.entriesWritten("chart", ++done, total);
+  });
+}
+
+// Each ancestor in full once, at the lowest number, and a reference at every further number.
+void listEachAncestorOnce(AncestorEntries& entries, AhnentafelListing& listing, CommandProgress& progress) {
+  RepeatedAncestors repeated;
+  uint64_t done = 0;
+  entries.forEach(
+      [&](const IndexEntry& entry) {
+        if (const std::optional<double> lower = repeated.earlierNumber(entry)) {
+          listing.addReference(entry, *lower);
+        } else {
+          listing.add(entry);
+        }
+        progress.entriesWritten("chart", ++done, 0);
+      },
+      [&](const IndexEntry& entry) { return repeated.listsAbove(entry); });
+}
+
+int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& context) {
+  const Arguments args(arguments, {{"--base", true},
+                                   {"--once"},
+                                   {"-o", true},
+                                   {"--print"},
+                                   {"--printer", true},
+                                   {"--print-as", true},
+                                   {"--quiet"}});
+  CommandDatabase database(context.files, onlyFolder(args.positionals()));
+  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
+  const CommandPrinter printer(args, context, database.policy());
+  CommandProgress progress(context, args);
+  AncestorEntries entries(database.db(), base, kIndexEntryBound,
+                          [&](uint64_t paths) { progress.pathsCounted(paths); });
+
+  // The chart goes where the dialogue's disk file goes, and to the printer as after P.
+  ChartOutput output(nullptr, OutputTarget{printer.get() != nullptr, true}, printer.get());
+  output.useChartFile(
+      openCommandOutput(context.files, database.policy(), args.value("-o"), context.standardOutput));
+  AhnentafelListing listing(database.db(), output);
+  if (args.has("--once")) {
+    listEachAncestorOnce(entries, listing, progress);
+  } else {
+    listEveryEntry(entries, listing, progress);
+  }
+  listing.finish();
+  progress.end();
+  return kExitDone;
+}
+
+}  // namespace
+
+const Command kAhnentafelCommand{
+    "ahnentafel",
+    "the Ahnentafel chart of a base individual",
+    "Usage: gorven ahnentafel FOLDER [--base RIN] [--once] [-o FILE] [--print]\n"
+    "                        [--printer NAME] [--print-as raw|text] [--quiet]\n"
+    "Writes the Ahnentafel chart of the base individual of the database in FOLDER:\n"
+    "every ancestor in number order, generation by generation, the bytes the\n"
+    "dialogue writes to AHNENTAF.TXT (UTF-8, CR LF line ends). Nothing is written to\n"
+    "the working folder.\n"
+    "\n"
+    "  --base RIN           the base individual, number 1 of the chart (RIN 1 unless\n"
+    "                       given)\n"
+    "  --once               each ancestor in full only at the lowest number held;\n"
+    "                       at each further number one line that refers to it\n"
+    "                       (\" 129  SURNAME, Given (37) see 73\"), and the ancestors\n"
+    "                       above it are not listed again\n"
+    "  -o FILE              write the chart to FILE, replaced whole when the chart\n"
+    "                       is done (a device or a pipe is written in place);\n"
+    "                       standard output without -o or with -o -\n"
+    "  --print              also print the chart, as the dialogue's P does\n"
+    "  --printer NAME       print on the destination NAME\n"
+    "  --print-as raw|text  print the old printer's bytes (raw) or plain text\n"
+    "  --quiet              no progress line on standard error\n"
+    "\n"
+    "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, 66 no\n"
+    "database in FOLDER, 69 the printer cannot take the job, 73 FILE cannot be\n"
+    "created, 74 a read or write error.\n",
+    runAhnentafel,
+};
+
+}  // namespace gorven

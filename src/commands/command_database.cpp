@@ -1,0 +1,44 @@
+#include "commands/command_database.h"
+
+#include <memory>
+
+#include "commands/arguments.h"
+
+namespace gorven {
+namespace {
+
+std::string checkedDataFolder(FileSystem& files, const std::string& folder) {
+  if (folder.empty()) usageMistake("the data folder is an empty text");
+  const Status status = files.checkFolder(folder);
+  if (!status.ok()) throw CommandFailure{kExitNoInput, status.message()};
+  return folder.back() == '/' ? folder : folder + "/";
+}
+
+// As the dialogue's presence test: indiv2.dat opened for reading, in any letter case, and not empty.
+void checkIndividualFile(FileSystem& files, const std::string& dataFolder) {
+  const std::string path = files.findInFolder(dataFolder, "indiv2.dat");
+  std::unique_ptr<RecordFile> individuals;
+  Status status =
+      files.openRecordFile(path, kIndividualRecordLength, FileSystem::Access::kReadOnly, &individuals);
+  uint64_t length = 0;
+  if (status.ok()) status = individuals->length(&length);
+  if (!status.ok()) throw CommandFailure{kExitNoInput, status.message()};
+  if (length == 0) throw CommandFailure{kExitNoInput, path + ": the file is empty."};
+}
+
+}  // namespace
+
+CommandDatabase::CommandDatabase(FileSystem& files, const std::string& folder)
+    : files_(files, policy_), dataFolder_(checkedDataFolder(files, folder)) {
+  checkIndividualFile(files, dataFolder_);
+  db_ = openDatabase(files_, dataFolder_);
+  highestRin_ = gorven::highestRin(db_);
+}
+
+const std::string& onlyFolder(const std::vector<std::string>& positionals) {
+  if (positionals.empty()) usageMistake("the data folder is missing");
+  if (positionals.size() > 1) usageMistake("unexpected argument '" + positionals[1] + "'");
+  return positionals[0];
+}
+
+}  // namespace gorven

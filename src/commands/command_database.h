@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "commands/command_failure.h"
+#include "db/database.h"
+#include "platform/files/checked_files.h"
+#include "platform/files/file_system.h"
+
+namespace gorven {
+
+// The database a command reads: the data folder named on its command line, checked as the dialogue's
+// presence test checks it, and its files open for reading, their failures going to the commands' policy.
+class CommandDatabase {
+ public:
+  // Opens the database in `folder`, as typed (a "/" is added). A folder that is not there or cannot be
+  // read, and an indiv2.dat missing, unreadable or empty, throw CommandFailure with EX_NOINPUT and a line
+  // that names the file and the cause.
+  CommandDatabase(FileSystem& files, const std::string& folder);
+  CommandDatabase(const CommandDatabase&) = delete;
+  CommandDatabase& operator=(const CommandDatabase&) = delete;
+
+  const Database& db() const { return db_; }
+  // The data folder, ending in "/".
+  const std::string& dataFolder() const { return dataFolder_; }
+  double highestRin() const { return highestRin_; }
+  FailurePolicy& policy() { return policy_; }
+  CheckedFileSystem& files() { return files_; }
+
+ private:
+  CommandFailurePolicy policy_;
+  CheckedFileSystem files_;
+  std::string dataFolder_;
+  Database db_;
+  double highestRin_ = 0;
+};
+
+// The one positional argument of a command that takes only the data folder; a usage mistake otherwise.
+const std::string& onlyFolder(const std::vector<std::string>& positionals);
+
+}  // namespace gorven

@@ -1,0 +1,27 @@
+#include "commands/command_progress.h"
+
+#include <string>
+
+#include "db/number_text.h"
+
+namespace gorven {
+
+CommandProgress::CommandProgress(const CommandContext& context, const Arguments& arguments)
+    : line_(context.standardError, !arguments.has("--quiet")) {}
+
+void CommandProgress::showPaths(uint64_t paths) {
+  line_.show("gorven: " + groupedCount(paths) + " paths counted");
+}
+
+void CommandProgress::showEntries(std::string_view what, uint64_t done, uint64_t total) {
+  std::string text = "gorven: " + std::string(what);
+  if (total == 0) {
+    text += ": " + groupedCount(done) + " entries written";
+  } else {
+    text += " " + std::to_string(done * 100 / total) + "% written (" + groupedCount(done) + " of " +
+            groupedCount(total) + " entries)";
+  }
+  line_.show(text);
+}
+
+}  // namespace gorven

@@ -1,0 +1,123 @@
+#include "commands/descendant_command.h"
+
+#include <memory>
+#include <optional>
+
+#include "charts/descendant_chart.h"
+#include "commands/command_database.h"
+#include "commands/command_output.h"
+#include "commands/command_printer.h"
+#include "commands/command_progress.h"
+#include "commands/person_lookup.h"
+#include "db/number_text.h"
+#include "index/ancestor_entries.h"
+#include "platform/base/cp437.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/files/private_folder.h"
+
+namespace gorven {
+namespace {
+
+// The option's value; a usage mistake when it is not given.
+std::string required(const Arguments& args, std::string_view option) {
+  std::optional<std::string> value = args.value(option);
+  if (!value) usageMistake("option '" + std::string(option) + "' is missing");
+  return *value;
+}
+
+// A folder of the command's own under the system's temporary folder, for the ancestor index the chart
+// reads, so that nothing is written to the working folder.
+std::unique_ptr<PrivateFolder> makePrivateFolder() {
+  std::unique_ptr<PrivateFolder> folder;
+  const Status status = PrivateFolder::make(&folder);
+  if (!status.ok()) throw CommandFailure{kExitCannotCreate, "no temporary folder: " + status.message()};
+  return folder;
+}
+
+int runDescendant(const std::vector<std::string>& arguments, CommandContext& context) {
+  const Arguments args(arguments, {{"--ancestor", true},
+                                   {"--descendant", true},
+                                   {"--base", true},
+                                   {"--title", true},
+                                   {"-o", true},
+                                   {"--print"},
+                                   {"--printer", true},
+                                   {"--print-as", true},
+                                   {"--quiet"}});
+  CommandDatabase database(context.files, onlyFolder(args.positionals()));
+  const std::string ancestorWho = required(args, "--ancestor");
+  const std::string descendantWho = required(args, "--descendant");
+  const Rin ancestor = individualNamed(context, database, "--ancestor", ancestorWho);
+  const Rin descendant = individualNamed(context, database, "--descendant", descendantWho);
+  const std::optional<std::string> baseText = args.value("--base");
+  const Rin base = baseText ? rinOfOption(database, "--base", *baseText) : descendant;
+  const CommandPrinter printer(args, context, database.policy());
+  CommandProgress progress(context, args);
+
+  // The index the dialogue's chart reads, written where only this command sees it.
+  const std::unique_ptr<PrivateFolder> folder = makePrivateFolder();
+  const std::unique_ptr<FileSystem> privateDisk = makePosixFileSystem(folder->path());
+  CheckedFileSystem privateFiles(*privateDisk, database.policy());
+  {
+    AncestorEntries entries(database.db(), base, kIndexEntryBound,
+                            [&](uint64_t paths) { progress.pathsCounted(paths); });
+    const uint64_t total = entries.counts().entries;
+    writeAncestorIndex(entries, privateFiles,
+                       [&](uint64_t done) { progress.entriesWritten("index", done, total); });
+  }
+  progress.end();
+  const AncestorIndex index = openAncestorIndex(privateFiles);
+  const std::optional<LineOfDescent> line = findLineOfDescent(index, ancestor, descendant);
+  if (!line) {
+    sayOnStandardError(context, "gorven: individual " + bareNumber(descendant.value()) +
+                                    " is not a descendant of " + bareNumber(ancestor.value()) +
+                                    " in the ancestor index of base RIN " + bareNumber(base.value()));
+    return kExitAnswerIsNo;
+  }
+
+  // The chart goes where the dialogue's disk file goes, and to the printer as after B.
+  ChartOutput output(nullptr, OutputTarget{printer.get() != nullptr, true}, printer.get());
+  output.useChartFile(
+      openCommandOutput(context.files, database.policy(), args.value("-o"), context.standardOutput));
+  // The index holds every person of a line it was found in, so the chart is always complete.
+  printDescentChart(database.db(), index, output, *line, descendant,
+                    utf8ToCp437(args.value("--title").value_or("")));
+  return kExitDone;
+}
+
+}  // namespace
+
+const Command kDescendantCommand{
+    "descendant",
+    "the descendant chart of a line of descent",
+    "Usage: gorven descendant FOLDER --ancestor WHO --descendant WHO [--base RIN]\n"
+    "                         [--title TEXT] [-o FILE] [--print] [--printer NAME]\n"
+    "                         [--print-as raw|text] [--quiet]\n"
+    "Writes the descendant chart of the line from the ancestor down to the\n"
+    "descendant in the database in FOLDER, the bytes the dialogue writes to\n"
+    "descdat.txt (UTF-8, CR LF line ends) for the same choices and title. WHO is a\n"
+    "RIN or a name as the charts write names, SURNAME or \"SURNAME, Given\" (see\n"
+    "gorven find); a name must name one individual. Nothing is written to the\n"
+    "working folder.\n"
+    "\n"
+    "  --ancestor WHO       the first individual of the line\n"
+    "  --descendant WHO     the last individual of the line\n"
+    "  --base RIN           the base individual of the ancestor index the line is\n"
+    "                       sought in (the descendant unless given)\n"
+    "  --title TEXT         the chart's title (none unless given)\n"
+    "  -o FILE              write the chart to FILE, replaced whole when the chart\n"
+    "                       is done (a device or a pipe is written in place);\n"
+    "                       standard output without -o or with -o -\n"
+    "  --print              also print the chart, as the dialogue's B does\n"
+    "  --printer NAME       print on the destination NAME\n"
+    "  --print-as raw|text  print the old printer's bytes (raw) or plain text\n"
+    "  --quiet              no progress line on standard error\n"
+    "\n"
+    "Exit status: 0 done, 1 not a descendant, 64 a usage mistake, 65 no individual\n"
+    "has the RIN or a name names nobody or several (listed on standard error), 66\n"
+    "no database in FOLDER, 69 the printer cannot take the job, 73 FILE cannot be\n"
+    "created, 74 a read or write error.\n",
+    runDescendant,
+};
+
+}  // namespace gorven

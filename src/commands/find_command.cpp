@@ -1,0 +1,65 @@
+#include "commands/find_command.h"
+
+#include "commands/arguments.h"
+#include "commands/command_database.h"
+#include "commands/command_output.h"
+#include "commands/json_text.h"
+#include "commands/person_lookup.h"
+
+namespace gorven {
+namespace {
+
+std::string textLine(const ListedPerson& person) {
+  return person.rin + "\t" + person.name + "\t" + person.birth + "\t" + person.death;
+}
+
+std::string jsonLine(const ListedPerson& person) {
+  std::string json = "{\"rin\":" + person.rin + ",";
+  appendJsonMember(json, "name", person.name);
+  json += ',';
+  appendJsonMember(json, "birth", person.birth);
+  json += ',';
+  appendJsonMember(json, "death", person.death);
+  return json + "}";
+}
+
+int runFind(const std::vector<std::string>& arguments, CommandContext& context) {
+  const Arguments args(arguments, {{"--json"}});
+  if (args.positionals().size() < 2)
+    usageMistake(args.positionals().empty() ? "the data folder is missing" : "the name is missing");
+  if (args.positionals().size() > 2) usageMistake("unexpected argument '" + args.positionals()[2] + "'");
+  CommandDatabase database(context.files, args.positionals()[0]);
+  const std::unique_ptr<CheckedTextWriter> output =
+      openCommandOutput(context.files, database.policy(), std::nullopt, context.standardOutput, LineEnd::kLf);
+  const bool json = args.has("--json");
+  bool found = false;
+  forEachIndividualNamed(database, args.positionals()[1], [&](Rin rin, const IndividualRecord& person) {
+    const ListedPerson listed = listedPerson(database.db(), rin, person);
+    output->writeLine(json ? jsonLine(listed) : textLine(listed));
+    found = true;
+  });
+  output->close();
+  return found ? kExitDone : kExitAnswerIsNo;
+}
+
+}  // namespace
+
+const Command kFindCommand{
+    "find",
+    "find people by name: RIN, name, birth and death",
+    "Usage: gorven find FOLDER NAME [--json]\n"
+    "Lists everyone of the database in FOLDER whom the dialogue's name search offers\n"
+    "for NAME, one line each: RIN, name, birth date and death date, tab separated.\n"
+    "NAME is written as the charts write names, SURNAME or \"SURNAME, Given\", and\n"
+    "found as the dialogue finds it, also without regard to case and accents. A\n"
+    "trailing * finds the names that begin so (\"AMB*\", \"AMBRUNNER, Jo*\"); a RIN\n"
+    "finds that individual.\n"
+    "\n"
+    "  --json    one JSON object a line: {\"rin\":..,\"name\":..,\"birth\":..,\"death\":..}\n"
+    "\n"
+    "Exit status: 0 someone found, 1 nobody found, 64 a usage mistake, 66 no\n"
+    "database in FOLDER, 74 a read or write error.\n",
+    runFind,
+};
+
+}  // namespace gorven

@@ -1,0 +1,130 @@
+#include "commands/person_lookup.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "charts/person_texts.h"
+#include "commands/arguments.h"
+#include "db/names.h"
+#include "db/number_text.h"
+#include "platform/base/cp437.h"
+#include "select/name_search.h"
+
+namespace gorven {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+// A date's text with the blank before it dropped and each run of blanks taken as one.
+std::string plainDate(std::string_view date) {
+  std::string plain;
+  for (char c : trimmed(date)) {
+    if (c != ' ' || plain.back() != ' ') plain += c;
+  }
+  return plain;
+}
+
+// A name as typed on the command line, in code page 437.
+struct TypedName {
+  std::string surname;
+  std::string givenName;
+  NameMatch match = NameMatch::kWhole;
+};
+
+TypedName typedNameOf(std::string_view name) {
+  TypedName typed;
+  if (name.ends_with('*')) {
+    typed.match = NameMatch::kPrefix;
+    name.remove_suffix(1);
+  }
+  if (name.find('*') != std::string_view::npos) usageMistake("a '*' stands only at the end of a name");
+  const size_t comma = name.find(',');
+  typed.surname = utf8ToCp437(trimmed(name.substr(0, comma)));
+  if (comma != std::string_view::npos) typed.givenName = utf8ToCp437(trimmed(name.substr(comma + 1)));
+  return typed;
+}
+
+// The name records of the typed name; a given name of words that no record holds whole as the first
+// given name and the rest.
+std::optional<NameLinks> linksOf(const Database& db, const TypedName& typed) {
+  std::optional<NameLinks> links =
+      findNameLinks(db, nameQueryOf(typed.surname, typed.givenName, typed.match));
+  const size_t blank = typed.givenName.find(' ');
+  if (links || typed.match == NameMatch::kPrefix || blank == std::string::npos) return links;
+  NameQuery query = nameQueryOf(typed.surname, typed.givenName.substr(0, blank));
+  query.foldedSecondGivenName = foldedName(trimmed(std::string_view(typed.givenName).substr(blank)));
+  return findNameLinks(db, query);
+}
+
+std::string rinRange(const CommandDatabase& database) {
+  return "the RINs go from 1 to " + bareNumber(database.highestRin());
+}
+
+}  // namespace
+
+bool isRinText(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+Rin rinOfOption(const CommandDatabase& database, std::string_view option, const std::string& text) {
+  if (!isRinText(text)) {
+    usageMistake("option '" + std::string(option) + "' takes a RIN (digits), not '" + text + "'");
+  }
+  const Rin rin = rinOfText(text);
+  if (!(rin.value() >= 1 && rin.value() <= database.highestRin())) {
+    throw CommandFailure{kExitBadData, std::string(option) + " " + text + ": no individual has that RIN (" +
+                                           rinRange(database) + ")"};
+  }
+  return rin;
+}
+
+ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& person) {
+  const PersonTexts texts = readPersonTexts(db, person, rin);
+  std::string name = texts.surname;
+  appendGivenNameG1(name, texts.given1);
+  appendGivenNameG2(name, texts.given1, texts.given2);
+  return ListedPerson{texts.rin, cp437ToUtf8(name), cp437ToUtf8(plainDate(texts.birth)),
+                      cp437ToUtf8(plainDate(texts.death))};
+}
+
+void forEachIndividualNamed(const CommandDatabase& database, std::string_view name,
+                            const std::function<void(Rin rin, const IndividualRecord& person)>& visit) {
+  const Database& db = database.db();
+  if (isRinText(name)) {
+    const Rin rin = rinOfText(name);
+    if (rin.value() >= 1 && rin.value() <= database.highestRin()) visit(rin, readIndividual(db, rin));
+    return;
+  }
+  const std::optional<NameLinks> links = linksOf(db, typedNameOf(name));
+  if (!links) return;
+  forEachBearer(db, *links, database.highestRin(), [&](Rin rin, const IndividualRecord& person) {
+    visit(rin, person);
+    return true;
+  });
+}
+
+Rin individualNamed(const CommandContext& context, const CommandDatabase& database, std::string_view option,
+                    const std::string& who) {
+  const std::string asked = std::string(option) + " " + who;
+  if (isRinText(who)) return rinOfOption(database, option, who);
+  std::vector<Rin> found;
+  std::vector<std::string> lines;
+  forEachIndividualNamed(database, who, [&](Rin rin, const IndividualRecord& person) {
+    found.push_back(rin);
+    const ListedPerson listed = listedPerson(database.db(), rin, person);
+    lines.push_back("  " + listed.rin + "\t" + listed.name + "\t" + listed.birth);
+  });
+  if (found.size() == 1) return found.front();
+  if (found.empty()) throw CommandFailure{kExitBadData, asked + ": nobody bears that name"};
+  sayOnStandardError(context, "gorven: " + asked + ": " + std::to_string(found.size()) +
+                                  " individuals bear that name; give the RIN of one:");
+  for (const std::string& line : lines) sayOnStandardError(context, line);
+  throw CommandFailure{kExitBadData, ""};
+}
+
+}  // namespace gorven

@@ -1,0 +1,185 @@
+#include "commands/summary_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <vector>
+
+#include "commands/command_database.h"
+#include "commands/command_output.h"
+#include "commands/command_progress.h"
+#include "commands/json_text.h"
+#include "commands/person_lookup.h"
+#include "db/number_text.h"
+#include "index/ancestor_entries.h"
+
+namespace gorven {
+namespace {
+
+constexpr size_t kMostPathsShown = 10;
+
+// What the summary tells, gathered from the counts and the database.
+struct Summary {
+  ListedPerson base;
+  const AncestryCounts* counts = nullptr;
+  bool limited = false;
+  // The ancestors reached by the most paths, the lower number first among equals, with their names.
+  std::vector<std::pair<AncestryCounts::Ancestor, std::string>> mostPaths;
+};
+
+Summary summaryOf(const Database& db, const AncestorEntries& entries) {
+  Summary summary;
+  summary.base = listedPerson(db, entries.baseRin(), readIndividual(db, entries.baseRin()));
+  summary.counts = &entries.counts();
+  summary.limited = entries.limited();
+  std::vector<AncestryCounts::Ancestor> ancestors = entries.counts().ancestors;
+  const auto shown = std::min(ancestors.size(), kMostPathsShown);
+  std::partial_sort(ancestors.begin(), ancestors.begin() + static_cast<std::ptrdiff_t>(shown),
+                    ancestors.end(),
+                    [](const AncestryCounts::Ancestor& a, const AncestryCounts::Ancestor& b) {
+                      return a.paths != b.paths ? a.paths > b.paths : a.lowestNumber < b.lowestNumber;
+                    });
+  for (size_t i = 0; i < shown; ++i) {
+    const Rin rin = ancestors[i].rin;
+    summary.mostPaths.emplace_back(ancestors[i], listedPerson(db, rin, readIndividual(db, rin)).name);
+  }
+  return summary;
+}
+
+// 2^(g - 1), the ancestors generation g can hold, counted from 1 for the base individual.
+uint64_t possiblePaths(size_t g) { return uint64_t{1} << (g - 1); }
+
+// The share of the generation's paths that lead to someone reached by another path too.
+double collapse(const AncestryCounts::Generation& generation) {
+  return 1 - static_cast<double>(generation.people) / static_cast<double>(generation.paths);
+}
+
+std::string fixed(double value, int decimals) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  return std::string(text, result.ptr);
+}
+
+std::string rightAligned(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::vector<std::string> textLines(const Summary& summary) {
+  const AncestryCounts& counts = *summary.counts;
+  std::vector<std::string> lines = {
+      "Base individual: " + summary.base.rin + "  " + summary.base.name +
+          (summary.base.birth.empty() ? "" : "  b: " + summary.base.birth),
+      "Paths (index entries): " + groupedCount(counts.entries),
+      "Distinct ancestors: " + groupedCount(counts.ancestors.size()),
+      "Generations reached: " + std::to_string(counts.generations.size()),
+      "Paths beyond generation 52, not in the index: " + groupedCount(counts.pathsBeyondLargestNumber),
+  };
+  if (summary.limited)
+    lines.push_back("The index is limited to " + groupedCount(counts.entries) + " entries.");
+  lines.emplace_back();
+  lines.push_back("Generation       Paths  People               Possible  Collapse");
+  for (size_t g = 1; g <= counts.generations.size(); ++g) {
+    const AncestryCounts::Generation& generation = counts.generations[g - 1];
+    lines.push_back(rightAligned(std::to_string(g), 10) + rightAligned(groupedCount(generation.paths), 12) +
+                    rightAligned(groupedCount(generation.people), 8) +
+                    rightAligned(groupedCount(possiblePaths(g)), 23) +
+                    rightAligned(fixed(100 * collapse(generation), 1) + "%", 10));
+  }
+  lines.emplace_back();
+  lines.push_back("Reached by the most paths:");
+  lines.push_back("     RIN       Paths  Lowest number  Name");
+  for (const auto& [ancestor, name] : summary.mostPaths) {
+    lines.push_back(rightAligned(bareNumber(ancestor.rin.value()), 8) +
+                    rightAligned(groupedCount(ancestor.paths), 12) +
+                    rightAligned(groupedCount(ancestor.lowestNumber), 15) + "  " + name);
+  }
+  return lines;
+}
+
+std::string jsonLine(const Summary& summary) {
+  const AncestryCounts& counts = *summary.counts;
+  std::string json = "{\"base\":{\"rin\":" + summary.base.rin + ",";
+  appendJsonMember(json, "name", summary.base.name);
+  json += ',';
+  appendJsonMember(json, "birth", summary.base.birth);
+  json += "},";
+  appendJsonMember(json, "paths", counts.entries);
+  json += ',';
+  appendJsonMember(json, "ancestors", counts.ancestors.size());
+  json += ',';
+  appendJsonMember(json, "generations", counts.generations.size());
+  json += ',';
+  appendJsonMember(json, "pathsBeyondGeneration52", counts.pathsBeyondLargestNumber);
+  json += ",\"limited\":" + std::string(summary.limited ? "true" : "false") + ",\"byGeneration\":[";
+  for (size_t g = 1; g <= counts.generations.size(); ++g) {
+    const AncestryCounts::Generation& generation = counts.generations[g - 1];
+    if (g > 1) json += ',';
+    json += '{';
+    appendJsonMember(json, "generation", g);
+    json += ',';
+    appendJsonMember(json, "paths", generation.paths);
+    json += ',';
+    appendJsonMember(json, "people", generation.people);
+    json += ',';
+    appendJsonMember(json, "possible", possiblePaths(g));
+    json += ",\"collapse\":" + fixed(collapse(generation), 4) + "}";
+  }
+  json += "],\"mostPaths\":[";
+  for (size_t i = 0; i < summary.mostPaths.size(); ++i) {
+    const auto& [ancestor, name] = summary.mostPaths[i];
+    if (i > 0) json += ',';
+    json += "{\"rin\":" + bareNumber(ancestor.rin.value()) + ",";
+    appendJsonMember(json, "name", name);
+    json += ',';
+    appendJsonMember(json, "paths", ancestor.paths);
+    json += ',';
+    appendJsonMember(json, "lowestNumber", ancestor.lowestNumber);
+    json += '}';
+  }
+  return json + "]}";
+}
+
+int runSummary(const std::vector<std::string>& arguments, CommandContext& context) {
+  const Arguments args(arguments, {{"--base", true}, {"--json"}, {"--quiet"}});
+  CommandDatabase database(context.files, onlyFolder(args.positionals()));
+  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
+  CommandProgress progress(context, args);
+  const AncestorEntries entries(database.db(), base, kIndexEntryBound,
+                                [&](uint64_t paths) { progress.pathsCounted(paths); });
+  progress.end();
+  const Summary summary = summaryOf(database.db(), entries);
+  const std::unique_ptr<CheckedTextWriter> output =
+      openCommandOutput(context.files, database.policy(), std::nullopt, context.standardOutput, LineEnd::kLf);
+  if (args.has("--json")) {
+    output->writeLine(jsonLine(summary));
+  } else {
+    for (const std::string& line : textLines(summary)) output->writeLine(line);
+  }
+  output->close();
+  return kExitDone;
+}
+
+}  // namespace
+
+const Command kSummaryCommand{
+    "summary",
+    "what the ancestry of a base individual holds, counted",
+    "Usage: gorven summary FOLDER [--base RIN] [--json] [--quiet]\n"
+    "Counts the ancestor index of the base individual of the database in FOLDER:\n"
+    "its paths (the index's entries, the base's own included), the distinct\n"
+    "ancestors and the generations reached; for each generation the paths, the\n"
+    "distinct people, the 2^(g-1) possible and the pedigree collapse (the share of\n"
+    "the paths that lead to someone a path of the generation reached already);\n"
+    "the ten ancestors reached by the most paths with their lowest numbers; and the\n"
+    "paths beyond generation 52, which the index leaves out.\n"
+    "\n"
+    "  --base RIN   the base individual (RIN 1 unless given)\n"
+    "  --json       one JSON object instead of the text\n"
+    "  --quiet      no progress line on standard error\n"
+    "\n"
+    "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, 66 no\n"
+    "database in FOLDER, 74 a read or write error.\n",
+    runSummary,
+};
+
+}  // namespace gorven
