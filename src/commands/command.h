@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ struct CommandContext {
   FileSystem& files;
   int standardOutput;
   int standardError;
-  std::unique_ptr<Printer> (*makePrinter)(SpoolerSettings settings);
+  std::function<std::unique_ptr<Printer>(SpoolerSettings settings)> makePrinter;
 };
 
 // One command of the command line.

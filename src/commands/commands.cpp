@@ -49,14 +49,16 @@ void writeText(CommandContext& context, std::string_view text) {
 
 std::string commandList() {
   std::string text =
-      "Usage: gorven [--printer NAME] [--print-as raw|text]   the dialogue (see gorven --help)\n"
-      "       gorven COMMAND [ARGUMENT]...\n\nCommands:\n";
+      "Usage: gorven [--printer NAME] [--print-as raw|text]   the dialogue\n"
+      "       gorven COMMAND [ARGUMENT]...                    a command\n\nCommands:\n";
   for (const Command* command : kCommands) {
     std::string line = "  " + std::string(command->name);
     line.resize(14, ' ');
     text += line + std::string(command->summary) + "\n";
   }
-  return text + "\n'gorven COMMAND --help' shows the usage of a command; gorven(1) describes them all.\n";
+  return text +
+         "\n'gorven COMMAND --help' shows a command's usage, 'gorven --help' the dialogue's;\n"
+         "gorven(1) tells more.\n";
 }
 
 int runHelp(const std::vector<std::string>& arguments, CommandContext& context) {

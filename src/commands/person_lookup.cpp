@@ -29,35 +29,42 @@ std::string plainDate(std::string_view date) {
   return plain;
 }
 
-// A name as typed on the command line, in code page 437.
-struct TypedName {
-  std::string surname;
-  std::string givenName;
+// One part of a typed name, in code page 437: "*" at its end asks for the names that begin with it.
+struct TypedPart {
+  std::string text;
   NameMatch match = NameMatch::kWhole;
 };
 
-TypedName typedNameOf(std::string_view name) {
-  TypedName typed;
-  if (name.ends_with('*')) {
+TypedPart typedPartOf(std::string_view part) {
+  part = trimmed(part);
+  TypedPart typed;
+  if (part.ends_with('*')) {
     typed.match = NameMatch::kPrefix;
-    name.remove_suffix(1);
+    part = trimmed(part.substr(0, part.size() - 1));
   }
-  if (name.find('*') != std::string_view::npos) usageMistake("a '*' stands only at the end of a name");
-  const size_t comma = name.find(',');
-  typed.surname = utf8ToCp437(trimmed(name.substr(0, comma)));
-  if (comma != std::string_view::npos) typed.givenName = utf8ToCp437(trimmed(name.substr(comma + 1)));
+  if (part.find('*') != std::string_view::npos) usageMistake("a '*' stands only at the end of a name");
+  typed.text = utf8ToCp437(part);
   return typed;
 }
 
-// The name records of the typed name; a given name of words that no record holds whole as the first
-// given name and the rest.
-std::optional<NameLinks> linksOf(const Database& db, const TypedName& typed) {
-  std::optional<NameLinks> links =
-      findNameLinks(db, nameQueryOf(typed.surname, typed.givenName, typed.match));
-  const size_t blank = typed.givenName.find(' ');
-  if (links || typed.match == NameMatch::kPrefix || blank == std::string::npos) return links;
-  NameQuery query = nameQueryOf(typed.surname, typed.givenName.substr(0, blank));
-  query.foldedSecondGivenName = foldedName(trimmed(std::string_view(typed.givenName).substr(blank)));
+NameQuery queryOf(const TypedPart& surname, const TypedPart& givenName) {
+  NameQuery query = nameQueryOf(surname.text, givenName.text);
+  query.surnameMatch = surname.match;
+  query.givenNameMatch = givenName.match;
+  return query;
+}
+
+// The name records of the name, its surname before the comma; a given name of words that no record holds
+// whole as the first given name and the second.
+std::optional<NameLinks> linksOf(const Database& db, std::string_view name) {
+  const size_t comma = name.find(',');
+  const TypedPart surname = typedPartOf(name.substr(0, comma));
+  const TypedPart givenName = typedPartOf(comma == std::string_view::npos ? "" : name.substr(comma + 1));
+  std::optional<NameLinks> links = findNameLinks(db, queryOf(surname, givenName));
+  const size_t blank = givenName.text.find(' ');
+  if (links || givenName.match == NameMatch::kPrefix || blank == std::string::npos) return links;
+  NameQuery query = queryOf(surname, TypedPart{givenName.text.substr(0, blank)});
+  query.foldedSecondGivenName = foldedName(trimmed(std::string_view(givenName.text).substr(blank)));
   return findNameLinks(db, query);
 }
 
@@ -100,7 +107,7 @@ void forEachIndividualNamed(const CommandDatabase& database, std::string_view na
     if (rin.value() >= 1 && rin.value() <= database.highestRin()) visit(rin, readIndividual(db, rin));
     return;
   }
-  const std::optional<NameLinks> links = linksOf(db, typedNameOf(name));
+  const std::optional<NameLinks> links = linksOf(db, name);
   if (!links) return;
   forEachBearer(db, *links, database.highestRin(), [&](Rin rin, const IndividualRecord& person) {
     visit(rin, person);

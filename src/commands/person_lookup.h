@@ -32,9 +32,9 @@ ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& p
 // Hands every individual that `name` (UTF-8) stands for to `visit`, in ascending RIN order: a RIN (the one
 // individual), or a name as the charts write it, "SURNAME" or "SURNAME, Given", found as the dialogue's
 // name search finds it (the name tree, then without regard to case and accents). A given name of several
-// words that no name record holds whole is taken as the first given name and the second. A trailing "*"
-// stands for the names that begin so: the surname, and the given name when there is one, each without
-// regard to case and accents. A "*" anywhere else is a usage mistake.
+// words that no name record holds whole is taken as the first given name and the second. A "*" at the end
+// of the surname or of the given name stands for the names that begin so, without regard to case and
+// accents ("AMB*", "AMBRUNNER, Jo*", "AMB*, Jo*"); a "*" anywhere else is a usage mistake.
 void forEachIndividualNamed(const CommandDatabase& database, std::string_view name,
                             const std::function<void(Rin rin, const IndividualRecord& person)>& visit);
 

@@ -42,29 +42,29 @@ std::vector<int> findMatches(const Database& db, std::string_view key, std::stri
 
 }  // namespace
 
-NameQuery nameQueryOf(std::string_view surname, std::string_view givenName, NameMatch match) {
+NameQuery nameQueryOf(std::string_view surname, std::string_view givenName) {
   // Only the given name's first letter is made a capital, the display capital, so that a typed ü shows
   // as Ü and not as the character 32 codes below it.
   std::string shownGivenName(givenName);
   if (!shownGivenName.empty()) {
     shownGivenName = displayCapitals(shownGivenName.substr(0, 1)) + shownGivenName.substr(1);
   }
-  return NameQuery{upperName(surname),
-                   upperName(givenName),
-                   foldedName(surname),
-                   foldedName(givenName),
-                   displayCapitals(surname),
-                   shownGivenName,
-                   match,
-                   ""};
+  NameQuery query;
+  query.surnameKey = upperName(surname);
+  query.givenNameKey = upperName(givenName);
+  query.foldedSurname = foldedName(surname);
+  query.foldedGivenName = foldedName(givenName);
+  query.shownSurname = displayCapitals(surname);
+  query.shownGivenName = shownGivenName;
+  return query;
 }
 
 std::optional<NameLinks> findNameLinks(const Database& db, const NameQuery& query) {
-  NameLinks links{findMatches(db, query.surnameKey, query.foldedSurname, query.match), std::nullopt,
+  NameLinks links{findMatches(db, query.surnameKey, query.foldedSurname, query.surnameMatch), std::nullopt,
                   std::nullopt};
   if (links.surnames.empty()) return std::nullopt;
   if (!query.shownGivenName.empty()) {
-    links.givenNames = findMatches(db, query.givenNameKey, query.foldedGivenName, query.match);
+    links.givenNames = findMatches(db, query.givenNameKey, query.foldedGivenName, query.givenNameMatch);
     if (links.givenNames->empty()) return std::nullopt;
   }
   if (!query.foldedSecondGivenName.empty()) {

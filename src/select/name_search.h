@@ -22,14 +22,14 @@ struct NameQuery {
   std::string shownSurname;    // in display capitals
   std::string shownGivenName;  // as typed, its first letter a capital
   // Whole names, as the dialogue seeks them, or names that begin with the typed ones (folded).
-  NameMatch match = NameMatch::kWhole;
+  NameMatch surnameMatch = NameMatch::kWhole;
+  NameMatch givenNameMatch = NameMatch::kWhole;
   // A second given name, folded, that the individuals' second given name must be; empty for any. The
   // dialogue asks for none.
   std::string foldedSecondGivenName;
 };
 
-NameQuery nameQueryOf(std::string_view surname, std::string_view givenName,
-                      NameMatch match = NameMatch::kWhole);
+NameQuery nameQueryOf(std::string_view surname, std::string_view givenName);
 
 // The links of the name records a query's names stand for, each in ascending order.
 struct NameLinks {

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -8,8 +6,7 @@
 #include "commands/arguments.h"
 #include "commands/command_failure.h"
 #include "commands/commands.h"
-#include "platform/files/posix_file_system.h"
-#include "tests/support/temp_folder.h"
+#include "tests/commands/command_run.h"
 
 namespace gorven::test {
 namespace {
@@ -46,40 +43,45 @@ TEST(ArgumentsTest, MistakesAreUsageFailuresThatNameThem) {
   }
 }
 
-// A command's run with its standard output and error in files of a temporary folder.
-struct CommandRun {
-  explicit CommandRun(const std::vector<std::string>& arguments) {
-    const int out = ::open((folder.path() + "out").c_str(), O_WRONLY | O_CREAT, 0600);
-    const int err = ::open((folder.path() + "err").c_str(), O_WRONLY | O_CREAT, 0600);
-    const std::unique_ptr<FileSystem> files = makePosixFileSystem(folder.path());
-    CommandContext context{*files, out, err, nullptr};
-    status = runCommand(arguments, context);
-    ::close(out);
-    ::close(err);
-  }
-  std::string output() const { return folder.read("out"); }
-  std::string errors() const { return folder.read("err"); }
-
-  TempFolder folder;
-  int status = -1;
-};
+// Runs a command in a working folder of its own.
+CommandRun helpRun(const std::vector<std::string>& arguments) {
+  return CommandRun(TempFolder().path(), arguments);
+}
 
 TEST(CommandsTest, HelpListsTheCommandsAndShowsTheUsageOfOne) {
-  const CommandRun list({"help"});
+  const CommandRun list = helpRun({"help"});
   EXPECT_EQ(list.status, kExitDone);
   EXPECT_NE(list.output().find("\n  help        show the commands, or the usage of one\n"),
             std::string::npos);
-  const CommandRun usage({"help", "help"});
+  const CommandRun usage = helpRun({"help", "help"});
   EXPECT_EQ(usage.output(),
             "Usage: gorven help [COMMAND]\nLists the commands, or shows the usage of COMMAND.\n");
-  EXPECT_EQ(CommandRun({"help", "--help"}).output(), usage.output());
+  EXPECT_EQ(helpRun({"help", "--help"}).output(), usage.output());
 }
 
 TEST(CommandsTest, AMistakeSaysWhatItIsAndWhereTheUsageIs) {
-  const CommandRun run({"help", "nothing"});
+  const CommandRun run = helpRun({"help", "nothing"});
   EXPECT_EQ(run.status, kExitCommandUsage);
   EXPECT_EQ(run.output(), "");
   EXPECT_EQ(run.errors(), "gorven: no command 'nothing'\nTry 'gorven help --help' for its usage.\n");
+}
+
+// The usage of every command, and the list of them, fit a terminal of 80 columns.
+TEST(CommandsTest, EveryUsageFitsEightyColumns) {
+  std::vector<std::string> texts = {helpRun({"help"}).output()};
+  for (const char* name : {"ahnentafel", "descendant", "find", "summary", "help"}) {
+    ASSERT_TRUE(isCommand(name)) << name;
+    texts.push_back(helpRun({name, "--help"}).output());
+    EXPECT_NE(texts.front().find(std::string("\n  ") + name + " "), std::string::npos) << name;
+  }
+  for (const std::string& text : texts) {
+    EXPECT_TRUE(text.ends_with("\n")) << text;
+    for (size_t start = 0; start < text.size();) {
+      const size_t end = text.find('\n', start);
+      EXPECT_LE(end - start, 80u) << text.substr(start, end - start);
+      start = end + 1;
+    }
+  }
 }
 
 TEST(CommandsTest, OnlyCommandNamesAreCommands) {

@@ -43,7 +43,7 @@ bool isIndexed(const VTermColor& colour, int index) {
 }  // namespace
 
 EmulatedTerminal::EmulatedTerminal(const std::string& folder, int rows, int columns, const std::string& type,
-                                   const std::string& binary)
+                                   const std::string& binary, const std::vector<std::string>& arguments)
     : rows_(rows), columns_(columns) {
   winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
   child_ = forkpty(&terminal_, nullptr, nullptr, &size);
@@ -52,7 +52,7 @@ EmulatedTerminal::EmulatedTerminal(const std::string& folder, int rows, int colu
     setenv("TERM", type.c_str(), 1);
     unsetenv("LINES");
     unsetenv("COLUMNS");
-    startProgram(folder, binary.c_str());
+    startProgram(folder, binary.c_str(), arguments);
   }
   vterm_ = vterm_new(rows, columns);
   vterm_set_utf8(vterm_, 1);

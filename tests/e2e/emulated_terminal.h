@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/e2e/program_run.h"
 
@@ -25,9 +26,10 @@ class EmulatedTerminal {
     bool operator==(const Position&) const = default;
   };
 
-  // Starts `binary` in `folder` on a terminal of `rows` x `columns` whose TERM is `type`.
+  // Starts `binary` in `folder` with `arguments` on a terminal of `rows` x `columns` whose TERM is `type`.
   EmulatedTerminal(const std::string& folder, int rows, int columns,
-                   const std::string& type = "xterm-256color", const std::string& binary = GORVEN_BINARY);
+                   const std::string& type = "xterm-256color", const std::string& binary = GORVEN_BINARY,
+                   const std::vector<std::string>& arguments = {});
   ~EmulatedTerminal();
   EmulatedTerminal(const EmulatedTerminal&) = delete;
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;

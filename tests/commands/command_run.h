@@ -1,0 +1,62 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/commands.h"
+#include "platform/files/posix_file_system.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/temp_folder.h"
+
+namespace gorven::test {
+
+// Hands every call on to a printer the test keeps.
+class PrinterOfTest : public Printer {
+ public:
+  explicit PrinterOfTest(Printer& target) : target_(target) {}
+  Status checkReady() override { return target_.checkReady(); }
+  Status write(std::string_view bytes) override { return target_.write(bytes); }
+  Status writeControl(std::string_view bytes) override { return target_.writeControl(bytes); }
+  Status endJob() override { return target_.endJob(); }
+
+ private:
+  Printer& target_;
+};
+
+// A command run in the test's own process as the program runs it, in the working folder `work`: its
+// standard output and error go to files of a folder of their own (or standard output to the descriptor
+// `standardOutput`), it prints on `printer`, and its temporary folder is $TMPDIR or `temporaryFolder`.
+struct CommandRun {
+  CommandRun(const std::string& work, const std::vector<std::string>& arguments, Printer* printer = nullptr,
+             int standardOutput = -1, const char* temporaryFolder = nullptr) {
+    const int out = standardOutput >= 0 ? standardOutput
+                                        : ::open((streams.path() + "out").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int err = ::open((streams.path() + "err").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::unique_ptr<FileSystem> files = makePosixFileSystem(work);
+    CommandContext context{*files, out, err, [&](SpoolerSettings settings) -> std::unique_ptr<Printer> {
+                             printerSettings = settings;
+                             return std::make_unique<PrinterOfTest>(*printer);
+                           }};
+    const char* kept = std::getenv("TMPDIR");
+    const std::string keptFolder = kept != nullptr ? kept : "";
+    if (temporaryFolder != nullptr) setenv("TMPDIR", temporaryFolder, 1);
+    status = runCommand(arguments, context);
+    if (temporaryFolder != nullptr)
+      kept != nullptr ? setenv("TMPDIR", keptFolder.c_str(), 1) : unsetenv("TMPDIR");
+    if (standardOutput < 0) ::close(out);
+    ::close(err);
+  }
+  std::string output() const { return streams.read("out"); }
+  std::string errors() const { return streams.read("err"); }
+
+  TempFolder streams;
+  int status = -1;
+  SpoolerSettings printerSettings;
+};
+
+}  // namespace gorven::test

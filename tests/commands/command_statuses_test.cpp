@@ -1,0 +1,151 @@
+// Every way a command ends: its exit status and the lines it says on standard error.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/command_failure.h"
+#include "tests/commands/command_run.h"
+#include "tests/support/run_fixture.h"
+
+namespace gorven::test {
+namespace {
+
+// Two Brants, and a base whose parents are known.
+constexpr const char* kFamily = R"(
+person 1 M surname="Ashdown" given="Lukas" born="14 Mar 1962"
+person 2 M surname="Ashdown" given="Tobias"
+person 3 F surname="Kell" given="Ines"
+person 4 M surname="Brant" given="Ansel" born="Abt 1870"
+person 5 M surname="Brant" given="Jörg"
+couple 1 husband=2 wife=3
+child 1 of 1
+)";
+
+// A working folder with the family in "data", a folder without a database in "empty" and an empty
+// indiv2.dat in "zero".
+struct StatusFixture : RunFixture {
+  StatusFixture() {
+    writeData(kFamily);
+    work.write("empty/notes.txt", "");
+    work.write("zero/indiv2.dat", "");
+  }
+};
+
+const std::string kUsageOfAhnentafel = "Try 'gorven ahnentafel --help' for its usage.\n";
+
+struct StatusCase {
+  std::vector<std::string> arguments;
+  int status;
+  std::string errors;
+};
+
+TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
+  const StatusCase cases[] = {
+      {{"ahnentafel", "missing"}, kExitNoInput, "gorven: missing: No such file or directory.\n"},
+      {{"summary", "empty"}, kExitNoInput, "gorven: empty/indiv2.dat: No such file or directory.\n"},
+      {{"find", "zero", "Kell"}, kExitNoInput, "gorven: zero/indiv2.dat: the file is empty.\n"},
+      {{"ahnentafel", "data", "--base", "6"},
+       kExitBadData,
+       "gorven: --base 6: no individual has that RIN (the RINs go from 1 to 5)\n"},
+      {{"summary", "data", "--base", "0"},
+       kExitBadData,
+       "gorven: --base 0: no individual has that RIN (the RINs go from 1 to 5)\n"},
+      {{"descendant", "data", "--ancestor", "Brant", "--descendant", "1"},
+       kExitBadData,
+       "gorven: --ancestor Brant: 2 individuals bear that name; give the RIN of one:\n"
+       "  4\tBRANT, Ansel\tAbt 1870\n"
+       "  5\tBRANT, Jörg\t\n"},
+      {{"descendant", "data", "--ancestor", "2", "--descendant", "Smith"},
+       kExitBadData,
+       "gorven: --descendant Smith: nobody bears that name\n"},
+      {{"descendant", "data", "--ancestor", "1", "--descendant", "2"},
+       kExitAnswerIsNo,
+       "gorven: individual 2 is not a descendant of 1 in the ancestor index of base RIN 2\n"},
+      {{"descendant", "data", "--ancestor", "4", "--descendant", "1"},
+       kExitAnswerIsNo,
+       "gorven: individual 1 is not a descendant of 4 in the ancestor index of base RIN 1\n"},
+      {{"find", "data", "Smith"}, kExitAnswerIsNo, ""},
+      {{"ahnentafel", "data", "-o", "missing/chart.txt"},
+       kExitCannotCreate,
+       "gorven: missing/chart.txt: No such file or directory.\n"},
+      {{"ahnentafel", "data", "-o", "/dev/full"},
+       kExitIoError,
+       "gorven: /dev/full: No space left on device.\n"},
+      {{"ahnentafel", "data", "--base", "one"},
+       kExitCommandUsage,
+       "gorven: option '--base' takes a RIN (digits), not 'one'\n" + kUsageOfAhnentafel},
+      {{"ahnentafel"}, kExitCommandUsage, "gorven: the data folder is missing\n" + kUsageOfAhnentafel},
+      {{"ahnentafel", "data", "more"},
+       kExitCommandUsage,
+       "gorven: unexpected argument 'more'\n" + kUsageOfAhnentafel},
+      {{"ahnentafel", "data", "--printer", "attic"},
+       kExitCommandUsage,
+       "gorven: options '--printer' and '--print-as' go with '--print'\n" + kUsageOfAhnentafel},
+      {{"ahnentafel", "data", "--print", "--print-as", "pdf"},
+       kExitCommandUsage,
+       "gorven: option '--print-as' takes raw or text, not 'pdf'\n" + kUsageOfAhnentafel},
+      {{"descendant", "data", "--descendant", "1"},
+       kExitCommandUsage,
+       "gorven: option '--ancestor' is missing\nTry 'gorven descendant --help' for its usage.\n"},
+      {{"find", "data", "A*sh"},
+       kExitCommandUsage,
+       "gorven: a '*' stands only at the end of a name\nTry 'gorven find --help' for its usage.\n"},
+      {{"find", "data"},
+       kExitCommandUsage,
+       "gorven: the name is missing\nTry 'gorven find --help' for its usage.\n"},
+  };
+  for (const StatusCase& c : cases) {
+    const std::string name = c.arguments.size() > 1 ? c.arguments[0] + " " + c.arguments[1] : c.arguments[0];
+    SCOPED_TRACE(name + (c.arguments.size() > 2 ? " " + c.arguments[2] : ""));
+    StatusFixture fixture;
+    const std::vector<std::string> before = fixture.work.listing();
+    const CommandRun run(fixture.work.path(), c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.errors(), c.errors);
+    EXPECT_EQ(run.output(), "");
+    EXPECT_EQ(fixture.work.listing(), before);
+  }
+}
+
+TEST(CommandStatusesTest, AFullStandardOutputIsAWriteError) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"ahnentafel", "data"},
+                                                    {"find", "data", "Brant"},
+                                                    {"summary", "data", "--json"}}) {
+    SCOPED_TRACE(arguments[0]);
+    StatusFixture fixture;
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    const CommandRun run(fixture.work.path(), arguments, nullptr, full);
+    ::close(full);
+    EXPECT_EQ(run.status, kExitIoError);
+    EXPECT_EQ(run.errors(), "gorven: standard output: No space left on device.\n");
+  }
+}
+
+TEST(CommandStatusesTest, APrinterThatCannotTakeTheJobEndsTheChartUnwritten) {
+  StatusFixture fixture;
+  const std::vector<std::string> before = fixture.work.listing();
+  FakePrinter printer;
+  printer.notReady(1);
+  const CommandRun run(fixture.work.path(), {"ahnentafel", "data", "--print", "-o", "chart.txt"}, &printer);
+  EXPECT_EQ(run.status, kExitUnavailable);
+  EXPECT_EQ(run.errors(), "gorven: printer off line\n");
+  EXPECT_EQ(fixture.work.listing(), before);
+}
+
+TEST(CommandStatusesTest, ATemporaryFolderThatCannotBeMadeIsNamed) {
+  StatusFixture fixture;
+  const std::string gone = fixture.work.path() + "gone";
+  const CommandRun run(fixture.work.path(), {"descendant", "data", "--ancestor", "2", "--descendant", "1"},
+                       nullptr, -1, gone.c_str());
+  EXPECT_EQ(run.status, kExitCannotCreate);
+  EXPECT_EQ(run.errors(),
+            "gorven: no temporary folder: " + fixture.work.path() + "gone/: No such file or directory.\n");
+}
+
+}  // namespace
+}  // namespace gorven::test
