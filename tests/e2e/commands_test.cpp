@@ -1,0 +1,127 @@
+// The commands as a user runs them: the real program in a working folder, in a pipe and on a terminal.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/emulated_terminal.h"
+#include "tests/e2e/program_run.h"
+#include "tools/writer/family_builders.h"
+#include "tools/writer/family_writer.h"
+
+namespace gorven::test {
+namespace {
+
+// The system's temporary folder, for the test's life a folder of its own that the test can look into.
+class OwnTemporaryFolder {
+ public:
+  OwnTemporaryFolder() {
+    if (const char* kept = std::getenv("TMPDIR")) kept_ = kept;
+    setenv("TMPDIR", folder_.path().c_str(), 1);
+  }
+  ~OwnTemporaryFolder() { kept_.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", kept_.c_str(), 1); }
+
+  // The folders the program made there ("gorven-" and six characters), beside the tests' own. Asked while
+  // a program makes and removes files in them.
+  size_t programFolders() const {
+    size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path(), error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("gorven-") && name.size() == 13) ++count;
+    }
+    return count;
+  }
+
+ private:
+  TempFolder folder_;
+  std::string kept_;
+};
+
+// A run folder with a collapsing ancestry of `generations` in the folder "long".
+void writeLongAncestry(const RunFolder& folder, int generations) {
+  std::filesystem::create_directory(folder.path() + "long");
+  if (!writer::writeDatabase(writer::collapsingAncestry(generations), folder.path() + "long/").ok())
+    std::abort();
+}
+
+TEST(CommandsTest, LeaveTheWorkingAndTheTemporaryFolderAsTheyWere) {
+  const OwnTemporaryFolder temporary;
+  RunFolder folder;
+  const std::vector<std::string> before = folder.listing();
+  const std::vector<std::vector<std::string>> commands = {
+      {"ahnentafel", "sample"},
+      {"ahnentafel", "sample", "--base", "8", "--once"},
+      {"descendant", "sample", "--ancestor", "HÜBENTHAL", "--descendant", "1", "--title", "Line"},
+      {"find", "sample", "amb*"},
+      {"summary", "sample", "--json"},
+      {"help"},
+  };
+  for (const std::vector<std::string>& arguments : commands) {
+    SCOPED_TRACE(arguments[0]);
+    const ProgramResult result = runWithInput(folder.path(), "", arguments);
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    EXPECT_NE(result.output, "");
+    EXPECT_EQ(folder.listing(), before);
+    EXPECT_EQ(temporary.programFolders(), 0u);
+  }
+}
+
+// On a terminal a long chart shows how far it has come on its standard error, and the line is gone at
+// the end; in a pipe nothing shows. A machine fast enough to write the chart within the half second
+// before the first line shows has nothing to show.
+TEST(CommandsTest, ShowTheProgressLineOnlyOnATerminal) {
+  RunFolder folder;
+  writeLongAncestry(folder, 15);
+  const std::vector<std::string> arguments = {"ahnentafel", "long", "-o", "chart.txt"};
+  const auto start = std::chrono::steady_clock::now();
+  EmulatedTerminal terminal(folder.path(), 25, 80, "xterm-256color", GORVEN_BINARY, arguments);
+  ASSERT_EQ(terminal.end(), 0) << terminal.screenText();
+  if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700)) {
+    GTEST_SKIP() << "the chart was written before a progress line was due";
+  }
+  EXPECT_NE(terminal.output().find("\rgorven: chart "), std::string::npos) << terminal.output();
+  EXPECT_NE(terminal.output().find("% written ("), std::string::npos) << terminal.output();
+  EXPECT_NE(terminal.output().find(" of 65,535 entries)\x1b[K"), std::string::npos) << terminal.output();
+  EXPECT_EQ(terminal.screenText(), "") << "erased at the end";
+
+  const ProgramResult piped = runWithInput(folder.path(), "", arguments);
+  EXPECT_EQ(piped.exitStatus, 0);
+  EXPECT_EQ(piped.errors, "");
+
+  EmulatedTerminal quiet(folder.path(), 25, 80, "xterm-256color", GORVEN_BINARY,
+                         {"ahnentafel", "long", "-o", "chart.txt", "--quiet"});
+  ASSERT_EQ(quiet.end(), 0);
+  EXPECT_EQ(quiet.output(), "");
+}
+
+// A command ended by a signal leaves neither its temporary folder nor its unfinished output behind.
+TEST(CommandsTest, EndedByASignalLeaveNothingBehind) {
+  const OwnTemporaryFolder temporary;
+  RunFolder folder;
+  writeLongAncestry(folder, 18);
+  const std::vector<std::string> before = folder.listing();
+  const pid_t child = fork();
+  if (child == 0) {
+    startProgram(folder.path(), GORVEN_BINARY,
+                 {"descendant", "long", "--ancestor", "2", "--descendant", "1", "-o", "chart.txt"});
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (temporary.programFolders() == 0 && std::chrono::steady_clock::now() < deadline) usleep(1000);
+  ASSERT_EQ(temporary.programFolders(), 1u) << "the command made no temporary folder";
+  kill(child, SIGTERM);
+  const int status = exitStatusOf(child);
+  if (status == 0) GTEST_SKIP() << "the command ended before the signal came";
+  EXPECT_EQ(status, 128 + SIGTERM);
+  EXPECT_EQ(temporary.programFolders(), 0u);
+  EXPECT_EQ(folder.listing(), before);
+}
+
+}  // namespace
+}  // namespace gorven::test
