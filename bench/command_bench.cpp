@@ -1,0 +1,184 @@
+// The commands of the real program as a user runs them, each run a process of its own whose time and peak
+// memory are the operating system's count for it: ahnentafel on a collapsing ancestry of 4,194,303 entries
+// beside its floor, the time to copy the chart file it writes twice; --once and summary on the same
+// ancestry, and find over 32,766 individuals, beside their budgets. --database=FOLDER adds ahnentafel on
+// that database's largest base; --program=PATH runs another build of the program.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/work_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writer/family_writer.h"
+
+namespace gorven::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string program = GORVEN_BINARY;
+
+struct CommandRun {
+  double seconds = 0;
+  double peakMegabytes = 0;
+};
+
+// Runs the program in `folder` with `arguments`, its standard output to `output` (a file of the folder, or
+// the null device when empty), its standard error to the null device.
+CommandRun runCommand(const std::string& folder, const std::vector<std::string>& arguments,
+                      const std::string& output = "") {
+  const Clock::time_point start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    const std::string out = output.empty() ? "/dev/null" : folder + output;
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int nothing = open("/dev/null", O_WRONLY);
+    if (outFd < 0 || nothing < 0 || chdir(folder.c_str()) != 0) _exit(125);
+    dup2(outFd, STDOUT_FILENO);
+    dup2(nothing, STDERR_FILENO);
+    std::vector<char*> argv{program.data()};
+    std::vector<std::string> kept = arguments;
+    for (std::string& argument : kept) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("the command did not end normally");
+  }
+  return {std::chrono::duration<double>(Clock::now() - start).count(),
+          static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// The Ahnentafel chart to a file beside its floor, pair by pair; x_floor is the one's time over the
+// other's.
+void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
+  const std::vector<std::string> arguments = {
+      "ahnentafel", "data", "--base", std::to_string(work.baseRin()), "-o", "chart.txt"};
+  runCommand(work.path(), arguments);  // the chart file the floor copies
+  double chart = 0, floor = 0, peak = 0;
+  for (auto _ : state) {
+    const CommandRun run = runCommand(work.path(), arguments);
+    floor += copyTwiceSeconds(work.path() + "chart.txt");
+    chart += run.seconds;
+    peak = std::max(peak, run.peakMegabytes);
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["entries"] = static_cast<double>(work.entries());
+  state.counters["chart_MB"] =
+      static_cast<double>(std::filesystem::file_size(work.path() + "chart.txt")) / 1e6;
+  state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_floor"] = chart / floor;
+  state.counters["peak_rss_MB"] = peak;
+}
+
+// A command against its budget: x_budget is its time over the budget.
+void withinBudget(benchmark::State& state, const std::string& folder,
+                  const std::vector<std::string>& arguments, double budgetSeconds) {
+  double seconds = 0, peak = 0;
+  for (auto _ : state) {
+    const CommandRun run = runCommand(folder, arguments);
+    seconds += run.seconds;
+    peak = std::max(peak, run.peakMegabytes);
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["budget_ms"] = budgetSeconds * 1e3;
+  state.counters["x_budget"] = seconds / static_cast<double>(state.iterations()) / budgetSeconds;
+  state.counters["peak_rss_MB"] = peak;
+}
+
+// 32,766 individuals, as many as a database holds (RIN 32,766 is record 32,767), over 200 surnames;
+// "Lastborn" is borne by the last alone.
+writer::Family manyNames() {
+  constexpr int kPeople = 32766;
+  writer::Family family;
+  family.people.resize(kPeople);
+  for (int i = 0; i < kPeople; ++i) {
+    writer::FamilyPerson& person = family.people[static_cast<size_t>(i)];
+    person.surname = "Surname" + std::to_string(i % 200);
+    person.given1 = "Given" + std::to_string(i % 300);
+    person.birth = writer::FamilyDate{1800 + i % 190, i % 12 + 1, i % 28 + 1};
+  }
+  family.people.back().surname = "Lastborn";
+  return family;
+}
+
+std::unique_ptr<test::TempFolder> folderOfManyNames() {
+  auto folder = std::make_unique<test::TempFolder>();
+  std::filesystem::create_directories(folder->path() + "data");
+  if (!writer::writeDatabase(manyNames(), folder->path() + "data/").ok()) {
+    throw std::runtime_error("cannot write the database");
+  }
+  return folder;
+}
+
+void registerOn(const char* name, const std::function<void(benchmark::State&)>& run, int runs) {
+  benchmark::RegisterBenchmark(name, run)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
+}
+
+}  // namespace
+}  // namespace gorven::bench
+
+int main(int argc, char** argv) {
+  using namespace gorven::bench;
+  benchmark::Initialize(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with("--program=")) program = argument.substr(std::string_view("--program=").size());
+  }
+  auto collapsing = std::make_shared<LazyWorkFolder>([] { return std::make_unique<WorkFolder>(21); });
+  registerOn(
+      "BM_AhnentafelCommand/4e6",
+      [=](benchmark::State& state) { ahnentafelToFile(state, collapsing->get()); }, 3);
+  registerOn(
+      "BM_OnceCommand/4e6",
+      [=](benchmark::State& state) {
+        withinBudget(state, collapsing->get().path(), {"ahnentafel", "data", "--once", "-o", "once.txt"},
+                     1.0);
+      },
+      10);
+  registerOn(
+      "BM_SummaryCommand/4e6",
+      [=](benchmark::State& state) {
+        withinBudget(state, collapsing->get().path(), {"summary", "data"}, 1.0);
+      },
+      10);
+  auto names = std::make_shared<std::unique_ptr<gorven::test::TempFolder>>();
+  auto namesFolder = [names] {
+    if (*names == nullptr) *names = folderOfManyNames();
+    return (*names)->path();
+  };
+  registerOn(
+      "BM_FindCommand/one_of_32766",
+      [=](benchmark::State& state) {
+        withinBudget(state, namesFolder(), {"find", "data", "Lastborn"}, 0.05);
+      },
+      20);
+  registerOn(
+      "BM_FindCommand/beginning_of_32766",
+      [=](benchmark::State& state) {
+        withinBudget(state, namesFolder(), {"find", "data", "Surname1*"}, 0.05);
+      },
+      20);
+  if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
+    auto largest = std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(*database); });
+    registerOn(
+        "BM_AhnentafelCommand/largest_base",
+        [=](benchmark::State& state) { ahnentafelToFile(state, largest->get()); }, 30);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
