@@ -3,8 +3,8 @@
 #                 database is the folder "sample".
 #   make test     installs what the tests need, builds everything with the sanitizers and runs every test.
 # And:
-#   make install  puts the program and its manual page under PREFIX (bin, share/man/man1); installs no
-#                 packages.
+#   make install  puts the program, its manual page and its bash completion under PREFIX (bin,
+#                 share/man/man1, share/bash-completion/completions); installs no packages.
 #   make package  a Debian package of the program, in build/ (cpack -G DEB).
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local

@@ -1,0 +1,55 @@
+// The bash completion of data/gorven.bash, run by bash as it completes a typed line.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/program_run.h"
+
+namespace gorven::test {
+namespace {
+
+// The words bash offers for the last of `words` after the program, in the working folder `folder`.
+std::string completionsOf(const RunFolder& folder, const std::vector<std::string>& words) {
+  std::string script = "cd '" + folder.path() +
+                       "' && source '" GORVEN_SOURCE_DIR "/data/gorven.bash' && COMP_WORDS=('" GORVEN_BINARY
+                       "'";
+  for (const std::string& word : words) script += " '" + word + "'";
+  script += ") && COMP_CWORD=" + std::to_string(words.size()) + " && _gorven && echo \"${COMPREPLY[*]}\"";
+  TempFolder scriptFolder;
+  scriptFolder.write("complete.sh", script);
+  std::FILE* bash = popen(("bash '" + scriptFolder.path() + "complete.sh'").c_str(), "r");
+  std::string offered;
+  char chunk[256];
+  while (std::fgets(chunk, sizeof chunk, bash) != nullptr) offered += chunk;
+  pclose(bash);
+  return offered;
+}
+
+TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
+  static const struct {
+    std::vector<std::string> words;
+    const char* offered;
+  } cases[] = {
+      {{""}, "ahnentafel descendant find summary help\n"},
+      {{"de"}, "descendant\n"},
+      {{"--pr"}, "--printer --print-as\n"},
+      {{"ahnentafel", "--"}, "--base --help --once --print --print-as --printer --quiet\n"},
+      {{"find", "-"}, "--help --json\n"},
+      {{"ahnentafel", "sa"}, "sample\n"},
+      {{"descendant", "--ancestor", "37", "s"}, "sample\n"},
+      {{"ahnentafel", "sample", "-o", "ch"}, "chart.txt\n"},
+      {{"ahnentafel", "sample", "--print-as", ""}, "raw text\n"},
+      {{"find", "sample", ""}, "\n"},
+      {{"summary", "--base", ""}, "\n"},
+      {{"help", "s"}, "summary\n"},
+  };
+  RunFolder folder;
+  Folder(folder.path()).write("chart.txt", "");
+  for (const auto& c : cases) EXPECT_EQ(completionsOf(folder, c.words), c.offered) << c.words.back();
+}
+
+}  // namespace
+}  // namespace gorven::test
