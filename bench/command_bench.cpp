@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/process_run.h"
 #include "bench/work_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_writer.h"
@@ -29,14 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 std::string program = GORVEN_BINARY;
 
-struct CommandRun {
-  double seconds = 0;
-  double peakMegabytes = 0;
-};
-
 // Runs the program in `folder` with `arguments`, its standard output to `output` (a file of the folder, or
 // the null device when empty), its standard error to the null device.
-CommandRun runCommand(const std::string& folder, const std::vector<std::string>& arguments,
+ProcessRun runCommand(const std::string& folder, const std::vector<std::string>& arguments,
                       const std::string& output = "") {
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
@@ -54,13 +48,7 @@ CommandRun runCommand(const std::string& folder, const std::vector<std::string>&
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the command did not end normally");
-  }
-  return {std::chrono::duration<double>(Clock::now() - start).count(),
-          static_cast<double>(usage.ru_maxrss) / 1024.0};
+  return waitForProcess(child, start);
 }
 
 // The Ahnentafel chart to a file beside its floor, pair by pair; x_floor is the one's time over the
@@ -71,7 +59,7 @@ void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
   runCommand(work.path(), arguments);  // the chart file the floor copies
   double chart = 0, floor = 0, peak = 0;
   for (auto _ : state) {
-    const CommandRun run = runCommand(work.path(), arguments);
+    const ProcessRun run = runCommand(work.path(), arguments);
     floor += copyTwiceSeconds(work.path() + "chart.txt");
     chart += run.seconds;
     peak = std::max(peak, run.peakMegabytes);
@@ -90,7 +78,7 @@ void withinBudget(benchmark::State& state, const std::string& folder,
                   const std::vector<std::string>& arguments, double budgetSeconds) {
   double seconds = 0, peak = 0;
   for (auto _ : state) {
-    const CommandRun run = runCommand(folder, arguments);
+    const ProcessRun run = runCommand(folder, arguments);
     seconds += run.seconds;
     peak = std::max(peak, run.peakMegabytes);
     state.SetIterationTime(run.seconds);
@@ -135,10 +123,7 @@ void registerOn(const char* name, const std::function<void(benchmark::State&)>& 
 int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument.starts_with("--program=")) program = argument.substr(std::string_view("--program=").size());
-  }
+  program = argumentValue(argc, argv, "--program=").value_or(program);
   auto collapsing = std::make_shared<LazyWorkFolder>([] { return std::make_unique<WorkFolder>(21); });
   registerOn(
       "BM_AhnentafelCommand/4e6",

@@ -8,8 +8,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,28 +17,13 @@
 #include <string_view>
 
 #include "bench/chart_benchmarks.h"
+#include "bench/process_run.h"
 #include "bench/work_folder.h"
 
 namespace gorven::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct ProgramRun {
-  double seconds = 0;
-  double peakMegabytes = 0;
-};
-
-// Waits for the program and takes its time since `start` and its peak memory.
-ProgramRun finish(pid_t child, Clock::time_point start) {
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the program did not end normally");
-  }
-  return {std::chrono::duration<double>(Clock::now() - start).count(),
-          static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
 
 // The program run: the one built beside the benchmark, or the one named by --program=PATH (to compare two
 // builds).
@@ -56,7 +39,7 @@ std::string program = GORVEN_BINARY;
 std::string answers(char key) { return std::string("data\nE\nA\n") + key + "\nQ\nK\n"; }
 
 // Script mode: the answers in a file as standard input, the transcript to a file.
-ProgramRun runInScriptMode(const WorkFolder& work, char key) {
+ProcessRun runInScriptMode(const WorkFolder& work, char key) {
   test::Folder(work.path()).write("answers", answers(key));
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
@@ -70,7 +53,7 @@ ProgramRun runInScriptMode(const WorkFolder& work, char key) {
     dup2(nothing, STDERR_FILENO);
     startProgram(work);
   }
-  return finish(child, start);
+  return waitForProcess(child, start);
 }
 
 // Reads what the terminal shows until `text` has appeared (true) or the output ends (false); keeps only
@@ -96,7 +79,7 @@ void typeInto(int terminal, std::string_view keys) {
 
 // The terminal: an 80x25 xterm. The answers up to the output question are typed at the first prompt; the
 // last two only when the chart has ended, so that no key waits while the chart is drawn.
-ProgramRun runInTerminal(const WorkFolder& work, char key) {
+ProcessRun runInTerminal(const WorkFolder& work, char key) {
   const Clock::time_point start = Clock::now();
   int terminal = -1;
   winsize size{25, 80, 0, 0};
@@ -115,7 +98,7 @@ ProgramRun runInTerminal(const WorkFolder& work, char key) {
   typeInto(terminal, "QK");
   drainUntil(terminal, "\x01never", tail);
   close(terminal);
-  return finish(child, start);
+  return waitForProcess(child, start);
 }
 
 // Script mode to disk beside the floor and the screen-only run, pair by pair.
@@ -123,7 +106,7 @@ void scriptMode(benchmark::State& state, const WorkFolder& work) {
   runInScriptMode(work, 'D');  // the chart file the floor copies
   double disk = 0, screen = 0, floor = 0, peak = 0;
   for (auto _ : state) {
-    const ProgramRun toDisk = runInScriptMode(work, 'D');
+    const ProcessRun toDisk = runInScriptMode(work, 'D');
     floor += copyTwiceSeconds(work.chartFile());
     screen += runInScriptMode(work, 'N').seconds;
     disk += toDisk.seconds;
@@ -143,7 +126,7 @@ void scriptMode(benchmark::State& state, const WorkFolder& work) {
 void terminal(benchmark::State& state, const WorkFolder& work) {
   double screen = 0, disk = 0, scriptDisk = 0, peak = 0;
   for (auto _ : state) {
-    const ProgramRun toScreen = runInTerminal(work, 'N');
+    const ProcessRun toScreen = runInTerminal(work, 'N');
     disk += runInTerminal(work, 'D').seconds;
     scriptDisk += runInScriptMode(work, 'D').seconds;
     screen += toScreen.seconds;
@@ -166,10 +149,7 @@ void terminal(benchmark::State& state, const WorkFolder& work) {
 int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument.starts_with("--program=")) program = argument.substr(std::string_view("--program=").size());
-  }
+  program = argumentValue(argc, argv, "--program=").value_or(program);
   registerChartBenchmarks(argc, argv, {{"ProgramScriptMode", scriptMode}, {"ProgramTerminal", terminal}}, 30);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

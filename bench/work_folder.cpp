@@ -95,13 +95,16 @@ void WorkFolder::buildIndexApart() {
   }
 }
 
-std::optional<std::string> databaseArgument(int argc, char** argv) {
-  constexpr std::string_view kDatabase = "--database=";
+std::optional<std::string> argumentValue(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument.starts_with(kDatabase)) return std::string(argument.substr(kDatabase.size()));
+    if (argument.starts_with(option)) return std::string(argument.substr(option.size()));
   }
   return std::nullopt;
+}
+
+std::optional<std::string> databaseArgument(int argc, char** argv) {
+  return argumentValue(argc, argv, "--database=");
 }
 
 double copyTwiceSeconds(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tests/support/temp_folder.h"
 
@@ -51,6 +52,8 @@ class LazyWorkFolder {
   std::unique_ptr<WorkFolder> work_;
 };
 
+// The value of the argument that begins with `option` ("--program="), if there is one.
+std::optional<std::string> argumentValue(int argc, char** argv, std::string_view option);
 // The folder named by --database=FOLDER among the arguments, if there is one.
 std::optional<std::string> databaseArgument(int argc, char** argv);
 

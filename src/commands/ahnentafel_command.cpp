@@ -5,9 +5,8 @@
 
 #include "charts/ahnentafel_chart.h"
 #include "charts/repeated_ancestors.h"
+#include "commands/chart_targets.h"
 #include "commands/command_database.h"
-#include "commands/command_output.h"
-#include "commands/command_printer.h"
 #include "commands/command_progress.h"
 #include "commands/person_lookup.h"
 #include "index/ancestor_entries.h"
@@ -51,16 +50,14 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
                                    {"--quiet"}});
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
-  const CommandPrinter printer(args, context, database.policy());
+  ChartTargets targets(args, context, database.policy());
   CommandProgress progress(context, args);
   AncestorEntries entries(database.db(), base, kIndexEntryBound,
                           [&](uint64_t paths) { progress.pathsCounted(paths); });
 
   // The chart goes where the dialogue's disk file goes, and to the printer as after P.
-  ChartOutput output(nullptr, OutputTarget{printer.get() != nullptr, true}, printer.get());
-  output.useChartFile(
-      openCommandOutput(context.files, database.policy(), args.value("-o"), context.standardOutput));
-  AhnentafelListing listing(database.db(), output);
+  const std::unique_ptr<ChartOutput> output = targets.open();
+  AhnentafelListing listing(database.db(), *output);
   if (args.has("--once")) {
     listEachAncestorOnce(entries, listing, progress);
   } else {

@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "charts/descendant_chart.h"
+#include "commands/chart_targets.h"
 #include "commands/command_database.h"
-#include "commands/command_output.h"
-#include "commands/command_printer.h"
 #include "commands/command_progress.h"
 #include "commands/person_lookup.h"
 #include "db/number_text.h"
@@ -51,7 +50,7 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   const Rin descendant = individualNamed(context, database, "--descendant", descendantWho);
   const std::optional<std::string> baseText = args.value("--base");
   const Rin base = baseText ? rinOfOption(database, "--base", *baseText) : descendant;
-  const CommandPrinter printer(args, context, database.policy());
+  ChartTargets targets(args, context, database.policy());
   CommandProgress progress(context, args);
 
   // The index the dialogue's chart reads, written where only this command sees it.
@@ -76,11 +75,9 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   }
 
   // The chart goes where the dialogue's disk file goes, and to the printer as after B.
-  ChartOutput output(nullptr, OutputTarget{printer.get() != nullptr, true}, printer.get());
-  output.useChartFile(
-      openCommandOutput(context.files, database.policy(), args.value("-o"), context.standardOutput));
+  const std::unique_ptr<ChartOutput> output = targets.open();
   // The index holds every person of a line it was found in, so the chart is always complete.
-  printDescentChart(database.db(), index, output, *line, descendant,
+  printDescentChart(database.db(), index, *output, *line, descendant,
                     utf8ToCp437(args.value("--title").value_or("")));
   return kExitDone;
 }

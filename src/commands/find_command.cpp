@@ -14,13 +14,12 @@ std::string textLine(const ListedPerson& person) {
 }
 
 std::string jsonLine(const ListedPerson& person) {
-  std::string json = "{\"rin\":" + person.rin + ",";
-  appendJsonMember(json, "name", person.name);
-  json += ',';
-  appendJsonMember(json, "birth", person.birth);
-  json += ',';
-  appendJsonMember(json, "death", person.death);
-  return json + "}";
+  return JsonObject()
+      .addJson("rin", person.rin)
+      .add("name", person.name)
+      .add("birth", person.birth)
+      .add("death", person.death)
+      .text();
 }
 
 int runFind(const std::vector<std::string>& arguments, CommandContext& context) {

@@ -21,16 +21,30 @@ void appendJsonString(std::string& json, std::string_view text) {
   json += '"';
 }
 
-void appendJsonMember(std::string& json, std::string_view name, std::string_view text) {
-  appendJsonString(json, name);
-  json += ':';
-  appendJsonString(json, text);
+void JsonObject::startMember(std::string_view name) {
+  if (json_.size() > 1) json_ += ',';
+  appendJsonString(json_, name);
+  json_ += ':';
 }
 
-void appendJsonMember(std::string& json, std::string_view name, uint64_t number) {
-  appendJsonString(json, name);
-  json += ':';
-  json += std::to_string(number);
+JsonObject& JsonObject::add(std::string_view name, std::string_view text) {
+  startMember(name);
+  appendJsonString(json_, text);
+  return *this;
+}
+
+JsonObject& JsonObject::add(std::string_view name, uint64_t number) {
+  return addJson(name, std::to_string(number));
+}
+
+JsonObject& JsonObject::add(std::string_view name, bool truth) {
+  return addJson(name, truth ? "true" : "false");
+}
+
+JsonObject& JsonObject::addJson(std::string_view name, std::string_view json) {
+  startMember(name);
+  json_ += json;
+  return *this;
 }
 
 }  // namespace gorven

@@ -96,47 +96,46 @@ std::vector<std::string> textLines(const Summary& summary) {
   return lines;
 }
 
+std::string generationJson(size_t g, const AncestryCounts::Generation& generation) {
+  return JsonObject()
+      .add("generation", uint64_t{g})
+      .add("paths", generation.paths)
+      .add("people", generation.people)
+      .add("possible", possiblePaths(g))
+      .addJson("collapse", fixed(collapse(generation), 4))
+      .text();
+}
+
 std::string jsonLine(const Summary& summary) {
   const AncestryCounts& counts = *summary.counts;
-  std::string json = "{\"base\":{\"rin\":" + summary.base.rin + ",";
-  appendJsonMember(json, "name", summary.base.name);
-  json += ',';
-  appendJsonMember(json, "birth", summary.base.birth);
-  json += "},";
-  appendJsonMember(json, "paths", counts.entries);
-  json += ',';
-  appendJsonMember(json, "ancestors", counts.ancestors.size());
-  json += ',';
-  appendJsonMember(json, "generations", counts.generations.size());
-  json += ',';
-  appendJsonMember(json, "pathsBeyondGeneration52", counts.pathsBeyondLargestNumber);
-  json += ",\"limited\":" + std::string(summary.limited ? "true" : "false") + ",\"byGeneration\":[";
+  std::vector<std::string> generations;
   for (size_t g = 1; g <= counts.generations.size(); ++g) {
-    const AncestryCounts::Generation& generation = counts.generations[g - 1];
-    if (g > 1) json += ',';
-    json += '{';
-    appendJsonMember(json, "generation", g);
-    json += ',';
-    appendJsonMember(json, "paths", generation.paths);
-    json += ',';
-    appendJsonMember(json, "people", generation.people);
-    json += ',';
-    appendJsonMember(json, "possible", possiblePaths(g));
-    json += ",\"collapse\":" + fixed(collapse(generation), 4) + "}";
+    generations.push_back(generationJson(g, counts.generations[g - 1]));
   }
-  json += "],\"mostPaths\":[";
-  for (size_t i = 0; i < summary.mostPaths.size(); ++i) {
-    const auto& [ancestor, name] = summary.mostPaths[i];
-    if (i > 0) json += ',';
-    json += "{\"rin\":" + bareNumber(ancestor.rin.value()) + ",";
-    appendJsonMember(json, "name", name);
-    json += ',';
-    appendJsonMember(json, "paths", ancestor.paths);
-    json += ',';
-    appendJsonMember(json, "lowestNumber", ancestor.lowestNumber);
-    json += '}';
-  }
-  return json + "]}";
+  const std::string mostPaths = jsonArray(summary.mostPaths, [](const auto& ancestorAndName) {
+    const auto& [ancestor, name] = ancestorAndName;
+    return JsonObject()
+        .addJson("rin", bareNumber(ancestor.rin.value()))
+        .add("name", name)
+        .add("paths", ancestor.paths)
+        .add("lowestNumber", ancestor.lowestNumber)
+        .text();
+  });
+  const std::string base = JsonObject()
+                               .addJson("rin", summary.base.rin)
+                               .add("name", summary.base.name)
+                               .add("birth", summary.base.birth)
+                               .text();
+  return JsonObject()
+      .addJson("base", base)
+      .add("paths", counts.entries)
+      .add("ancestors", uint64_t{counts.ancestors.size()})
+      .add("generations", uint64_t{counts.generations.size()})
+      .add("pathsBeyondGeneration52", counts.pathsBeyondLargestNumber)
+      .add("limited", summary.limited)
+      .addJson("byGeneration", jsonArray(generations, [](const std::string& json) { return json; }))
+      .addJson("mostPaths", mostPaths)
+      .text();
 }
 
 int runSummary(const std::vector<std::string>& arguments, CommandContext& context) {

@@ -76,6 +76,12 @@ TEST(FindCommandTest, WritesOneJsonObjectALine) {
       "{\"rin\":1,\"name\":\"ASHDOWN, Lukas Emil\",\"birth\":\"14 Mar 1962\",\"death\":\"Abt 1990\"}\n");
 }
 
+TEST(JsonTextTest, ObjectsHoldTheirMembersInOrder) {
+  EXPECT_EQ(JsonObject().text(), "{}");
+  EXPECT_EQ(JsonObject().add("a", "x").add("b", uint64_t{2}).add("c", false).addJson("d", "[1]").text(),
+            "{\"a\":\"x\",\"b\":2,\"c\":false,\"d\":[1]}");
+}
+
 TEST(JsonTextTest, StringsAreQuotedAndEscaped) {
   static const struct {
     const char* text;

@@ -1,11 +1,12 @@
-#include "commands/command_printer.h"
+#include "commands/chart_targets.h"
 
+#include "commands/command_output.h"
 #include "platform/printing/spooler_printer.h"
 
 namespace gorven {
 
-CommandPrinter::CommandPrinter(const Arguments& arguments, const CommandContext& context,
-                               FailurePolicy& policy) {
+ChartTargets::ChartTargets(const Arguments& arguments, const CommandContext& context, FailurePolicy& policy)
+    : arguments_(arguments), context_(context), policy_(policy) {
   SpoolerSettings settings;
   if (const std::optional<std::string> mode = arguments.value("--print-as")) {
     const std::optional<PrinterMode> asked = printerModeOfText(*mode);
@@ -20,7 +21,15 @@ CommandPrinter::CommandPrinter(const Arguments& arguments, const CommandContext&
     return;
   }
   printer_ = context.makePrinter(settings);
-  checked_ = std::make_unique<CheckedPrinter>(*printer_, policy);
+  checkedPrinter_ = std::make_unique<CheckedPrinter>(*printer_, policy);
+}
+
+std::unique_ptr<ChartOutput> ChartTargets::open() {
+  auto output = std::make_unique<ChartOutput>(nullptr, OutputTarget{checkedPrinter_ != nullptr, true},
+                                              checkedPrinter_.get());
+  output->useChartFile(
+      openCommandOutput(context_.files, policy_, arguments_.value("-o"), context_.standardOutput));
+  return output;
 }
 
 }  // namespace gorven
