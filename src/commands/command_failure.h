@@ -15,6 +15,7 @@ inline constexpr int kExitNoInput = 66;       // EX_NOINPUT: the folder or indiv
 inline constexpr int kExitUnavailable = 69;   // EX_UNAVAILABLE: the printer
 inline constexpr int kExitCannotCreate = 73;  // EX_CANTCREAT: the output cannot be created
 inline constexpr int kExitIoError = 74;       // EX_IOERR: a read or write error
+inline constexpr int kExitReaderGone = 141;   // 128 + SIGPIPE: the reader of the output has gone
 
 // Thrown to end a command that cannot go on: its exit status, and the one line it says on standard error
 // (without "gorven: " and without a line end).
@@ -24,7 +25,8 @@ struct CommandFailure {
 };
 
 // The commands' failure policy: an operation that fails ends the command, a printer that cannot take the
-// job with EX_UNAVAILABLE, any other failure with EX_IOERR, the Status's message said as it is.
+// job with EX_UNAVAILABLE, any other failure with EX_IOERR, the Status's message said as it is; output to
+// a pipe whose reader has gone ends it without a message, with the status of a program SIGPIPE ends.
 class CommandFailurePolicy final : public FailurePolicy {
  public:
   void failed(const Status& failure) override;

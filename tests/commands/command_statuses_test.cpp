@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,20 @@ TEST(CommandStatusesTest, AFullStandardOutputIsAWriteError) {
     EXPECT_EQ(run.status, kExitIoError);
     EXPECT_EQ(run.errors(), "gorven: standard output: No space left on device.\n");
   }
+}
+
+TEST(CommandStatusesTest, AReaderOfStandardOutputThatHasGoneEndsTheCommandWithoutAWord) {
+  StatusFixture fixture;
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ::close(ends[0]);
+  // The write then fails with EPIPE, as in the program, instead of ending the test.
+  const sighandler_t kept = signal(SIGPIPE, SIG_IGN);
+  const CommandRun run(fixture.work.path(), {"ahnentafel", "data"}, nullptr, ends[1]);
+  signal(SIGPIPE, kept);
+  ::close(ends[1]);
+  EXPECT_EQ(run.status, kExitReaderGone);
+  EXPECT_EQ(run.errors(), "");
 }
 
 TEST(CommandStatusesTest, APrinterThatCannotTakeTheJobEndsTheChartUnwritten) {

@@ -7,8 +7,10 @@ namespace gorven {
 
 Status PosixError(const std::string& context, int errorNumber) {
   std::string message = context + ": " + std::strerror(errorNumber) + ".";
-  if (errorNumber == ENOENT || errorNumber == ENOTDIR) return Status::NotFound(message);
-  return Status::IoError(message);
+  Status status = errorNumber == ENOENT || errorNumber == ENOTDIR ? Status::NotFound(std::move(message))
+                                                                  : Status::IoError(std::move(message));
+  status.errorNumber_ = errorNumber;
+  return status;
 }
 
 }  // namespace gorven

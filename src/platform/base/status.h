@@ -25,12 +25,16 @@ class Status {
   bool isInUse() const { return code_ == Code::kInUse; }
   Code code() const { return code_; }
   const std::string& message() const { return message_; }
+  // The operating system's error number of a failure PosixError made; 0 for any other.
+  int errorNumber() const { return errorNumber_; }
 
  private:
+  friend Status PosixError(const std::string& context, int errorNumber);
   Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}
 
   Code code_ = Code::kOk;
   std::string message_;
+  int errorNumber_ = 0;
 };
 
 // Turns an operating-system error number into a Status naming `context` (a path or an operation), as one
