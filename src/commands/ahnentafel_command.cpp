@@ -51,7 +51,8 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
   ChartTargets targets(args, context, database.policy());
-  CommandProgress progress(context, args);
+  const std::optional<std::string> file = args.value("-o");
+  CommandProgress progress(context, args, !file || *file == "-");
   AncestorEntries entries(database.db(), base, kIndexEntryBound,
                           [&](uint64_t paths) { progress.pathsCounted(paths); });
 

@@ -6,8 +6,10 @@
 
 namespace gorven {
 
-CommandProgress::CommandProgress(const CommandContext& context, const Arguments& arguments)
-    : line_(context.standardError, !arguments.has("--quiet")) {}
+CommandProgress::CommandProgress(const CommandContext& context, const Arguments& arguments,
+                                 bool writesStandardOutput)
+    : line_(context.standardError,
+            !arguments.has("--quiet") && !(writesStandardOutput && isTerminal(context.standardOutput))) {}
 
 void CommandProgress::showPaths(uint64_t paths) {
   line_.show("gorven: " + groupedCount(paths) + " paths counted");

@@ -14,7 +14,10 @@ namespace gorven {
 // it shows only on a terminal (see ProgressLine).
 class CommandProgress {
  public:
-  CommandProgress(const CommandContext& context, const Arguments& arguments);
+  // `writesStandardOutput`: the command writes to standard output while the line shows, and when that is
+  // a terminal, the line would tear what it shows: it is left out.
+  CommandProgress(const CommandContext& context, const Arguments& arguments,
+                  bool writesStandardOutput = false);
 
   // The paths of the ancestry found so far.
   void pathsCounted(uint64_t paths) {

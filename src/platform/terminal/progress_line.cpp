@@ -22,10 +22,12 @@ volatile std::sig_atomic_t shownOn = -1;
 
 bool erasesLines(int fd) {
   const char* type = std::getenv("TERM");
-  return isatty(fd) == 1 && type != nullptr && *type != '\0' && std::strcmp(type, "dumb") != 0;
+  return isTerminal(fd) && type != nullptr && *type != '\0' && std::strcmp(type, "dumb") != 0;
 }
 
 }  // namespace
+
+bool isTerminal(int fd) { return isatty(fd) == 1; }
 
 ProgressLine::ProgressLine(int fd, bool wanted, Clock::time_point (*now)(), uint32_t callsPerClockRead)
     : fd_(fd),

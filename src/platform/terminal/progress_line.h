@@ -45,6 +45,9 @@ class ProgressLine {
   bool shown_ = false;
 };
 
+// Whether `fd` is a terminal, on which a progress line would share the screen with what is written to `fd`.
+bool isTerminal(int fd);
+
 // Erases the progress line that shows, if one does. Safe to call from a signal handler: for the cleanup of
 // a command that a signal ends.
 void eraseProgressLine();
