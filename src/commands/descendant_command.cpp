@@ -33,6 +33,16 @@ std::unique_ptr<PrivateFolder> makePrivateFolder() {
   return folder;
 }
 
+// Writes the ancestor index of `base`, gorven.idx, into `files`.
+void writeIndexOf(const CommandDatabase& database, Rin base, CheckedFileSystem& files,
+                  CommandProgress& progress) {
+  AncestorEntries entries(database.db(), base, kIndexEntryBound,
+                          [&](uint64_t paths) { progress.pathsCounted(paths); });
+  const uint64_t total = entries.counts().entries;
+  writeAncestorIndex(entries, files, [&](uint64_t done) { progress.entriesWritten("index", done, total); });
+  progress.end();
+}
+
 int runDescendant(const std::vector<std::string>& arguments, CommandContext& context) {
   const Arguments args(arguments, {{"--ancestor", true},
                                    {"--descendant", true},
@@ -57,14 +67,7 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   const std::unique_ptr<PrivateFolder> folder = makePrivateFolder();
   const std::unique_ptr<FileSystem> privateDisk = makePosixFileSystem(folder->path());
   CheckedFileSystem privateFiles(*privateDisk, database.policy());
-  {
-    AncestorEntries entries(database.db(), base, kIndexEntryBound,
-                            [&](uint64_t paths) { progress.pathsCounted(paths); });
-    const uint64_t total = entries.counts().entries;
-    writeAncestorIndex(entries, privateFiles,
-                       [&](uint64_t done) { progress.entriesWritten("index", done, total); });
-  }
-  progress.end();
+  writeIndexOf(database, base, privateFiles, progress);
   const AncestorIndex index = openAncestorIndex(privateFiles);
   const std::optional<LineOfDescent> line = findLineOfDescent(index, ancestor, descendant);
   if (!line) {
