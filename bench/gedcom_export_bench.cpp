@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -140,6 +141,40 @@ void exportBesideFloor(benchmark::State& state, const std::string& folder, const
   state.counters["x_floor"] = exported / floor;
 }
 
+// The benchmarks' folder; the generated database is written into its "data/" when first asked for, so that
+// a filter that leaves its benchmark out never writes it.
+class ExportWork {
+ public:
+  const testing::TempFolder& folder() const { return folder_; }
+  const std::string& generatedDatabase() {
+    if (!written_) {
+      std::filesystem::create_directories(generated_);
+      writeDatabaseApart(generated_);
+      written_ = true;
+    }
+    return generated_;
+  }
+
+ private:
+  testing::TempFolder folder_;
+  std::string generated_ = folder_.path() + "data/";
+  bool written_ = false;
+};
+
+void registerExport(const std::string& name, const std::shared_ptr<ExportWork>& work,
+                    const std::function<std::string()>& database) {
+  benchmark::RegisterBenchmark(("BM_GedcomExport/" + name).c_str(),
+                               [=](benchmark::State& state) {
+                                 try {
+                                   exportBesideFloor(state, database(), work->folder());
+                                 } catch (const std::exception& e) {
+                                   state.SkipWithError(e.what());
+                                 }
+                               })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 }  // namespace gorven::bench
 
@@ -147,20 +182,10 @@ void exportBesideFloor(benchmark::State& state, const std::string& folder, const
 int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
-  const auto work = std::make_shared<gorven::testing::TempFolder>();
-  const std::string generated = work->path() + "data/";
-  std::filesystem::create_directories(generated);
-  writeDatabaseApart(generated);
-  benchmark::RegisterBenchmark("BM_GedcomExport/32766_individuals",
-                               [=](benchmark::State& state) { exportBesideFloor(state, generated, *work); })
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
+  const auto work = std::make_shared<ExportWork>();
+  registerExport("32766_individuals", work, [work] { return work->generatedDatabase(); });
   if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
-    const std::string folder = *database + "/";
-    benchmark::RegisterBenchmark("BM_GedcomExport/database",
-                                 [=](benchmark::State& state) { exportBesideFloor(state, folder, *work); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    registerExport("database", work, [folder = *database + "/"] { return folder; });
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -23,7 +23,7 @@ namespace gorven::testing {
 namespace {
 
 // GRAMPS takes a few seconds for a small tree; a hung one is stopped.
-constexpr const char* kPatience = "600";
+constexpr const char* kPatience = "120";
 
 // What GRAMPS made of a GEDCOM file.
 struct GrampsReading {
