@@ -56,10 +56,15 @@ FamilyRecords::Groups FamilyRecords::group(size_t keys, const std::vector<KeyedN
 }
 
 FamilyRecords::FamilyRecords(const Database& db) : highestRin_(gorven::highestRin(db)) {
-  const uint64_t rins = rinsOf(db, highestRin_);
-  const uint64_t marriageRecords = std::min(marriageRecordCount(db), kHighestLink + 1);
-  individuals_.resize(rins + 1);
-  marriages_.resize(std::max<uint64_t>(marriageRecords, 1));
+  individuals_.resize(rinsOf(db, highestRin_) + 1);
+  marriages_.resize(std::max<uint64_t>(std::min(marriageRecordCount(db), kHighestLink + 1), 1));
+  readIndividuals(db);
+  readMarriages(db);
+}
+
+// The individuals first: whether a marriage is a family depends on its husband, its wife and its
+// children.
+void FamilyRecords::readIndividuals(const Database& db) {
   isIndividual_.assign(individuals_.size(), false);
   std::vector<KeyedNumber> children;
   for (int rin = 1; rin <= lastRin(); ++rin) {
@@ -72,18 +77,21 @@ FamilyRecords::FamilyRecords(const Database& db) : highestRin_(gorven::highestRi
   }
   individualCount_ = static_cast<int>(std::count(isIndividual_.begin(), isIndividual_.end(), true));
   children_ = group(marriages_.size(), children);
+}
 
-  std::vector<KeyedNumber> spouses;
+void FamilyRecords::readMarriages(const Database& db) {
   isFamily_.assign(marriages_.size(), false);
+  std::vector<KeyedNumber> spouses;
   for (int link = 1; link <= lastMarriage(); ++link) {
     marriages_[static_cast<size_t>(link)] = readMarriage(db, link);
     const MarriageRecord& couple = marriage(link);
-    if (isIndividual(couple.husbandRin)) spouses.push_back({couple.husbandRin, link});
-    if (isIndividual(couple.wifeRin) && couple.wifeRin != couple.husbandRin)
-      spouses.push_back({couple.wifeRin, link});
-    isFamily_[static_cast<size_t>(link)] =
-        isIndividual(couple.husbandRin) || isIndividual(couple.wifeRin) || holdsDate(couple.marriageDate) ||
-        holdsPlace(couple.marriagePlaceLinks) || !children_.of(link).empty();
+    const bool husband = isIndividual(couple.husbandRin);
+    const bool wife = isIndividual(couple.wifeRin) && couple.wifeRin != couple.husbandRin;
+    if (husband) spouses.push_back({couple.husbandRin, link});
+    if (wife) spouses.push_back({couple.wifeRin, link});
+    isFamily_[static_cast<size_t>(link)] = husband || wife || holdsDate(couple.marriageDate) ||
+                                           holdsPlace(couple.marriagePlaceLinks) ||
+                                           !children_.of(link).empty();
   }
   familyCount_ = static_cast<int>(std::count(isFamily_.begin(), isFamily_.end(), true));
   spouseMarriages_ = group(individuals_.size(), spouses);

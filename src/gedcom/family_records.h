@@ -57,6 +57,8 @@ class FamilyRecords {
     int number;
   };
   static Groups group(size_t keys, const std::vector<KeyedNumber>& pairs);
+  void readIndividuals(const Database& db);
+  void readMarriages(const Database& db);
 
   double highestRin_;
   std::vector<IndividualRecord> individuals_;  // by RIN, 0 unused

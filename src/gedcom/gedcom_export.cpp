@@ -1,6 +1,8 @@
 #include "gedcom/gedcom_export.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "db/names.h"
 #include "gedcom/family_records.h"
@@ -9,17 +11,12 @@
 namespace gorven {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 std::string pointer(char kind, int number) {
   return "@" + std::string(1, kind) + std::to_string(number) + "@";
 }
 
 std::string individualPointer(int rin) { return pointer('I', rin); }
 std::string familyPointer(int link) { return pointer('F', link); }
-
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 // Lines "LEVEL TAG VALUE" and "0 @XREF@ TAG", put together in one reused text.
 class GedcomLines {
@@ -52,16 +49,14 @@ class GedcomLines {
 // The submitter a GEDCOM file must name; the database does not say who it is.
 constexpr std::string_view kSubmitter = "@U1@";
 
+// The time is written with the date: GRAMPS 5 takes the line after a DATE of the header that has no TIME
+// for part of it, and so loses the line.
 void writeHeader(const GedcomHeader& header, GedcomLines& out) {
   out.line(0, "HEAD");
   out.line(1, "SOUR", "GORVEN");
   out.line(2, "VERS", header.version);
-  const std::string_view month =
-      header.month >= 1 && header.month <= 12 ? kMonths[static_cast<size_t>(header.month - 1)] : "";
-  out.line(1, "DATE",
-           std::to_string(header.day) + " " + std::string(month) + " " + std::to_string(header.year));
-  out.line(2, "TIME",
-           twoDigits(header.hour) + ":" + twoDigits(header.minute) + ":" + twoDigits(header.second));
+  out.line(1, "DATE", gedcomExactDate(header.year, header.month, header.day));
+  out.line(2, "TIME", gedcomTime(header.hour, header.minute, header.second));
   out.line(1, "SUBM", kSubmitter);
   out.line(1, "GEDC");
   out.line(2, "VERS", "5.5.1");

@@ -14,6 +14,8 @@ constexpr std::array<std::string_view, 13> kMonths = {"",    "JAN", "FEB", "MAR"
 
 bool namesMonth(int month) { return month >= 1 && month <= 12; }
 
+std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
 // The day, the month and the year (with the next year's last two digits for an offset of 1), as far as
 // GEDCOM can write them: a day only with its month.
 std::string dayMonthYear(const DateFields& f) {
@@ -23,10 +25,7 @@ std::string dayMonthYear(const DateFields& f) {
     text += std::string(kMonths[static_cast<size_t>(f.month)]) + " ";
   }
   text += std::to_string(f.year);
-  if (f.offset == 1) {
-    const int next = (f.year + 1) % 100;
-    text += (next < 10 ? "/0" : "/") + std::to_string(next);
-  }
+  if (f.offset == 1) text += "/" + twoDigits((f.year + 1) % 100);
   return text;
 }
 
@@ -87,6 +86,15 @@ std::string gedcomDate(const PackedDate& date) {
   const bool writable = f.offset <= 1 && (f.day == 0 || namesMonth(f.month));
   if (writable) return std::string(kQualifiers[static_cast<size_t>(f.qualifier)]) + dayMonthYear(f);
   return "INT " + dayMonthYear(f) + " (" + singleBlanks(formatDate(date)) + ")";
+}
+
+std::string gedcomExactDate(int year, int month, int day) {
+  return std::to_string(day) + " " + std::string(kMonths[static_cast<size_t>(month)]) + " " +
+         std::to_string(year);
+}
+
+std::string gedcomTime(int hour, int minute, int second) {
+  return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second);
 }
 
 }  // namespace gorven

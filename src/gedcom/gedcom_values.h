@@ -29,4 +29,9 @@ std::string gedcomPlace(std::string_view piece1, std::string_view piece2, std::s
 // charts' text with single blanks: "INT 12 FEB 1750 (12 Feb 1750/1760)", "INT 1845 (21 1845)".
 std::string gedcomDate(const PackedDate& date);
 
+// The calendar's date and the clock's time as GEDCOM writes them: "5 MAR 2025", "09:05:07". REQUIRES:
+// a month from 1 to 12.
+std::string gedcomExactDate(int year, int month, int day);
+std::string gedcomTime(int hour, int minute, int second);
+
 }  // namespace gorven

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "platform/base/cp437.h"
+#include "tools/writer/record_bytes.h"
 
 namespace gorven::testing {
 namespace {
 
-// The stored bytes of a date from its fields, as the database packs them.
+// The stored bytes of a date from its fields, as the writer packs them.
 PackedDate packed(int year, int month, int day, int qualifier, int offset) {
-  const uint32_t value =
-      static_cast<uint32_t>(year << 20 | month << 15 | day << 10 | qualifier << 8 | offset);
-  return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
-          static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+  PackedDate bytes{};
+  EXPECT_TRUE(writer::packDate(writer::FamilyDate{year, month, day, qualifier, offset}, &bytes).ok());
+  return bytes;
 }
 
 TEST(GedcomDateTest, StoredDatesGiveTheirGedcomValues) {
