@@ -7,9 +7,10 @@
 
 namespace gorven {
 
-// The values of GEDCOM lines, in UTF-8. No value here comes near the 255 characters of a line: a name is
-// three texts of 17 characters, a place three pieces of 17 with two ", " between them, a date at most 38
-// characters; so none needs CONC or CONT lines.
+// The values of GEDCOM lines, in UTF-8. No line comes near the 255 characters GEDCOM allows: a name is
+// three texts of 17 characters, a place three pieces of 17 with two ", " between them (at most 106
+// characters even with every character an "@", which is doubled), a date at most 38 characters; so none
+// needs CONC or CONT lines.
 
 // A stored text in code page 437 as a piece of a value: in UTF-8, without blanks at either end (a text of
 // blanks is none), every "@" doubled, as GEDCOM asks of every "@" in a value.

@@ -64,6 +64,7 @@ child 4 of 1
 child 2 of 4
 damage indiv 0 highest=6
 damage indiv 6 parents=40
+damage indiv 4 given2=900 bplace=-1 marriage=40
 damage marr 5 husband=99 wife=3
 )");
   EXPECT_EQ(gedcom, std::string(kHeaderLines) + R"(0 @I1@ INDI
