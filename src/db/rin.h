@@ -15,6 +15,9 @@ class Rin {
   constexpr explicit Rin(float value) : value_(value) {}
 
   constexpr float value() const { return value_; }
+  // The RIN as a record's field holds it, a 16-bit whole number. REQUIRES: the RIN of a field
+  // (rinOfField).
+  constexpr int16_t field() const { return static_cast<int16_t>(value_); }
   // Whether the RIN names an individual at all; a RIN not above 0 names none.
   constexpr bool isSomeone() const { return value_ > 0; }
   // The record of indiv2.dat that holds the individual: RIN + 1, taken to the nearest whole number
