@@ -14,6 +14,8 @@ namespace gorven {
 namespace {
 
 constexpr double kPngPixelsPerPoint = 150.0 / 72.0;
+// Every text is laid out in its font at this size and then scaled to its own.
+constexpr double kFontSize = 10;
 
 // cairo's writer of the file's bytes: appends them to the std::string `closure`.
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -98,7 +100,7 @@ struct Canvas::Drawing {
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description,
                                       font.family == Font::kMonospace ? "DejaVu Sans Mono" : "DejaVu Sans");
-    pango_font_description_set_size(description, static_cast<int>(std::lround(font.size * PANGO_SCALE)));
+    pango_font_description_set_size(description, static_cast<int>(kFontSize * PANGO_SCALE));
     pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, description);
@@ -120,13 +122,16 @@ Canvas::Canvas(PictureFormat format, double pageWidth, double pageHeight, int pa
   }
   d.cr = cairo_create(d.surface);
   check(cairo_status(d.cr));
+  // Text is laid out as if it stood upright at its size; the page's scale, a rotation or the text's own
+  // size only transform what is drawn. So the layout never depends on them (and pango loads each font
+  // once, not once for every angle).
+  d.layout = pango_cairo_create_layout(d.cr);
   if (format == PictureFormat::kPng) cairo_scale(d.cr, kPngPixelsPerPoint, kPngPixelsPerPoint);
   if (format != PictureFormat::kPdf) {
     // A picture has no sheet of paper under it.
     setColour(d.cr, kWhite);
     cairo_paint(d.cr);
   }
-  d.layout = pango_cairo_create_layout(d.cr);
   PangoContext* context = pango_layout_get_context(d.layout);
   // Sizes are points, and text is measured as it is drawn at any scale.
   pango_cairo_context_set_resolution(context, 72);
@@ -185,24 +190,25 @@ TextExtent Canvas::measure(std::string_view text, const Font& font) {
   pango_layout_set_width(d.layout, -1);
   PangoRectangle logical;
   pango_layout_get_extents(d.layout, nullptr, &logical);
-  const double baseline = static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE;
-  return TextExtent{static_cast<double>(logical.width) / PANGO_SCALE, baseline,
-                    static_cast<double>(logical.height) / PANGO_SCALE - baseline};
+  const double scale = font.size / kFontSize / PANGO_SCALE;
+  const double baseline = pango_layout_get_baseline(d.layout) * scale;
+  return TextExtent{logical.width * scale, baseline, logical.height * scale - baseline};
 }
 
 void Canvas::text(std::string_view text, const Font& font, Point start, Rgb colour, double rotation,
                   double maxWidth) {
   Drawing& d = *drawing_;
   d.setText(text, font);
-  pango_layout_set_width(d.layout, maxWidth > 0 ? static_cast<int>(maxWidth * PANGO_SCALE) : -1);
+  const double scale = font.size / kFontSize;
+  pango_layout_set_width(d.layout, maxWidth > 0 ? static_cast<int>(maxWidth / scale * PANGO_SCALE) : -1);
   pango_layout_set_ellipsize(d.layout, maxWidth > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
   cairo_t* cr = d.cr;
   cairo_save(cr);
   cairo_translate(cr, start.x, start.y);
   cairo_rotate(cr, rotation);
+  cairo_scale(cr, scale, scale);
   cairo_move_to(cr, 0, -static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE);
   setColour(cr, colour);
-  pango_cairo_update_layout(cr, d.layout);
   pango_cairo_show_layout(cr, d.layout);
   cairo_restore(cr);
 }
