@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,40 +47,31 @@ struct TextExtent {
   double descent = 0;
 };
 
-// A picture of one or more pages of the same size, drawn in points from each page's top left corner, and
-// made into the bytes of a PDF, SVG or PNG file. Text is real text (in a PDF it can be searched and
-// copied), set in the DejaVu fonts. A PDF has pages of its own; SVG and PNG show the pages one under the
-// other in one picture. A PNG has 150 pixels to the inch.
+// What the pictures are drawn on: pages of one size, drawn in points from each page's top left corner.
+// CairoCanvas draws into a file's bytes; tests record what is drawn.
 class Canvas {
  public:
-  // `title` is the PDF's document title.
-  Canvas(PictureFormat format, double pageWidth, double pageHeight, int pages, const std::string& title);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+  virtual ~Canvas() = default;
 
-  // Ends the page drawn on and starts the next; REQUIRES: fewer than `pages` pages have been started.
-  void nextPage();
+  // Ends the page drawn on and starts the next.
+  virtual void nextPage() = 0;
 
-  void rectangle(Point topLeft, double width, double height, const Paint& paint);
+  virtual void rectangle(Point topLeft, double width, double height, const Paint& paint) = 0;
   // A ring's sector about `centre`, from `startAngle` to `endAngle` (radians, clockwise from the x axis, as
   // the page's y grows downwards); an inner radius of 0 makes it a slice.
-  void sector(Point centre, double innerRadius, double outerRadius, double startAngle, double endAngle,
-              const Paint& paint);
-  void line(Point from, Point to, Rgb colour, double width);
+  virtual void sector(Point centre, double innerRadius, double outerRadius, double startAngle, double endAngle,
+                      const Paint& paint) = 0;
+  virtual void line(Point from, Point to, Rgb colour, double width) = 0;
 
-  TextExtent measure(std::string_view text, const Font& font);
+  virtual TextExtent measure(std::string_view text, const Font& font) = 0;
   // Sets `text` with its baseline starting at `start`, turned by `rotation` (radians, clockwise) about
   // that point. With a `maxWidth` above 0, a text wider than that is cut short with an ellipsis.
-  void text(std::string_view text, const Font& font, Point start, Rgb colour = kBlack, double rotation = 0,
-            double maxWidth = 0);
+  virtual void text(std::string_view text, const Font& font, Point start, Rgb colour = kBlack, double rotation = 0,
+                    double maxWidth = 0) = 0;
 
-  // Ends the picture and returns the bytes of its file.
-  std::string finish();
-
- private:
-  struct Drawing;
-  std::unique_ptr<Drawing> drawing_;
+  // What is drawn between these two is a link to page `page` (from 1), where the format has links.
+  virtual void beginLink(int page) = 0;
+  virtual void endLink() = 0;
 };
 
 }  // namespace gorven

@@ -1,6 +1,7 @@
 #include "pictures/fan_chart.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "pictures/ancestry.h"
 
@@ -23,8 +24,12 @@ std::vector<RepeatedAncestor> repeatedAncestors(const std::vector<int>& rins) {
 
 FanChart readFanChart(const Database& db, int baseRin, int generations) {
   FanChart chart;
-  chart.generations = generations;
+  chart.requestedGenerations = generations;
   chart.rins = ancestorsByNumber(db, baseRin, generations);
+  size_t highest = chart.rins.size() - 1;
+  while (highest > 1 && chart.rins[highest] == 0) --highest;
+  chart.generations = static_cast<int>(std::bit_width(highest));
+  chart.rins.resize(size_t{1} << chart.generations);
   for (size_t number = 1; number < chart.rins.size(); ++number) {
     const int rin = chart.rins[number];
     if (rin != 0 && !chart.people.contains(rin)) chart.people.emplace(rin, readPersonCard(db, rin));

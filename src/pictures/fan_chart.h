@@ -21,13 +21,15 @@ std::vector<RepeatedAncestor> repeatedAncestors(const std::vector<int>& rins);
 
 // What a fan chart shows: the ancestors of its base over its generations.
 struct FanChart {
-  int generations = 0;
+  int requestedGenerations = 0;
+  int generations = 0;  // as requested, or fewer where the generations beyond hold nobody recorded
   std::vector<int> rins;  // by Ahnentafel number, as ancestorsByNumber gives them
   std::map<int, PersonCard> people;  // everyone in `rins`
   std::vector<RepeatedAncestor> repeated;
 };
 
-// The fan chart of `baseRin` over `generations` generations (1 to kMostFanGenerations).
+// The fan chart of `baseRin` over `generations` generations (1 to kMostFanGenerations), ending with the
+// last generation that holds a recorded ancestor: a base without ancestors gives a fan of one cell.
 FanChart readFanChart(const Database& db, int baseRin, int generations);
 
 }  // namespace gorven

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "pictures/cairo_canvas.h"
 #include "pictures/fan_layout.h"
 #include "pictures/sector_fit.h"
 
@@ -211,14 +212,21 @@ int recordedAncestors(const FanChart& chart) {
   return static_cast<int>(std::count_if(chart.rins.begin() + 2, chart.rins.end(), [](int rin) { return rin != 0; }));
 }
 
+std::string generationsText(int generations) {
+  return std::to_string(generations) + (generations == 1 ? " generation" : " generations");
+}
+
 void drawTitle(Canvas& canvas, const FanChart& chart) {
   const PersonCard& base = chart.people.at(chart.rins[1]);
   canvas.text("Fan chart of " + fullName(base), Font{Font::kSans, 13, true}, Point{kMargin, kMargin + 10});
+  std::string summary = generationsText(chart.generations);
   const int places = (1 << chart.generations) - 2;
-  std::string summary = std::to_string(chart.generations) + (chart.generations == 1 ? " generation" : " generations");
-  if (places > 0) {
+  if (places == 0) {
+    summary += ": no ancestors recorded";
+  } else {
     summary += ": " + std::to_string(recordedAncestors(chart)) + " of " + std::to_string(places) +
                " ancestors recorded";
+    if (chart.generations < chart.requestedGenerations) summary += ", none beyond";
   }
   canvas.text(summary, Font{Font::kSans, 8}, Point{kMargin, kMargin + 24});
 }
@@ -284,14 +292,18 @@ void drawLegend(Canvas& canvas, const FanFrame& frame, const Paper& page, const 
 
 }  // namespace
 
-std::string drawFanChart(const FanChart& chart, const Paper& paper, PictureFormat format) {
-  const Paper page = landscape(paper);
-  const PersonCard& base = chart.people.at(chart.rins[1]);
-  Canvas canvas(format, page.width, page.height, 1, "GORVEN fan chart of " + fullName(base));
+void drawFanChart(const FanChart& chart, const Paper& page, Canvas& canvas) {
   const FanFrame frame = fanFrame(page);
   drawCells(canvas, frame, chart);
   drawTitle(canvas, chart);
   drawLegend(canvas, frame, page, chart);
+}
+
+std::string drawFanChart(const FanChart& chart, const Paper& paper, PictureFormat format) {
+  const Paper page = landscape(paper);
+  const PersonCard& base = chart.people.at(chart.rins[1]);
+  CairoCanvas canvas(format, page.width, page.height, 1, "GORVEN fan chart of " + fullName(base));
+  drawFanChart(chart, page, canvas);
   return canvas.finish();
 }
 

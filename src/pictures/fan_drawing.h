@@ -15,6 +15,8 @@ namespace gorven {
 // smallest readable text does not fit; the cells of a repeated ancestor share a colour, which the legend
 // under the fan explains.
 std::string drawFanChart(const FanChart& chart, const Paper& paper, PictureFormat format);
+// The same on `canvas`, whose page is `page` (landscape already).
+void drawFanChart(const FanChart& chart, const Paper& page, Canvas& canvas);
 
 // The fill of the cells of the repeated ancestor `index` of a chart's `repeated`. The first twelve are
 // clearly apart; further ones take the same hues in other shades.

@@ -4,6 +4,8 @@
 #include <bit>
 #include <vector>
 
+#include "pictures/cairo_canvas.h"
+
 namespace gorven {
 namespace {
 
@@ -62,17 +64,24 @@ std::vector<std::string> eventLine(const char* label, const std::string& date, c
   return ways;
 }
 
-// The whole name, then the given names as initials: "J. G. AMBRUNNER".
-std::vector<std::string> nameLine(const PersonCard& person) {
-  std::vector<std::string> ways{fullName(person)};
-  if (person.given.empty() || person.surname.empty()) return ways;
+// "Johann Georg" as "J. G.", "Émile" as "É.": each name's first character, whole in UTF-8.
+std::string initialsOf(const std::string& given) {
   std::string initials;
-  for (size_t start = 0; start < person.given.size();) {
-    const size_t end = std::min(person.given.find(' ', start), person.given.size());
-    initials += person.given.substr(start, 1) + ". ";
+  for (size_t start = 0; start < given.size();) {
+    const size_t end = std::min(given.find(' ', start), given.size());
+    size_t length = 1;
+    while (start + length < end && (static_cast<unsigned char>(given[start + length]) & 0xC0) == 0x80) ++length;
+    if (!initials.empty()) initials += ' ';
+    initials += given.substr(start, length) + ".";
     start = end + 1;
   }
-  ways.push_back(initials + person.surname);
+  return initials;
+}
+
+// The whole name, then with the given names as initials: "J. G. AMBRUNNER".
+std::vector<std::string> nameLine(const PersonCard& person) {
+  std::vector<std::string> ways{fullName(person)};
+  if (!person.given.empty() && !person.surname.empty()) ways.push_back(initialsOf(person.given) + " " + person.surname);
   return ways;
 }
 
@@ -130,7 +139,7 @@ std::vector<std::vector<std::string>> nameLines(Canvas& canvas, const PersonCard
       canvas.measure(oneLine.front(), font).width <= width) {
     return {oneLine};
   }
-  return {{person.given, oneLine.back()}, {person.surname}};
+  return {{person.given, initialsOf(person.given)}, {person.surname}};
 }
 
 void drawBoxNumber(Canvas& canvas, const ChartFrame& frame, Point corner, int box, double* width) {
@@ -142,7 +151,7 @@ void drawBoxNumber(Canvas& canvas, const ChartFrame& frame, Point corner, int bo
 }
 
 void drawBox(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, const PedigreeChart& chart,
-             int box) {
+             int box, int firstChartPage) {
   const PedigreeBox& here = chart.boxes[static_cast<size_t>(box)];
   const Point corner = boxCorner(frame, box);
   canvas.rectangle(corner, frame.boxWidth, frame.boxHeight, Paint{kBoxFill, kOutline, 0.6});
@@ -166,8 +175,11 @@ void drawBox(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, 
   }
   if (!reference.empty()) {
     const Font italic{Font::kSans, frame.textSize, false, true};
+    const bool otherChart = here.reference != PedigreeReference::kSeeBox;
+    if (otherChart) canvas.beginLink(firstChartPage + here.chart - 1);
     canvas.text(reference, italic, Point{corner.x + kPadding, corner.y + frame.boxHeight - kPadding - 0.25 * italic.size},
                 kBlack, 0, width);
+    if (otherChart) canvas.endLink();
   }
 }
 
@@ -192,7 +204,9 @@ std::string chartHeading(const PedigreeChart& chart, size_t charts) {
   return heading;
 }
 
-void drawChart(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, const PedigreeChart& chart) {
+// `firstChartPage` is the page of chart 1.
+void drawChart(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, const PedigreeChart& chart,
+               int firstChartPage) {
   canvas.text(chartHeading(chart, pedigree.charts.size()), Font{Font::kSans, 13, true},
               Point{kMargin, kMargin + 11});
   std::string subheading = "Ancestors of " + fullName(pedigree.people.at(pedigree.charts.front().boxes[1].rin));
@@ -204,7 +218,7 @@ void drawChart(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree
   for (int box = 1; box <= kPedigreeBoxes; ++box) {
     if (chart.boxes[static_cast<size_t>(box)].rin == 0) continue;
     if (box < kFirstFifthColumnBox) drawConnector(canvas, frame, chart, box);
-    drawBox(canvas, frame, pedigree, chart, box);
+    drawBox(canvas, frame, pedigree, chart, box, firstChartPage);
   }
 }
 
@@ -250,8 +264,10 @@ void drawListPage(Canvas& canvas, const Pedigree& pedigree, const Paper& paper, 
   for (size_t i = first; i < end; ++i) {
     const PedigreeChart& chart = pedigree.charts[i];
     const double y = kListTop + static_cast<double>(i - first + 1) * kListLine;
+    canvas.beginLink(list.pages + chart.number);
     canvas.text(std::to_string(chart.number), font, Point{columns[0], y});
     canvas.text(listRow(pedigree, chart), font, Point{columns[1], y}, kBlack, 0, columns[2] - columns[1] - 10);
+    canvas.endLink();
     if (chart.fromChart > 0) {
       canvas.text("chart " + std::to_string(chart.fromChart) + ", box " + std::to_string(chart.fromBox), font,
                   Point{columns[2], y});
@@ -265,7 +281,7 @@ void drawListPage(Canvas& canvas, const Pedigree& pedigree, const Paper& paper, 
 std::string drawPedigree(const Pedigree& pedigree, const Paper& paper, PictureFormat format) {
   const ChartList list = chartList(pedigree, paper);
   const PersonCard& base = pedigree.people.at(pedigree.charts.front().boxes[1].rin);
-  Canvas canvas(format, paper.width, paper.height, list.pages + static_cast<int>(pedigree.charts.size()),
+  CairoCanvas canvas(format, paper.width, paper.height, list.pages + static_cast<int>(pedigree.charts.size()),
                 "GORVEN pedigree of " + fullName(base));
   for (int page = 0; page < list.pages; ++page) {
     if (page > 0) canvas.nextPage();
@@ -274,7 +290,7 @@ std::string drawPedigree(const Pedigree& pedigree, const Paper& paper, PictureFo
   const ChartFrame frame = chartFrame(paper);
   for (const PedigreeChart& chart : pedigree.charts) {
     if (chart.number > 1 || list.pages > 0) canvas.nextPage();
-    drawChart(canvas, frame, pedigree, chart);
+    drawChart(canvas, frame, pedigree, chart, list.pages + 1);
   }
   return canvas.finish();
 }

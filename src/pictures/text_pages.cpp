@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pictures/canvas.h"
+#include "pictures/cairo_canvas.h"
 #include "platform/printing/text_job.h"
 
 namespace gorven {
@@ -53,7 +53,7 @@ TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasur
 
 std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title) {
   const int pageCount = std::max<int>(static_cast<int>(pages.size()), 1);
-  Canvas canvas(PictureFormat::kPdf, paper.width, paper.height, pageCount, title);
+  CairoCanvas canvas(PictureFormat::kPdf, paper.width, paper.height, pageCount, title);
   const FontMeasures measures = monospacedMeasures(canvas);
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) canvas.nextPage();
