@@ -24,7 +24,7 @@ double depthUpTo(int rings) {
 
 FanCell fanCell(uint32_t number) {
   FanCell cell;
-  cell.generation = std::bit_width(number);
+  cell.generation = static_cast<int>(std::bit_width(number));
   cell.ring = cell.generation - 1;
   const uint32_t first = uint32_t{1} << cell.ring;
   const double span = 180.0 / first;

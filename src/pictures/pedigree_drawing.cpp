@@ -1,7 +1,6 @@
 #include "pictures/pedigree_drawing.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "pictures/cairo_canvas.h"
@@ -17,7 +16,7 @@ constexpr double kBoxShare = 0.9;  // of the room a box of the fifth column has
 constexpr double kPadding = 2.5;
 constexpr double kListLine = 12;
 constexpr Rgb kOutline{0.45, 0.45, 0.45};
-constexpr Rgb kBoxFill{0.97, 0.96, 0.93};
+constexpr Rgb kBoxFill = kPedigreeBoxFill;
 constexpr Rgb kGrey{0.4, 0.4, 0.4};
 
 // Where the boxes stand on a chart's page.
@@ -43,7 +42,7 @@ ChartFrame chartFrame(const Paper& paper) {
 // The top left corner of box `box`; its column holds 2^column boxes, each in the middle of its share of
 // the height.
 Point boxCorner(const ChartFrame& frame, int box) {
-  const int column = std::bit_width(static_cast<unsigned>(box)) - 1;
+  const int column = pedigreeColumn(box);
   const int row = box - (1 << column);
   const double share = frame.height / (1 << column);
   return Point{kMargin + column * (frame.boxWidth + kColumnGap),

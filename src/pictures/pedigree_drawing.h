@@ -14,4 +14,7 @@ namespace gorven {
 // and the references to other charts.
 std::string drawPedigree(const Pedigree& pedigree, const Paper& paper, PictureFormat format);
 
+// The fill of a box.
+inline constexpr Rgb kPedigreeBoxFill{0.97, 0.96, 0.93};
+
 }  // namespace gorven

@@ -34,7 +34,7 @@ class PedigreeLayout {
 
   // The generation of a box's person, from 1 for the base person.
   int generationOf(size_t index, int box) const {
-    return charts_[index].firstGeneration + std::bit_width(static_cast<unsigned>(box)) - 1;
+    return charts_[index].firstGeneration + pedigreeColumn(box);
   }
 
   void fill(size_t index) {
@@ -97,6 +97,8 @@ class PedigreeLayout {
 };
 
 }  // namespace
+
+int pedigreeColumn(int box) { return static_cast<int>(std::bit_width(static_cast<unsigned>(box))) - 1; }
 
 std::vector<PedigreeChart> layOutPedigree(int baseRin, int generations,
                                           const std::function<RecordedParents(int rin)>& parentsOf) {

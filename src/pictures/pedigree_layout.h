@@ -13,6 +13,9 @@ namespace gorven {
 inline constexpr int kPedigreeBoxes = 31;
 inline constexpr int kFirstFifthColumnBox = 16;
 
+// The column of a box, from 0 for box 1 to 4 for the fifth column: the generations it stands behind box 1.
+int pedigreeColumn(int box);
+
 // Where the ancestors of a box's person are drawn when not in the boxes behind it.
 enum class PedigreeReference {
   kNone,
