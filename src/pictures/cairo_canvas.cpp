@@ -27,15 +27,18 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 void check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
 }
 
-cairo_surface_t* createSurface(PictureFormat format, double width, double height, int pages, std::string* bytes) {
+cairo_surface_t* createSurface(PictureFormat format, double width, double height, int pages,
+                               std::string* bytes) {
   switch (format) {
     case PictureFormat::kPdf:
       return cairo_pdf_surface_create_for_stream(appendBytes, bytes, width, height);
     case PictureFormat::kSvg: {
-      cairo_surface_t* surface = cairo_svg_surface_create_for_stream(appendBytes, bytes, width, height * pages);
+      cairo_surface_t* surface =
+          cairo_svg_surface_create_for_stream(appendBytes, bytes, width, height * pages);
       cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
       return surface;
     }
@@ -92,7 +95,8 @@ struct CairoCanvas::Drawing {
   }
 };
 
-CairoCanvas::CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages, const std::string& title)
+CairoCanvas::CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages,
+                         const std::string& title)
     : drawing_(std::make_unique<Drawing>()) {
   Drawing& d = *drawing_;
   d.format = format;
@@ -144,8 +148,8 @@ void CairoCanvas::rectangle(Point topLeft, double width, double height, const Pa
   paintPath(drawing_->cr, paint);
 }
 
-void CairoCanvas::sector(Point centre, double innerRadius, double outerRadius, double startAngle, double endAngle,
-                    const Paint& paint) {
+void CairoCanvas::sector(Point centre, double innerRadius, double outerRadius, double startAngle,
+                         double endAngle, const Paint& paint) {
   cairo_t* cr = drawing_->cr;
   cairo_new_path(cr);
   cairo_arc(cr, centre.x, centre.y, outerRadius, startAngle, endAngle);
@@ -179,7 +183,7 @@ TextExtent CairoCanvas::measure(std::string_view text, const Font& font) {
 }
 
 void CairoCanvas::text(std::string_view text, const Font& font, Point start, Rgb colour, double rotation,
-                  double maxWidth) {
+                       double maxWidth) {
   Drawing& d = *drawing_;
   d.setText(text, font);
   const double scale = font.size / kFontSize;
@@ -211,7 +215,8 @@ std::string CairoCanvas::finish() {
   d.layout = nullptr;
   cairo_destroy(d.cr);
   d.cr = nullptr;
-  if (d.format == PictureFormat::kPng) check(cairo_surface_write_to_png_stream(d.surface, appendBytes, &d.bytes));
+  if (d.format == PictureFormat::kPng)
+    check(cairo_surface_write_to_png_stream(d.surface, appendBytes, &d.bytes));
   cairo_surface_finish(d.surface);
   check(cairo_surface_status(d.surface));
   cairo_surface_destroy(d.surface);

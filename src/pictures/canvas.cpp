@@ -15,7 +15,8 @@ std::optional<PictureFormat> pictureFormatOf(std::string_view fileName) {
   const std::string_view ending = fileName.substr(fileName.size() - 4);
   for (const Ending& each : kEndings) {
     bool same = true;
-    for (size_t i = 0; i < 4; ++i) same = same && std::tolower(static_cast<unsigned char>(ending[i])) == each.text[i];
+    for (size_t i = 0; i < 4; ++i)
+      same = same && std::tolower(static_cast<unsigned char>(ending[i])) == each.text[i];
     if (same) return each.format;
   }
   return std::nullopt;

@@ -59,15 +59,15 @@ class Canvas {
   virtual void rectangle(Point topLeft, double width, double height, const Paint& paint) = 0;
   // A ring's sector about `centre`, from `startAngle` to `endAngle` (radians, clockwise from the x axis, as
   // the page's y grows downwards); an inner radius of 0 makes it a slice.
-  virtual void sector(Point centre, double innerRadius, double outerRadius, double startAngle, double endAngle,
-                      const Paint& paint) = 0;
+  virtual void sector(Point centre, double innerRadius, double outerRadius, double startAngle,
+                      double endAngle, const Paint& paint) = 0;
   virtual void line(Point from, Point to, Rgb colour, double width) = 0;
 
   virtual TextExtent measure(std::string_view text, const Font& font) = 0;
   // Sets `text` with its baseline starting at `start`, turned by `rotation` (radians, clockwise) about
   // that point. With a `maxWidth` above 0, a text wider than that is cut short with an ellipsis.
-  virtual void text(std::string_view text, const Font& font, Point start, Rgb colour = kBlack, double rotation = 0,
-                    double maxWidth = 0) = 0;
+  virtual void text(std::string_view text, const Font& font, Point start, Rgb colour = kBlack,
+                    double rotation = 0, double maxWidth = 0) = 0;
 
   // What is drawn between these two is a link to page `page` (from 1), where the format has links.
   virtual void beginLink(int page) = 0;

@@ -22,7 +22,7 @@ std::vector<RepeatedAncestor> repeatedAncestors(const std::vector<int>& rins);
 // What a fan chart shows: the ancestors of its base over its generations.
 struct FanChart {
   int requestedGenerations = 0;
-  int generations = 0;  // as requested, or fewer where the generations beyond hold nobody recorded
+  int generations = 0;    // as requested, or fewer where the generations beyond hold nobody recorded
   std::vector<int> rins;  // by Ahnentafel number, as ancestorsByNumber gives them
   std::map<int, PersonCard> people;  // everyone in `rins`
   std::vector<RepeatedAncestor> repeated;

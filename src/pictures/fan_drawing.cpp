@@ -84,7 +84,8 @@ std::vector<std::vector<TextBlock>> cellTexts(const PersonCard& person) {
   if (!person.given.empty() && !person.surname.empty()) {
     groups[0].push_back({{person.given, given}, {person.surname, name}, {lived, years}});
     const auto [first, rest] = givenInTwoLines(person.given);
-    if (!rest.empty()) groups[0].push_back({{first, given}, {rest, given}, {person.surname, name}, {lived, years}});
+    if (!rest.empty())
+      groups[0].push_back({{first, given}, {rest, given}, {person.surname, name}, {lived, years}});
   }
   if (shortest != whole) {
     groups.push_back({{{shortest, name}, {lived, years}}, {{whole, name}}});
@@ -181,7 +182,8 @@ void drawCellText(Canvas& canvas, const FanFrame& frame, const RingSector& secto
     if (best.size() > chosen.size()) chosen = std::move(best);
   }
   if (chosen.size() < kSmallestText) return;
-  drawBlock(canvas, chosen.block, Point{frame.centre.x + chosen.place.centre.x, frame.centre.y + chosen.place.centre.y},
+  drawBlock(canvas, chosen.block,
+            Point{frame.centre.x + chosen.place.centre.x, frame.centre.y + chosen.place.centre.y},
             chosen.place.rotation, chosen.place.scale);
 }
 
@@ -209,7 +211,8 @@ void drawCells(Canvas& canvas, const FanFrame& frame, const FanChart& chart) {
 }
 
 int recordedAncestors(const FanChart& chart) {
-  return static_cast<int>(std::count_if(chart.rins.begin() + 2, chart.rins.end(), [](int rin) { return rin != 0; }));
+  return static_cast<int>(
+      std::count_if(chart.rins.begin() + 2, chart.rins.end(), [](int rin) { return rin != 0; }));
 }
 
 std::string generationsText(int generations) {
@@ -264,15 +267,17 @@ void drawLegend(Canvas& canvas, const FanFrame& frame, const Paper& page, const 
   const Font font{Font::kSans, 7};
   double top = frame.legendTop;
   if (!chart.repeated.empty()) {
-    canvas.text("Ancestors who stand in the fan more than once have a colour of their own; the numbers are "
-                "their places in the Ahnentafel numbering (father of n: 2n, mother: 2n + 1).",
-                font, Point{kMargin, top + 7});
+    canvas.text(
+        "Ancestors who stand in the fan more than once have a colour of their own; the numbers are "
+        "their places in the Ahnentafel numbering (father of n: 2n, mother: 2n + 1).",
+        font, Point{kMargin, top + 7});
     top += kLegendLine;
   }
   const double columnWidth = (page.width - 2 * kMargin) / kLegendColumns;
   const size_t rows = std::max<size_t>(1, static_cast<size_t>((page.height - kMargin - top) / kLegendLine));
   const auto slot = [&](size_t i) {
-    return Point{kMargin + static_cast<double>(i / rows) * columnWidth, top + static_cast<double>(i % rows) * kLegendLine};
+    return Point{kMargin + static_cast<double>(i / rows) * columnWidth,
+                 top + static_cast<double>(i % rows) * kLegendLine};
   };
   std::vector<LegendEntry> entries = legendEntries(chart);
   const size_t room = rows * kLegendColumns;

@@ -9,7 +9,8 @@ Pedigree readPedigree(const Database& db, int baseRin, int generations) {
   Pedigree pedigree;
   pedigree.charts = layOutPedigree(baseRin, generations, [&](int rin) {
     const auto known = parents.find(rin);
-    return known != parents.end() ? known->second : parents.emplace(rin, recordedParents(db, rin)).first->second;
+    return known != parents.end() ? known->second
+                                  : parents.emplace(rin, recordedParents(db, rin)).first->second;
   });
   // The base person's own marriage, with the spouse who stands on no chart.
   const int marriage = readIndividual(db, baseRin).marriageLink;

@@ -69,7 +69,8 @@ std::string initialsOf(const std::string& given) {
   for (size_t start = 0; start < given.size();) {
     const size_t end = std::min(given.find(' ', start), given.size());
     size_t length = 1;
-    while (start + length < end && (static_cast<unsigned char>(given[start + length]) & 0xC0) == 0x80) ++length;
+    while (start + length < end && (static_cast<unsigned char>(given[start + length]) & 0xC0) == 0x80)
+      ++length;
     if (!initials.empty()) initials += ' ';
     initials += given.substr(start, length) + ".";
     start = end + 1;
@@ -80,12 +81,14 @@ std::string initialsOf(const std::string& given) {
 // The whole name, then with the given names as initials: "J. G. AMBRUNNER".
 std::vector<std::string> nameLine(const PersonCard& person) {
   std::vector<std::string> ways{fullName(person)};
-  if (!person.given.empty() && !person.surname.empty()) ways.push_back(initialsOf(person.given) + " " + person.surname);
+  if (!person.given.empty() && !person.surname.empty())
+    ways.push_back(initialsOf(person.given) + " " + person.surname);
   return ways;
 }
 
 // The first way of writing a line that fits `width`, or the last, which the canvas cuts short.
-void drawFitting(Canvas& canvas, const std::vector<std::string>& ways, const Font& font, Point start, double width) {
+void drawFitting(Canvas& canvas, const std::vector<std::string>& ways, const Font& font, Point start,
+                 double width) {
   const auto fitting = std::find_if(ways.begin(), ways.end(), [&](const std::string& way) {
     return canvas.measure(way, font).width <= width;
   });
@@ -113,7 +116,8 @@ bool showsMarriage(const PedigreeChart& chart, int box) {
   return chart.boxes[static_cast<size_t>(box - 1)].rin == 0;
 }
 
-std::vector<std::vector<std::string>> eventLines(const Pedigree& pedigree, const PedigreeChart& chart, int box) {
+std::vector<std::vector<std::string>> eventLines(const Pedigree& pedigree, const PedigreeChart& chart,
+                                                 int box) {
   const PedigreeBox& here = chart.boxes[static_cast<size_t>(box)];
   const PersonCard& person = pedigree.people.at(here.rin);
   std::vector<std::vector<std::string>> lines{eventLine("b. ", person.born, person.bornPlace)};
@@ -145,8 +149,8 @@ void drawBoxNumber(Canvas& canvas, const ChartFrame& frame, Point corner, int bo
   const Font number{Font::kSans, 0.7 * frame.textSize};
   const std::string text = std::to_string(box);
   *width = canvas.measure(text, number).width;
-  canvas.text(text, number, Point{corner.x + frame.boxWidth - kPadding - *width, corner.y + kPadding + number.size},
-              kGrey);
+  canvas.text(text, number,
+              Point{corner.x + frame.boxWidth - kPadding - *width, corner.y + kPadding + number.size}, kGrey);
 }
 
 void drawBox(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, const PedigreeChart& chart,
@@ -176,7 +180,8 @@ void drawBox(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, 
     const Font italic{Font::kSans, frame.textSize, false, true};
     const bool otherChart = here.reference != PedigreeReference::kSeeBox;
     if (otherChart) canvas.beginLink(firstChartPage + here.chart - 1);
-    canvas.text(reference, italic, Point{corner.x + kPadding, corner.y + frame.boxHeight - kPadding - 0.25 * italic.size},
+    canvas.text(reference, italic,
+                Point{corner.x + kPadding, corner.y + frame.boxHeight - kPadding - 0.25 * italic.size},
                 kBlack, 0, width);
     if (otherChart) canvas.endLink();
   }
@@ -208,7 +213,8 @@ void drawChart(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree
                int firstChartPage) {
   canvas.text(chartHeading(chart, pedigree.charts.size()), Font{Font::kSans, 13, true},
               Point{kMargin, kMargin + 11});
-  std::string subheading = "Ancestors of " + fullName(pedigree.people.at(pedigree.charts.front().boxes[1].rin));
+  std::string subheading =
+      "Ancestors of " + fullName(pedigree.people.at(pedigree.charts.front().boxes[1].rin));
   if (chart.fromChart > 0) {
     subheading = "continued from chart " + std::to_string(chart.fromChart) + ", box " +
                  std::to_string(chart.fromBox) + "; " + subheading;
@@ -244,7 +250,8 @@ std::string listRow(const Pedigree& pedigree, const PedigreeChart& chart) {
   return row;
 }
 
-void drawListPage(Canvas& canvas, const Pedigree& pedigree, const Paper& paper, const ChartList& list, int page) {
+void drawListPage(Canvas& canvas, const Pedigree& pedigree, const Paper& paper, const ChartList& list,
+                  int page) {
   const PersonCard& base = pedigree.people.at(pedigree.charts.front().boxes[1].rin);
   canvas.text(page == 0 ? "Pedigree of " + fullName(base) : "Charts, continued", Font{Font::kSans, 15, true},
               Point{kMargin, kMargin + 14});
@@ -265,7 +272,8 @@ void drawListPage(Canvas& canvas, const Pedigree& pedigree, const Paper& paper, 
     const double y = kListTop + static_cast<double>(i - first + 1) * kListLine;
     canvas.beginLink(list.pages + chart.number);
     canvas.text(std::to_string(chart.number), font, Point{columns[0], y});
-    canvas.text(listRow(pedigree, chart), font, Point{columns[1], y}, kBlack, 0, columns[2] - columns[1] - 10);
+    canvas.text(listRow(pedigree, chart), font, Point{columns[1], y}, kBlack, 0,
+                columns[2] - columns[1] - 10);
     canvas.endLink();
     if (chart.fromChart > 0) {
       canvas.text("chart " + std::to_string(chart.fromChart) + ", box " + std::to_string(chart.fromBox), font,
@@ -281,7 +289,7 @@ std::string drawPedigree(const Pedigree& pedigree, const Paper& paper, PictureFo
   const ChartList list = chartList(pedigree, paper);
   const PersonCard& base = pedigree.people.at(pedigree.charts.front().boxes[1].rin);
   CairoCanvas canvas(format, paper.width, paper.height, list.pages + static_cast<int>(pedigree.charts.size()),
-                "GORVEN pedigree of " + fullName(base));
+                     "GORVEN pedigree of " + fullName(base));
   for (int page = 0; page < list.pages; ++page) {
     if (page > 0) canvas.nextPage();
     drawListPage(canvas, pedigree, paper, list, page);

@@ -25,7 +25,8 @@ Status PrintedPages::write(std::string_view bytes) {
 
 Status PrintedPages::endJob() {
   if (!line_.empty()) endLine();
-  const bool blank = std::all_of(page_.begin(), page_.end(), [](const std::string& line) { return line.empty(); });
+  const bool blank =
+      std::all_of(page_.begin(), page_.end(), [](const std::string& line) { return line.empty(); });
   if (!blank) pages_.push_back(std::move(page_));
   page_.clear();
   return Status::OK();

@@ -65,7 +65,8 @@ Frame frameAt(const RingSector& sector, double radius, TextRun run) {
 }
 
 // The largest scale at which the padded block fits the frame, by halving the interval.
-double largestScale(const RingSector& sector, const Frame& frame, double width, double height, double padding) {
+double largestScale(const RingSector& sector, const Frame& frame, double width, double height,
+                    double padding) {
   double low = 0;
   double high = 2 * sector.outer / std::max(width, height);
   for (int i = 0; i < kHalvings; ++i) {
@@ -78,7 +79,8 @@ double largestScale(const RingSector& sector, const Frame& frame, double width, 
 
 }  // namespace
 
-SectorPlacement fitInSector(const RingSector& sector, double width, double height, double padding, TextRun run) {
+SectorPlacement fitInSector(const RingSector& sector, double width, double height, double padding,
+                            TextRun run) {
   SectorPlacement best;
   for (double share : kCentres) {
     const Frame frame = frameAt(sector, sector.inner + share * (sector.outer - sector.inner), run);

@@ -28,6 +28,7 @@ struct SectorPlacement {
 // The largest placement of a block of `width` x `height` that keeps `padding` from every edge of `sector`,
 // its lines running as `run` says, with its centre on the line through the middle of the cell; a scale
 // of 0 when it does not fit at all.
-SectorPlacement fitInSector(const RingSector& sector, double width, double height, double padding, TextRun run);
+SectorPlacement fitInSector(const RingSector& sector, double width, double height, double padding,
+                            TextRun run);
 
 }  // namespace gorven

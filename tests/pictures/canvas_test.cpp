@@ -11,8 +11,9 @@ TEST(CanvasTest, TheFileNamesEndingChoosesTheFormat) {
   const struct {
     const char* name;
     std::optional<PictureFormat> format;
-  } cases[] = {{"fan.pdf", PictureFormat::kPdf}, {"FAN.PDF", PictureFormat::kPdf}, {"a/b.svg", PictureFormat::kSvg},
-               {"x.Png", PictureFormat::kPng},   {"chart.txt", std::nullopt},      {"pdf", std::nullopt},
+  } cases[] = {{"fan.pdf", PictureFormat::kPdf}, {"FAN.PDF", PictureFormat::kPdf},
+               {"a/b.svg", PictureFormat::kSvg}, {"x.Png", PictureFormat::kPng},
+               {"chart.txt", std::nullopt},      {"pdf", std::nullopt},
                {".pdf", PictureFormat::kPdf},    {"", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(pictureFormatOf(c.name), c.format) << c.name;
 }

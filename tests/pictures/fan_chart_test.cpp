@@ -95,9 +95,9 @@ TEST(FanChartTest, NamesStandInTheCellsOfTheirNumbers) {
   const struct {
     std::string given;
     std::set<uint32_t> numbers;
-  } cases[] = {{"Lukas Emil", {1}},   {"Günther", {2}},      {"Hélène", {3}},       {"Friedrich", {4}},
-               {"Renée", {7}},        {"Xaver", {16, 22}},   {"Barbara", {17, 23}}, {"Anton", {32, 44}},
-               {"Maria", {33, 45}},   {"Kreszenz", {11}},    {"Johann", {8}}};
+  } cases[] = {{"Lukas Emil", {1}}, {"Günther", {2}},    {"Hélène", {3}},       {"Friedrich", {4}},
+               {"Renée", {7}},      {"Xaver", {16, 22}}, {"Barbara", {17, 23}}, {"Anton", {32, 44}},
+               {"Maria", {33, 45}}, {"Kreszenz", {11}},  {"Johann", {8}}};
   for (const auto& c : cases) {
     std::multiset<uint32_t> numbers;
     for (const testing::RecordingCanvas::DrawnText& text : canvas.texts()) {

@@ -13,14 +13,14 @@ TEST(FanLayoutTest, CellsFollowTheAhnentafelNumbers) {
     double start;
     double end;
   } cases[] = {
-      {1, 1, 0, 0, 180},          // the base person fills the half disc
-      {2, 2, 1, 0, 90},           // the father left of the mother
-      {3, 2, 1, 90, 180},         //
-      {4, 3, 2, 0, 45},           // the father's father on the far left
-      {7, 3, 2, 135, 180},        // the mother's mother on the far right
-      {10, 4, 3, 45, 67.5},       // the father's mother's father
-      {16, 5, 4, 0, 11.25},       //
-      {31, 5, 4, 168.75, 180},    //
+      {1, 1, 0, 0, 180},        // the base person fills the half disc
+      {2, 2, 1, 0, 90},         // the father left of the mother
+      {3, 2, 1, 90, 180},       //
+      {4, 3, 2, 0, 45},         // the father's father on the far left
+      {7, 3, 2, 135, 180},      // the mother's mother on the far right
+      {10, 4, 3, 45, 67.5},     // the father's mother's father
+      {16, 5, 4, 0, 11.25},     //
+      {31, 5, 4, 168.75, 180},  //
       {512, 10, 9, 0, 180.0 / 512},
       {1023, 10, 9, 180 - 180.0 / 512, 180},
   };

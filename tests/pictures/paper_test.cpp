@@ -62,7 +62,8 @@ TEST(PaperTest, NamedPapersAreFoundWithoutRegardToCase) {
   const struct {
     const char* name;
     std::optional<double> width;
-  } cases[] = {{"a4", 595.276}, {"Letter", 612}, {"A3", 841.89}, {"napkin", std::nullopt}, {"", std::nullopt}};
+  } cases[] = {
+      {"a4", 595.276}, {"Letter", 612}, {"A3", 841.89}, {"napkin", std::nullopt}, {"", std::nullopt}};
   for (const auto& c : cases) {
     const std::optional<Paper> paper = paperNamed(c.name);
     ASSERT_EQ(paper.has_value(), c.width.has_value()) << c.name;

@@ -56,8 +56,7 @@ TEST(PedigreeDrawingTest, BoxesHoldTheNamesTheEventsAndTheReferences) {
   const std::string first = pageText(pdf, 2);
   EXPECT_NE(first.find("Pedigree chart 1 of 2"), std::string::npos) << first;
   for (const char* text : {"Hélène MORÁVEK", "Renée", "b. 14 Mar 1962, Kesselbrück", "m. 30 Aug 1986",
-                           "d. Aft 1988, Grünfelden", "continued on chart 2",
-                           "see chart 2"}) {
+                           "d. Aft 1988, Grünfelden", "continued on chart 2", "see chart 2"}) {
     EXPECT_EQ(testing::occurrences(first, text), 1u) << text << " in\n" << first;
   }
   // The couple's marriage stands with the father only; the places are shortened to fit.
@@ -88,8 +87,8 @@ TEST(PedigreeDrawingTest, GenerationsRunFromLeftToRight) {
     const char* word;
     int page;
     int column;
-  } cases[] = {{"Lukas", 2, 0}, {"Günther", 2, 1}, {"Friedrich", 2, 2}, {"Johann", 2, 3},
-               {"Anton", 3, 1}, {"Maria", 3, 1}};
+  } cases[] = {{"Lukas", 2, 0},  {"Günther", 2, 1}, {"Friedrich", 2, 2},
+               {"Johann", 2, 3}, {"Anton", 3, 1},   {"Maria", 3, 1}};
   for (const auto& c : cases) {
     const std::vector<PdfWord> found = testing::wordsOf(words, c.word);
     ASSERT_EQ(found.size(), 1u) << c.word;

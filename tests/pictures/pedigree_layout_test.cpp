@@ -48,8 +48,8 @@ void expectCharts(const std::vector<PedigreeChart>& charts, const std::vector<Ex
     EXPECT_EQ(filled, expectedFilled) << name << ", chart " << e.number;
     for (const ExpectedBox& box : e.boxes) {
       const PedigreeBox& here = chart.boxes[static_cast<size_t>(box.box)];
-      const std::string where = std::string(name) + ", chart " + std::to_string(e.number) + " box " +
-                                std::to_string(box.box);
+      const std::string where =
+          std::string(name) + ", chart " + std::to_string(e.number) + " box " + std::to_string(box.box);
       EXPECT_EQ(here.rin, box.rin) << where;
       EXPECT_EQ(here.reference, box.reference) << where;
       EXPECT_EQ(here.chart, box.chart) << where;
@@ -84,8 +84,19 @@ TEST(PedigreeLayoutTest, ReferencesOfSmallFamilies) {
       // RIN 1 is recorded as the father of his own father: the loop ends in the fifth column.
       {"a loop",
        {{1, {2, 3, 1}}, {2, {1, 5, 2}}},
-       {{1, 1, 0, 0,
-         {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 5}, {8, 2}, {9, 3}, {16, 1, Reference::kSeeBox, 1, 1}, {17, 5}}}}},
+       {{1,
+         1,
+         0,
+         0,
+         {{1, 1},
+          {2, 2},
+          {3, 3},
+          {4, 1},
+          {5, 5},
+          {8, 2},
+          {9, 3},
+          {16, 1, Reference::kSeeBox, 1, 1},
+          {17, 5}}}}},
   };
   for (const auto& c : cases) {
     const auto parentsOf = [&](int rin) {
@@ -128,8 +139,10 @@ TEST(PedigreeLayoutTest, ACollapsingPedigreeDrawsEachPersonsAncestorsOnce) {
   std::vector<ExpectedBox> second = collapsingChart(8, 10);
   continueFifthColumn(second, 4);
   // RIN 9 shares her parents with RIN 8, whose chart shows them already; and so RIN 17 with RIN 16.
-  const std::vector<ExpectedBox> third{{1, 9}, {2, 10, Reference::kSeeChart, 2, 2}, {3, 11, Reference::kSeeChart, 2, 3}};
-  const std::vector<ExpectedBox> fifth{{1, 17}, {2, 18, Reference::kSeeChart, 4, 2}, {3, 19, Reference::kSeeChart, 4, 3}};
+  const std::vector<ExpectedBox> third{
+      {1, 9}, {2, 10, Reference::kSeeChart, 2, 2}, {3, 11, Reference::kSeeChart, 2, 3}};
+  const std::vector<ExpectedBox> fifth{
+      {1, 17}, {2, 18, Reference::kSeeChart, 4, 2}, {3, 19, Reference::kSeeChart, 4, 3}};
   // Chart 4 reaches the last generation, 13, whose people have no parents.
   expectCharts(layOutPedigree(1, 0, parentsOf),
                {{1, 1, 0, 0, first},
@@ -140,7 +153,9 @@ TEST(PedigreeLayoutTest, ACollapsingPedigreeDrawsEachPersonsAncestorsOnce) {
                "the whole pedigree");
   // Six generations: charts 2 and 3 hold generation 6 only, whose ancestors are left out.
   expectCharts(layOutPedigree(1, 6, parentsOf),
-               {{1, 1, 0, 0, first}, {2, 5, 1, 16, {{1, 8}, {2, 10}, {3, 11}}}, {3, 5, 1, 17, {{1, 9}, {2, 10}, {3, 11}}}},
+               {{1, 1, 0, 0, first},
+                {2, 5, 1, 16, {{1, 8}, {2, 10}, {3, 11}}},
+                {3, 5, 1, 17, {{1, 9}, {2, 10}, {3, 11}}}},
                "six generations");
   expectCharts(layOutPedigree(1, 5, parentsOf), {{1, 1, 0, 0, collapsingChart(1, 2)}}, "five generations");
 }

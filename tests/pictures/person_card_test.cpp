@@ -11,9 +11,14 @@ TEST(PersonCardTest, YearsComeFromTheDatesWithTheirQualifiers) {
   const struct {
     const char* date;
     const char* year;
-  } cases[] = {{"14 Mar 1962", "1962"},     {"Abt 1934", "c.1934"},         {"Bef 1899", "bef.1899"},
-               {"Aft 1908", "aft.1908"},    {"Sep 1874", "1874"},           {"12 Feb 1750/1751", "1750/51"},
-               {"3 Jan 1799/1801", "1799/1801"}, {"", ""}};
+  } cases[] = {{"14 Mar 1962", "1962"},
+               {"Abt 1934", "c.1934"},
+               {"Bef 1899", "bef.1899"},
+               {"Aft 1908", "aft.1908"},
+               {"Sep 1874", "1874"},
+               {"12 Feb 1750/1751", "1750/51"},
+               {"3 Jan 1799/1801", "1799/1801"},
+               {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(yearOf(c.date), c.year) << c.date;
 }
 
@@ -22,7 +27,9 @@ TEST(PersonCardTest, LifeYearsNameWhatIsKnown) {
     const char* born;
     const char* died;
     const char* years;
-  } cases[] = {{"1 Dec 1840", "Aft 1900", "1840\u2013aft.1900"}, {"14 Mar 1962", "", "b. 1962"}, {"", "1931", "d. 1931"},
+  } cases[] = {{"1 Dec 1840", "Aft 1900", "1840\u2013aft.1900"},
+               {"14 Mar 1962", "", "b. 1962"},
+               {"", "1931", "d. 1931"},
                {"", "", ""}};
   for (const auto& c : cases) {
     PersonCard person;

@@ -109,8 +109,9 @@ inline std::vector<PdfWord> pdfWords(const std::string& pdf) {
   forEachElement(xmlDocGetRootElement(document.get()), "page", [&](const xmlNode* pageNode) {
     ++page;
     forEachElement(pageNode, "word", [&](const xmlNode* word) {
-      words.push_back({page, nodeText(word), std::stod(attribute(word, "xMin")), std::stod(attribute(word, "yMin")),
-                       std::stod(attribute(word, "xMax")), std::stod(attribute(word, "yMax"))});
+      words.push_back({page, nodeText(word), std::stod(attribute(word, "xMin")),
+                       std::stod(attribute(word, "yMin")), std::stod(attribute(word, "xMax")),
+                       std::stod(attribute(word, "yMax"))});
     });
   });
   return words;

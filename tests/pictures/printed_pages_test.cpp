@@ -33,7 +33,10 @@ TEST(PrintedPagesTest, FormFeedsMakeTheSheetsAndLineFeedsTheLines) {
       {"a last line without its end", "A\r\nB", {{"A", "B"}}},
       {"nothing", "", {}},
       {"code page 437", "M\x9ALLER, H\x82l\x8Ane\r\n", {{"MÜLLER, Hélène"}}},
-      {"control bytes", "A\x1b\x12" "B\x7f\r\n", {{"AB"}}},
+      {"control bytes",
+       "A\x1b\x12"
+       "B\x7f\r\n",
+       {{"AB"}}},
       {"a long line", std::string(83, 'x') + "\r\n", {{std::string(80, 'x'), "xxx"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(pagesOf(c.printed), c.pages) << c.name;

@@ -25,8 +25,8 @@ TEST(TextPageLayoutTest, EightyColumnsFillTheWidthAndTheLinesTheHeight) {
     size_t lines;
     bool fillsHeight;  // otherwise the lines stand at the widest pitch
     bool fillsWidth;   // otherwise the font has shrunk
-  } cases[] = {{kA4, 60, true, true},       {kLetter, 60, true, true},  {kA4, 87, true, false},
-               {kLetter, 87, true, false}, {kA4, 20, false, true},      {kA4, 1, false, true}};
+  } cases[] = {{kA4, 60, true, true},      {kLetter, 60, true, true}, {kA4, 87, true, false},
+               {kLetter, 87, true, false}, {kA4, 20, false, true},    {kA4, 1, false, true}};
   for (const auto& c : cases) {
     const TextPageLayout layout = textPageLayout(c.paper, c.lines, kMono);
     const std::string name = c.paper.name + ", " + std::to_string(c.lines) + " lines";
@@ -45,8 +45,9 @@ TEST(TextPageLayoutTest, EightyColumnsFillTheWidthAndTheLinesTheHeight) {
 }
 
 std::vector<TextPage> threePages() {
-  TextPage first{"", "", "", "                            AHNENTAFEL CHART", "",
-                 " 9  MÜLLER, Hélène (9) b: 16 Nov 1879 Crail, Somerset"};
+  TextPage first{"", "",
+                 "", "                            AHNENTAFEL CHART",
+                 "", " 9  MÜLLER, Hélène (9) b: 16 Nov 1879 Crail, Somerset"};
   TextPage second{"", "", "                                   Page 2", "", " 10  BRANT, Tobias (10)"};
   TextPage third{"", "", "                                   Page 3", "", std::string(80, 'x')};
   for (int i = 0; i < 80; ++i) second.push_back("line " + std::to_string(i));
