@@ -41,6 +41,12 @@ double secondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A place of a grid of `columns` columns `width` apart and rows `height` apart, by its number.
+Point gridPlace(size_t place, size_t columns, double width, double height) {
+  const size_t row = place / columns;
+  return Point{10 + static_cast<double>(place % columns) * width, 20 + static_cast<double>(row) * height};
+}
+
 // The floor: `shapes` rectangles and `lines` drawn on `pages` pages, each line at a place of its own,
 // straight and at one size.
 void drawStraight(PictureFormat format, const Paper& page, int pages, int shapes,
@@ -48,13 +54,12 @@ void drawStraight(PictureFormat format, const Paper& page, int pages, int shapes
   CairoCanvas canvas(format, page.width, page.height, pages, "floor");
   Canvas& drawing = canvas;
   const size_t perPage = lines.size() / static_cast<size_t>(pages) + 1;
-  for (int i = 0; i < shapes; ++i)
-    drawing.rectangle(Point{10.0 + i % 40 * 10, 10.0 + i / 40 % 50 * 10}, 8, 8, Paint{kWhite, kBlack, 0.5});
+  for (size_t i = 0; i < static_cast<size_t>(shapes); ++i) {
+    drawing.rectangle(gridPlace(i % 2000, 40, 10, 10), 8, 8, Paint{kWhite, kBlack, 0.5});
+  }
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0 && i % perPage == 0) drawing.nextPage();
-    drawing.text(
-        lines[i], Font{Font::kSans, 6},
-        Point{10.0 + static_cast<double>(i % 4) * 140, 20.0 + static_cast<double>(i % perPage / 4) * 7});
+    drawing.text(lines[i], Font{Font::kSans, 6}, gridPlace(i % perPage, 4, 140, 7));
   }
   benchmark::DoNotOptimize(canvas.finish());
 }
