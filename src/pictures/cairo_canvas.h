@@ -10,8 +10,9 @@ namespace gorven {
 
 // A canvas made into the bytes of a PDF, SVG or PNG file with cairo, its text laid out by pango. Text is
 // real text (in a PDF it can be searched and copied), set in the DejaVu fonts. A PDF has pages of its
-// own; SVG and PNG show the pages one under the other in one picture. A PNG has 150 pixels to the inch.
-// Links exist in a PDF only.
+// own; SVG and PNG show the pages one under the other in one picture. A PNG has 150 pixels to the inch,
+// and at most 32,767 each way (cairo's bound, 5.5 m): a larger one fails. Links exist in a PDF only.
+// Failures of cairo (no memory, a picture too large) are thrown as std::runtime_error.
 class CairoCanvas : public Canvas {
  public:
   // `pages` pages of `pageWidth` x `pageHeight`; `title` is the PDF's document title.

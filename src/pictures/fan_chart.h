@@ -28,8 +28,9 @@ struct FanChart {
   std::vector<RepeatedAncestor> repeated;
 };
 
-// The fan chart of `baseRin` over `generations` generations (1 to kMostFanGenerations), ending with the
-// last generation that holds a recorded ancestor: a base without ancestors gives a fan of one cell.
+// The fan chart of `baseRin` (1 or more) over `generations` generations (1 to kMostFanGenerations),
+// ending with the last generation that holds a recorded ancestor: a base without ancestors gives a fan
+// of one cell.
 FanChart readFanChart(const Database& db, int baseRin, int generations);
 
 }  // namespace gorven

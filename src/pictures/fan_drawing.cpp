@@ -270,7 +270,7 @@ void drawLegend(Canvas& canvas, const FanFrame& frame, const Paper& page, const 
     canvas.text(
         "Ancestors who stand in the fan more than once have a colour of their own; the numbers are "
         "their places in the Ahnentafel numbering (father of n: 2n, mother: 2n + 1).",
-        font, Point{kMargin, top + 7});
+        font, Point{kMargin, top + 7}, kBlack, 0, page.width - 2 * kMargin);
     top += kLegendLine;
   }
   const double columnWidth = (page.width - 2 * kMargin) / kLegendColumns;

@@ -16,8 +16,8 @@ struct Pedigree {
   std::map<int, MarriageCard> marriages;  // by couple link
 };
 
-// The pedigree of `baseRin` over `generations` generations, or all of them for 0. The database is read
-// once for each person's parents and texts.
+// The pedigree of `baseRin` (1 or more) over `generations` generations, or all of them for 0. The database is
+// read once for each person's parents and texts.
 Pedigree readPedigree(const Database& db, int baseRin, int generations);
 
 }  // namespace gorven

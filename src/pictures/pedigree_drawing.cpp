@@ -216,8 +216,8 @@ void drawChart(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree
   std::string subheading =
       "Ancestors of " + fullName(pedigree.people.at(pedigree.charts.front().boxes[1].rin));
   if (chart.fromChart > 0) {
-    subheading = "continued from chart " + std::to_string(chart.fromChart) + ", box " +
-                 std::to_string(chart.fromBox) + "; " + subheading;
+    subheading += "; continued from chart " + std::to_string(chart.fromChart) + ", box " +
+                  std::to_string(chart.fromBox);
   }
   canvas.text(subheading, Font{Font::kSans, 8}, Point{kMargin, kMargin + 23});
   for (int box = 1; box <= kPedigreeBoxes; ++box) {
