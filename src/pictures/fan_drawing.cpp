@@ -275,8 +275,10 @@ void drawLegend(Canvas& canvas, const FanFrame& frame, const Paper& page, const 
   }
   const double columnWidth = (page.width - 2 * kMargin) / kLegendColumns;
   const size_t rows = std::max<size_t>(1, static_cast<size_t>((page.height - kMargin - top) / kLegendLine));
+  // The entries fill the columns one after the other.
   const auto slot = [&](size_t i) {
-    return Point{kMargin + static_cast<double>(i / rows) * columnWidth,
+    const size_t column = i / rows;
+    return Point{kMargin + static_cast<double>(column) * columnWidth,
                  top + static_cast<double>(i % rows) * kLegendLine};
   };
   std::vector<LegendEntry> entries = legendEntries(chart);
@@ -314,7 +316,8 @@ std::string drawFanChart(const FanChart& chart, const Paper& paper, PictureForma
 
 Rgb repeatedAncestorColour(size_t index) {
   const Rgb hue = kPalette[index % kPaletteSize];
-  const double shade = std::max(0.5, 1 - 0.18 * static_cast<double>(index / kPaletteSize));
+  const size_t round = index / kPaletteSize;
+  const double shade = std::max(0.5, 1 - 0.18 * static_cast<double>(round));
   return Rgb{hue.red * shade, hue.green * shade, hue.blue * shade};
 }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <unordered_map>
+#include <utility>
 
 namespace gorven {
 namespace {
@@ -58,16 +59,18 @@ class PedigreeLayout {
       refer(here, PedigreeReference::kSeeChart, drawn->second);
     } else if (box < kFirstFifthColumnBox) {
       drawn_.try_emplace(here.rin, Drawn{chart.number, box});
-      for (int parent : {0, 1}) {
-        PedigreeBox& behind = chart.boxes[static_cast<size_t>(2 * box + parent)];
-        behind.rin = parent == 0 ? parents.father : parents.mother;
-        behind.couple = parents.couple;
-      }
+      placeBehind(chart, 2 * box, parents.father, parents.couple);
+      placeBehind(chart, 2 * box + 1, parents.mother, parents.couple);
     } else if (drawn != drawn_.end()) {
       refer(here, PedigreeReference::kSeeBox, drawn->second);
     } else {
       startChart(index, box);
     }
+  }
+
+  static void placeBehind(PedigreeChart& chart, int box, int rin, int couple) {
+    chart.boxes[static_cast<size_t>(box)].rin = rin;
+    chart.boxes[static_cast<size_t>(box)].couple = couple;
   }
 
   void refer(PedigreeBox& box, PedigreeReference reference, Drawn drawn) {
