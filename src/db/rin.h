@@ -30,6 +30,9 @@ class Rin {
   float value_ = 0;
 };
 
+// The RIN of a whole number the program counts with (every RIN up to 2^24 is held exactly).
+constexpr Rin rinOfNumber(int number) { return Rin(static_cast<float>(number)); }
+
 // The RIN of a marriage record's husband or wife field, the field's 16-bit value as it is stored.
 constexpr Rin rinOfField(int16_t field) { return Rin(static_cast<float>(field)); }
 

@@ -68,7 +68,7 @@ void FamilyRecords::readIndividuals(const Database& db) {
   isIndividual_.assign(individuals_.size(), false);
   std::vector<KeyedNumber> children;
   for (int rin = 1; rin <= lastRin(); ++rin) {
-    individuals_[static_cast<size_t>(rin)] = readIndividual(db, rinOfField(static_cast<int16_t>(rin)));
+    individuals_[static_cast<size_t>(rin)] = readIndividual(db, rinOfNumber(rin));
     const IndividualRecord& person = individual(rin);
     isIndividual_[static_cast<size_t>(rin)] = !isEmpty(person);
     if (person.parentsLink > 0 && person.parentsLink <= lastMarriage()) {
