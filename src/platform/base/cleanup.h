@@ -1,16 +1,47 @@
 #pragma once
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <string>
 
 namespace gorven {
 
-// Files to remove when the program is killed while they are unfinished (the files of an index build).
-// The file system that makes a file registers it, by its absolute path. Holds a few paths at once; a path
-// that does not fit is not registered.
-void removeOnAbnormalEnd(const std::string& absolutePath);
-void forgetOnAbnormalEnd(const std::string& absolutePath);
+// What a signal that ends the program undoes first: the files the program is making that must not outlive
+// it unfinished (the files of an index build, a chart written beside the old one) and the terminal's modes.
 
-// Removes every registered file. Safe to call from a signal handler.
+// Which file a path names: the device and the inode that stat gives.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// Registers the file `absolutePath` for removal when a signal ends the program, before the file is made.
+// The path is removed only once noteMadeFile has said which file this process made there, and only while it
+// still names that file: so the cleanup never removes what another program or the user put at that name.
+// Holds a few paths at once; a path that does not fit is not registered.
+void removeOnAbnormalEnd(const std::string& absolutePath);
+// The registered `absolutePath` names, or is about to name by a rename, the file `made` that this process
+// made. Called with the signals held back (see HeldSignals) from the call that makes the file to this one,
+// so that no signal falls between them.
+void noteMadeFile(const std::string& absolutePath, FileIdentity made);
+void forgetOnAbnormalEnd(const std::string& absolutePath);
+// Removes `absolutePath` now if it names the file this process made there, and forgets it either way.
+void removeMadeFile(const std::string& absolutePath);
+
+// Holds back the signals that end the program while it lives; they come once it ends.
+class HeldSignals {
+ public:
+  HeldSignals();
+  ~HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// Removes every registered file that this process made. Safe to call from a signal handler.
 void runAbnormalEndCleanup();
 
 // What every signal that ends the program does first: removes the registered files and restores the

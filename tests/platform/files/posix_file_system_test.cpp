@@ -35,6 +35,13 @@ class PosixFileSystemTest : public ::testing::Test {
     return std::string(record.begin(), record.end());
   }
 
+  void makeTextFile(const std::string& name) {
+    std::unique_ptr<TextWriter> writer;
+    ASSERT_TRUE(files->createTextFile(name, &writer).ok());
+    ASSERT_TRUE(writer->writeLine("x").ok());
+    ASSERT_TRUE(writer->close().ok());
+  }
+
   std::vector<std::string> readLines(const std::string& name) {
     std::unique_ptr<TextReader> reader;
     EXPECT_TRUE(files->openTextFile(name, &reader).ok());
@@ -104,27 +111,30 @@ TEST_F(PosixFileSystemTest, ReadIfPresentOpenOfAMissingFileHoldsNoRecordsAndCrea
 }
 
 TEST_F(PosixFileSystemTest, UnfinishedFilesAreRemovedByTheirPathsInItsWorkingFolder) {
-  for (const char* name : {"newdat.tmp", "newdat.idx", "keep.idx", "gone.idx"}) folder.write(name, "x");
-  files->markUnfinished("newdat.tmp");
-  files->markUnfinished("keep.idx");
-  files->markUnfinished("gone.idx");
+  for (const char* name : {"newdat.tmp", "newdat.idx", "keep.idx", "gone.idx"}) {
+    files->markUnfinished(name);
+    makeTextFile(name);
+  }
   files->markFinished("keep.idx");
   files->discardUnfinished("gone.idx");
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx", "newdat.tmp"}));
   // A signal that ends the program removes what is still unfinished, wherever the process stands.
+  files->markFinished("newdat.idx");
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx"}));
 }
 
 TEST_F(PosixFileSystemTest, TheProcessWorkingFolderIsTheOneItWasMadeIn) {
-  folder.write("newdat.tmp", "x");
   std::array<char, 4096> previous{};
   ASSERT_NE(getcwd(previous.data(), previous.size()), nullptr);
   ASSERT_EQ(chdir(folder.path().c_str()), 0);
   std::unique_ptr<FileSystem> processFiles = makePosixFileSystem("");
   ASSERT_EQ(chdir(previous.data()), 0);
-  EXPECT_TRUE(processFiles->fileExists("newdat.tmp"));
   processFiles->markUnfinished("newdat.tmp");
+  std::unique_ptr<RecordFile> file;
+  ASSERT_TRUE(processFiles->openRecordFile("newdat.tmp", 4, FileSystem::Access::kCreate, &file).ok());
+  EXPECT_TRUE(processFiles->fileExists("newdat.tmp"));
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"newdat.tmp"});
   runAbnormalEndCleanup();
   EXPECT_TRUE(folder.listing().empty());
 }
