@@ -16,23 +16,24 @@
 namespace gorven {
 namespace {
 
-// The lock file is made as a stand-in that holds its maker's lock and process id before it takes the
-// lock's name, so the file at the lock's name is always one whose holder can be told, and the signal
-// cleanup knows it from before it is made. A lock file at the name whose lock can be taken was left by a
-// program that has ended: whoever takes its lock removes it, and the next attempt makes a fresh one.
+// The lock file is made as a stand-in, which holds its maker's lock, and gets its process id before it
+// takes the lock's name, so the file at the lock's name is always one whose holder can be told, and the
+// signal cleanup knows it from before it is made. A lock file at the name whose lock can be taken was left by
+// a program that has ended: whoever takes its lock removes it, and the next attempt makes a fresh one.
 class PosixFileLock : public FileLock {
  public:
-  PosixFileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // `file` is the stand-in that took the lock's name `path`.
+  PosixFileLock(StandIn file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
   // The file goes while the lock is still held, so that no one takes a lock on a file about to vanish.
   ~PosixFileLock() override {
     removeMadeFile(path_);
-    ::close(fd_);
+    closePlacedStandIn(&file_);
   }
   PosixFileLock(const PosixFileLock&) = delete;
   PosixFileLock& operator=(const PosixFileLock&) = delete;
 
  private:
-  int fd_;
+  StandIn file_;
   std::string path_;
 };
 
@@ -107,8 +108,7 @@ Status makeLockFile(const PosixPath& path, std::unique_ptr<FileLock>* lock) {
   Status status = makeStandIn(path, &standIn);
   if (!status.ok()) return status;
   const std::string pid = std::to_string(getpid()) + "\n";
-  if (!takeLock(standIn.fd) ||
-      pwrite(standIn.fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+  if (pwrite(standIn.fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
     const int error = errno;
     discardStandIn(&standIn);
     return PosixError(path.shown, error);
@@ -122,7 +122,7 @@ Status makeLockFile(const PosixPath& path, std::unique_ptr<FileLock>* lock) {
     return error == EEXIST ? Status::OK() : PosixError(path.shown, error);
   }
   forgetOnAbnormalEnd(standIn.path);
-  *lock = std::make_unique<PosixFileLock>(standIn.fd, path.resolved);
+  *lock = std::make_unique<PosixFileLock>(std::move(standIn), path.resolved);
   return Status::OK();
 }
 

@@ -41,8 +41,10 @@ class PosixTextWriter : public TextWriter {
     return Status::OK();
   }
 
-  // A failure leaves the stand-in as it is, so that close() can be carried out again. The target, when the
-  // cleanup knows it as unfinished, is known as made by this process from just before the rename.
+  // A failure leaves the stand-in as it is, so that close() can be carried out again. The descriptor
+  // written is closed first, to learn of a write that failed late; the stand-in's lock is kept until it
+  // has taken the target's place. The target, when the cleanup knows it as unfinished, is known as made by
+  // this process from just before the rename.
   Status close() override {
     if (placed_) return Status::OK();
     if (standIn_.fd >= 0) {
@@ -56,6 +58,7 @@ class PosixTextWriter : public TextWriter {
     if (rename(standIn_.path.c_str(), target_.resolved.c_str()) != 0) return PosixError(target_.shown, errno);
     placed_ = true;
     forgetOnAbnormalEnd(standIn_.path);
+    closePlacedStandIn(&standIn_);
     return Status::OK();
   }
 
