@@ -16,6 +16,19 @@ namespace {
 
 constexpr size_t kBufferBytes = size_t{64} * 1024;
 
+// Gives the stand-in `fd` the mode of the file `target` it is to replace, and its owner and group where the
+// process may give them, as editors do when they replace a file; a new file keeps the mode it was made
+// with. A link at the target's name is replaced as it is, so it gives nothing.
+void takeOverAttributes(int fd, const std::string& target) {
+  struct stat replaced;
+  if (lstat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return;
+  // Only the superuser may give a file away; anyone may give it one of their own groups.
+  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+    (void)!fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+  // After the owner, since a change of owner clears the set-id bits.
+  (void)!fchmod(fd, replaced.st_mode & 07777);
+}
+
 // Writes the lines into the stand-in, which close() renames to the target: the target is either as it was
 // or replaced whole. rename() replaces a link of the target's name, never what it points to.
 class PosixTextWriter : public TextWriter {
@@ -50,6 +63,7 @@ class PosixTextWriter : public TextWriter {
     if (standIn_.fd >= 0) {
       Status status = drain();
       if (!status.ok()) return status;
+      takeOverAttributes(standIn_.fd, target_.resolved);
       const int result = ::close(standIn_.fd);
       standIn_.fd = -1;
       if (result != 0) return PosixError(target_.shown, errno);

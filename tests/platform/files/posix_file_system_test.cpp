@@ -231,6 +231,31 @@ TEST_F(PosixFileSystemTest, ANewTextFileReplacesTheOldOneWholeWhenItIsClosed) {
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"chart.txt"});
 }
 
+// As editors do: the mode, and the owner and group where the process may give them (the superuser may give
+// any; others only their own).
+TEST_F(PosixFileSystemTest, AReplacedTextFileTakesTheModeOwnerAndGroupOfTheFileItReplaces) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  const bool superuser = geteuid() == 0;
+  folder.write("chart.txt", "last week's chart");
+  const std::string path = folder.path() + "chart.txt";
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  if (superuser) {
+    ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
+  }
+  makeTextFile("chart.txt");
+  makeTextFile("new.txt");
+  struct stat replaced;
+  struct stat made;
+  ASSERT_EQ(stat(path.c_str(), &replaced), 0);
+  ASSERT_EQ(stat((folder.path() + "new.txt").c_str(), &made), 0);
+  EXPECT_EQ(folder.read("chart.txt"), "x\r\n");
+  EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+  EXPECT_EQ(replaced.st_uid, superuser ? 1234 : geteuid());
+  EXPECT_EQ(replaced.st_gid, superuser ? 5678 : made.st_gid);
+  EXPECT_EQ(made.st_mode & 07777, 0666 & ~mask);
+}
+
 TEST_F(PosixFileSystemTest, ATextFileNeverClosedLeavesTheOldOneAndNothingElse) {
   folder.write("chart.txt", "last week's chart");
   for (bool killed : {false, true}) {
