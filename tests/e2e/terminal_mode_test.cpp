@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include "tests/e2e/terminal_run.h"
 
@@ -9,6 +12,11 @@ namespace {
 bool terminalIsInLineMode(int terminal) {
   termios modes{};
   return tcgetattr(terminal, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
+}
+
+bool terminalHasFlowControl(int terminal) {
+  termios modes{};
+  return tcgetattr(terminal, &modes) == 0 && (modes.c_iflag & IXON);
 }
 
 // A terminal of 24 rows shows rows 1 to 24 while nothing has reached row 25; one bigger than 80x25 shows the
@@ -284,6 +292,35 @@ TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {
       EXPECT_TRUE(terminalIsInLineMode(terminal.terminal()));
     }
   }
+}
+
+// Ctrl-S would stop the terminal's output and the program with it until Ctrl-Q: while the dialogue has the
+// terminal it is a key like any other, and the terminal's flow control is back at the end.
+TEST(TerminalModeTest, CtrlSDoesNotStopTheScreen) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  EXPECT_FALSE(terminalHasFlowControl(terminal.terminal()));
+  terminal.type("\x13missing\r");
+  EXPECT_TRUE(terminal.waitForRow(9, "Path missing/ not found")) << terminal.screenText();
+  terminal.type("QQK");
+  EXPECT_EQ(terminal.end(), 0);
+  EXPECT_TRUE(terminalHasFlowControl(terminal.terminal()));
+}
+
+// The output stopped from outside (by another program, by Scroll Lock on the console): the program's
+// terminal reset cannot be written, and is left out rather than waited for.
+TEST(TerminalModeTest, ASignalEndsTheProgramWhileTheTerminalsOutputIsStopped) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  const int programSide = open(ptsname(terminal.terminal()), O_RDWR | O_NOCTTY);
+  ASSERT_GE(programSide, 0);
+  ASSERT_EQ(tcflow(programSide, TCOOFF), 0);
+  // The output stays stopped; the terminal ends once the program has let go of it.
+  close(programSide);
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.end(), 128 + SIGTERM);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -10,11 +11,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <optional>
 
@@ -38,6 +43,10 @@ struct TerminalReset {
   size_t length = 0;
   // The terminal shows its own screen again after curses ends.
   bool hasAlternateScreen = false;
+  // The terminal of standard output opened anew, non-blocking, for the signal handler's writes: a
+  // terminal whose output is stopped (by Ctrl-S before the dialogue began, by Scroll Lock on the console,
+  // by another program) must not hold a program that is ending. -1 when it cannot be opened.
+  int output = -1;
 };
 TerminalReset terminalReset;
 bool cursesActive = false;
@@ -59,12 +68,37 @@ void appendSequence(const char* value) {
 
 void appendCapability(const char* name) { appendSequence(capability(name)); }
 
-// Async-signal-safe: writes the saved sequences and sets the saved terminal modes back.
+// A description of the terminal of `fd` of its own, whose writes never wait; -1 when there is none.
+int openWithoutWaiting(int fd) {
+  std::array<char, PATH_MAX> name{};
+  if (ttyname_r(fd, name.data(), name.size()) != 0) return -1;
+  return ::open(name.data(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Writes what the terminal takes within about a tenth of a second and leaves the rest out. Async-signal-safe.
+void writeWithoutWaiting(int fd, const char* bytes, size_t length) {
+  constexpr int kWaits = 20;
+  constexpr timespec kWait{0, 5'000'000};
+  for (int waits = 0; length > 0 && waits < kWaits;) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written > 0) {
+      bytes += written;
+      length -= static_cast<size_t>(written);
+    } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+      return;
+    } else {
+      nanosleep(&kWait, nullptr);
+      ++waits;
+    }
+  }
+}
+
+// Async-signal-safe: writes the saved sequences, as far as the terminal takes them without waiting, and
+// sets the saved terminal modes back.
 void resetTerminalFromSignal() {
   if (!cursesActive) return;
-  if (terminalReset.length > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, terminalReset.sequence, terminalReset.length);
-    (void)ignored;
+  if (terminalReset.length > 0 && terminalReset.output >= 0) {
+    writeWithoutWaiting(terminalReset.output, terminalReset.sequence, terminalReset.length);
   }
   if (terminalReset.haveSettings) tcsetattr(STDIN_FILENO, TCSANOW, &terminalReset.settings);
 }
@@ -204,6 +238,7 @@ class CursesConsole : public Console {
     cbreak();
     noecho();
     nonl();
+    stopFlowControl();
     set_escdelay(25);
     if (has_colors()) {
       start_color();
@@ -219,6 +254,17 @@ class CursesConsole : public Console {
     mouseinterval(0);
     if (mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) appendMouseOff();
     screen_.keepScrolledRowsIn(&scrollback_);
+  }
+
+  // Ctrl-S would stop the terminal's output, with the program waiting to write until Ctrl-Q, which users of
+  // the dialogue need not know: it is a key like any other instead. Curses keeps the modes as the
+  // program's, to set them again after a stop (Ctrl-Z), and gives back the terminal's own at the end.
+  static void stopFlowControl() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
   }
 
   // The sequence that ends the terminal's mouse reports, as curses would send it at the end.
@@ -528,6 +574,7 @@ SCREEN* startCurses() {
   }
   cursesActive = true;
   std::atexit(endCursesAtExit);
+  terminalReset.output = openWithoutWaiting(STDOUT_FILENO);
   // A terminal that cannot place the cursor (TERM=dumb) would show every row on one line.
   if (capability("cup") == nullptr) {
     endCursesAtExit();
