@@ -1,6 +1,7 @@
 #include "platform/base/cleanup.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 
 namespace gorven {
@@ -26,6 +28,8 @@ struct Slot {
 };
 
 std::array<Slot, 16> slots;
+// The process groups of the programs being run; 0 where none.
+std::array<volatile pid_t, 4> processGroups{};
 void (*volatile terminalRestorer)() = nullptr;
 
 void endOnSignal(int signalNumber) {
@@ -60,6 +64,21 @@ void removeIfMade(const Slot& slot) {
   if (lstat(slot.path.data(), &named) == 0 && named.st_dev == slot.made.device &&
       named.st_ino == slot.made.inode) {
     unlink(slot.path.data());
+  }
+}
+
+// Kills each registered process group and waits a little for its leader, the program run, so that none
+// outlives the program. Safe in a signal handler.
+void killProcessGroups() {
+  constexpr int kWaits = 100;
+  constexpr timespec kWait{0, 10'000'000};
+  for (volatile pid_t& group : processGroups) {
+    const pid_t leader = group;
+    if (leader == 0) continue;
+    kill(-leader, SIGKILL);
+    for (int waits = 0; waits < kWaits && waitpid(leader, nullptr, WNOHANG) == 0; ++waits)
+      nanosleep(&kWait, nullptr);
+    group = 0;
   }
 }
 
@@ -101,12 +120,34 @@ void removeMadeFile(const std::string& path) {
   setState(*slot, kFree);
 }
 
+void killOnAbnormalEnd(pid_t processGroup) {
+  for (volatile pid_t& group : processGroups) {
+    if (group != 0) continue;
+    group = processGroup;
+    return;
+  }
+}
+
+void forgetProcessGroup(pid_t processGroup) {
+  for (volatile pid_t& group : processGroups) {
+    if (group == processGroup) group = 0;
+  }
+}
+
 HeldSignals::HeldSignals() {
   const sigset_t ending = endingSignals();
   sigprocmask(SIG_BLOCK, &ending, &before_);
 }
 
 HeldSignals::~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+void HeldSignals::releaseInChild() const {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : kEndingSignals) sigaction(signalNumber, &action, nullptr);
+  sigprocmask(SIG_SETMASK, &before_, nullptr);
+}
 
 void runAbnormalEndCleanup() {
   for (Slot& slot : slots) {
@@ -116,6 +157,7 @@ void runAbnormalEndCleanup() {
 }
 
 void runFatalSignalCleanup() {
+  killProcessGroups();
   runAbnormalEndCleanup();
   if (terminalRestorer != nullptr) terminalRestorer();
 }
