@@ -164,7 +164,7 @@ TEST(OutsideFaultsTest, ASignalEndsTheSpoolerProgramTheProgramWaitsFor) {
   ASSERT_TRUE(std::filesystem::exists(spooler.path() + "pid"));
   kill(run.pid(), SIGTERM);
   EXPECT_EQ(run.end().exitStatus, 128 + SIGTERM);
-  EXPECT_TRUE(processHasEnded(fileBytes(spooler.path() + "pid")));
+  EXPECT_TRUE(processEnds(fileBytes(spooler.path() + "pid")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -14,6 +17,16 @@ inline bool processHasEnded(const std::string& pid) {
   // The state follows the command, which stands in parentheses.
   const char state = line[line.rfind(')') + 2];
   return state == 'Z' || state == 'X';
+}
+
+// processHasEnded, once it has within `patience`: a process killed ends when the system gets to it.
+inline bool processEnds(const std::string& pid, std::chrono::seconds patience = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!processHasEnded(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    usleep(1000);
+  }
+  return true;
 }
 
 }  // namespace gorven::testing

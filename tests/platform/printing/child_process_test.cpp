@@ -43,7 +43,8 @@ TEST(ChildProcessTest, WhatTheProgramLeftRunningEndsWithIt) {
   EXPECT_TRUE(run.succeeded);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.output, "started\n");
-  EXPECT_TRUE(processHasEnded(folder.read("pid")));
+  // Not the program's own child, so killed but not waited for.
+  EXPECT_TRUE(testing::processEnds(folder.read("pid")));
 }
 
 }  // namespace
