@@ -229,6 +229,34 @@ TEST(TerminalModeTest, AtTheNormalEndTheLastQuestionStaysInSightAndTheTerminalIs
   EXPECT_TRUE(terminalIsInLineMode(terminal.terminal()));
 }
 
+// A paste comes in blocks: characters of two bytes and cursor keys cut by a block's end are whole all the
+// same, and a line keeps its first 255 characters however long the paste.
+TEST(TerminalModeTest, APasteIsTakenAsTypedKeys) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  std::string paste;
+  for (int i = 0; i < 20; ++i)
+    paste += "\xc3\xa9z\x1bOD\x1bOC";  // é, z, cursor left and right, as xterm sends them
+  terminal.paste(paste + "\r");
+  std::string shown;
+  for (int i = 0; i < 20; ++i) shown += "éz";
+  EXPECT_TRUE(terminal.waitForText("Path " + shown + "/ not found")) << terminal.screenText();
+  terminal.paste("R" + std::string(100000, 'x') + "\x15" + "folder\r");
+  EXPECT_TRUE(terminal.waitForText("Path folder/ not found")) << terminal.screenText();
+  terminal.paste("R" + std::string(100000, 'y') + "\r");
+  // From column 15 "Path " and 61 of the 255, two rows of 80, and the last 34 on a row of their own.
+  const std::string lastRow = std::string(34, 'y') + "/ not found";
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) {
+    for (int row = 1; row <= t.rows(); ++row) {
+      if (t.rowText(row) == lastRow) return true;
+    }
+    return false;
+  })) << terminal.screenText();
+  terminal.type("QQK");
+  EXPECT_EQ(terminal.end(), 0);
+}
+
 TEST(TerminalModeTest, BytesThatAreNotUtf8AreKeysOfTheirOwn) {
   TerminalRun run;
   EmulatedTerminal& terminal = run.terminal;
