@@ -90,7 +90,8 @@ class FileSystem {
  public:
   // kReadOnly fails with NotFound when the file is missing; kReadIfPresent gives a missing file as one that
   // holds no records, creating nothing; kCreate makes a new, empty file for reading and writing and fails
-  // when a file (or a link) of that name is there already, so a write never goes through a link.
+  // when a file of that name is there already; a link of that name (one whose target is gone too) is
+  // replaced, so a write never goes through a link.
   enum class Access { kReadOnly, kReadIfPresent, kCreate };
 
   virtual ~FileSystem() = default;

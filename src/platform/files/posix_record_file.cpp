@@ -381,8 +381,11 @@ class BufferedRecordFile : public RecordFile {
 };
 
 // Makes the file `path` anew and notes it as made for the signal cleanup (which knows it as unfinished when
-// the program has said so), with the signals held back from the one to the other.
+// the program has said so), with the signals held back from the one to the other. A link of that name is
+// replaced, as an old file would be by the program that asks for a new one; it is never written through.
 Status createNoted(const PosixPath& path, int* fd) {
+  struct stat named;
+  if (lstat(path.resolved.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) unlink(path.resolved.c_str());
   HeldSignals held;
   Status status = openRegularFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, fd);
   struct stat info;

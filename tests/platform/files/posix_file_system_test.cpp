@@ -280,12 +280,38 @@ TEST_F(PosixFileSystemTest, NoWriteGoesThroughALink) {
   ASSERT_TRUE(writer->writeLine("chart").ok());
   ASSERT_TRUE(writer->close().ok());
   std::unique_ptr<RecordFile> record;
-  EXPECT_FALSE(files->openRecordFile("index.dat", 4, FileSystem::Access::kCreate, &record).ok());
+  ASSERT_TRUE(files->openRecordFile("index.dat", 4, FileSystem::Access::kCreate, &record).ok());
+  ASSERT_TRUE(record->write(1, bytesOf("four")).ok());
+  record.reset();
   EXPECT_EQ(folder.read("indiv2.dat"), "the database");
   EXPECT_EQ(folder.read("chart.txt"), "chart\r\n");
-  struct stat info;
-  ASSERT_EQ(lstat((folder.path() + "chart.txt").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(folder.read("index.dat"), "four");
+  for (const char* name : {"chart.txt", "index.dat"}) {
+    struct stat info;
+    ASSERT_EQ(lstat((folder.path() + name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+  }
+}
+
+// A link whose target is gone is a name that holds nothing, and is replaced as any link is.
+TEST_F(PosixFileSystemTest, ALinkToNothingIsReplacedByANewRecordFile) {
+  ASSERT_EQ(symlink((folder.path() + "gone").c_str(), (folder.path() + "gorven.idx").c_str()), 0);
+  std::unique_ptr<RecordFile> record;
+  EXPECT_TRUE(files->openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &record).ok());
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"gorven.idx"});
+}
+
+// The cleanup after a failure removes only what this run made: a link it did not make stays.
+TEST_F(PosixFileSystemTest, DiscardingAnUnfinishedFileNeverRemovesOneThisRunDidNotMake) {
+  ASSERT_EQ(symlink((folder.path() + "gone").c_str(), (folder.path() + "gorven.idx").c_str()), 0);
+  folder.write("newdat.tmp", "someone else's");
+  for (const char* name : {"gorven.idx", "newdat.tmp"}) {
+    files->markUnfinished(name);
+    files->discardUnfinished(name);
+  }
+  files->markUnfinished("gorven.idx");
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"gorven.idx", "newdat.tmp"}));
 }
 
 TEST_F(PosixFileSystemTest, FailuresNameTheFileAsTheProgramGaveIt) {
