@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,10 @@
 namespace gorven {
 namespace {
 
-constexpr int kAttempts = 100;
+// Names are numbered from 0; after the first few, all taken, the numbers are random, so that names put in
+// the way ahead of time cannot keep the program from writing.
+constexpr int kNumberedAttempts = 10;
+constexpr int kAttempts = 1000;
 constexpr std::string_view kMark = ".gorven-";
 
 std::string folderOf(const std::string& path) {
@@ -24,6 +28,13 @@ std::string standInName(const std::string& target, uint32_t number) {
   const std::string folder = folderOf(target);
   const std::string name = target.substr(folder.size());
   return folder + "." + name + std::string(kMark) + std::to_string(getpid()) + "-" + std::to_string(number);
+}
+
+uint32_t numberOf(int attempt) {
+  auto number = static_cast<uint32_t>(attempt);
+  // A failed call leaves the attempt's own number.
+  if (attempt >= kNumberedAttempts) (void)!getrandom(&number, sizeof number, 0);
+  return number;
 }
 
 bool isDigits(std::string_view text) {
@@ -89,7 +100,7 @@ bool lockMadeFile(int fd, const std::string& path) {
 Status makeStandIn(const PosixPath& target, StandIn* standIn) {
   removeAbandonedStandIns(folderOf(target.resolved));
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string path = standInName(target.resolved, static_cast<uint32_t>(attempt));
+    const std::string path = standInName(target.resolved, numberOf(attempt));
     removeOnAbnormalEnd(path);
     FileIdentity identity;
     const int fd = makeNoted(path, &identity);

@@ -103,5 +103,17 @@ TEST_F(StandInTest, OnlyFilesOfAStandInsNameAreRemoved) {
   EXPECT_EQ(folder.listing(), expected);
 }
 
+// Names a stand-in could take, put in the way ahead of time (folders, which are no stand-ins and stay):
+// the program takes another.
+TEST_F(StandInTest, NamesTakenAheadOfTimeArePassedOver) {
+  for (int number = 0; number < 100; ++number) {
+    std::filesystem::create_directory(folder.path() + ".newdat.tmp.gorven-" + std::to_string(getpid()) + "-" +
+                                      std::to_string(number));
+  }
+  writeFile("newdat.tmp");
+  EXPECT_TRUE(has("newdat.tmp"));
+  EXPECT_EQ(folder.listing().size(), 101u);
+}
+
 }  // namespace
 }  // namespace gorven
