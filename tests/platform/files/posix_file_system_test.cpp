@@ -1,6 +1,8 @@
 #include "platform/files/posix_file_system.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -443,6 +445,27 @@ TEST_F(PosixFileSystemTest, ALockIsHeldAgainstEveryOtherTakerUntilItIsReleased) 
   first.reset();
   EXPECT_TRUE(folder.listing().empty());
   EXPECT_TRUE(files->lockFile("gorven.idx.lock", &second, &holder).ok());
+}
+
+// A lock whose holder's id cannot be written (here no file may grow at all) is no lock, and leaves no file.
+TEST_F(PosixFileSystemTest, ALockThatCannotBeWrittenLeavesNoFile) {
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  struct sigaction ignore {};
+  struct sigaction before {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &before), 0);
+  rlimit nothing = limit;
+  nothing.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nothing), 0);
+  std::unique_ptr<FileLock> lock;
+  int64_t holder = 0;
+  const Status status = files->lockFile("gorven.idx.lock", &lock, &holder);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  sigaction(SIGXFSZ, &before, nullptr);
+  EXPECT_EQ(status.message(), "gorven.idx.lock: File too large.");
+  EXPECT_EQ(lock, nullptr);
+  EXPECT_TRUE(folder.listing().empty()) << ::testing::PrintToString(folder.listing());
 }
 
 TEST_F(PosixFileSystemTest, FileInfoGivesSizeAndModificationTime) {
