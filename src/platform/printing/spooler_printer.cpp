@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -172,6 +173,20 @@ class SpoolerPrinter : public Printer {
 };
 
 }  // namespace
+
+bool isDestinationName(std::string_view name) {
+  constexpr size_t kLongestPart = 127;
+  const auto isPart = [](std::string_view part) {
+    return !part.empty() && part.size() <= kLongestPart && std::none_of(part.begin(), part.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte <= ' ' || byte == 127 || std::string_view("/\\#?'\"").find(c) != std::string_view::npos;
+    });
+  };
+  const size_t slash = name.find('/');
+  const std::string_view queue = name.substr(0, slash);
+  return !name.starts_with('-') && isPart(queue) &&
+         (slash == std::string_view::npos || isPart(name.substr(slash + 1)));
+}
 
 std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings, std::chrono::seconds answerLimit) {
   return std::make_unique<SpoolerPrinter>(std::move(settings), answerLimit);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/printing/printer.h"
 
@@ -23,6 +24,12 @@ struct SpoolerSettings {
   std::string destination;
   PrinterMode mode = PrinterMode::kFollowDestination;
 };
+
+// Whether `name` can name a destination as CUPS names them: a queue, or a queue and one of its instances
+// ("office/draft"), each of 1 to 127 bytes that are neither control characters nor blanks, "/", "\\",
+// "#", "?" or quotes. A name that begins with "-" is refused too: the spooler's programs would take it for
+// an option.
+bool isDestinationName(std::string_view name);
 
 // How long a spooler program may take to answer before it counts as hung.
 inline constexpr std::chrono::seconds kSpoolerAnswerLimit{30};
