@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -296,6 +297,26 @@ TEST(TerminalModeTest, ATerminalThatCannotPlaceTheCursorIsRefused) {
     EXPECT_EQ(output.find("data files"), std::string::npos) << output;
     EXPECT_TRUE(terminalIsInLineMode(run.terminal.terminal()));
   }
+}
+
+// Curses cannot count 65535 rows: the program says what is wrong, not that the terminal's type is unknown.
+TEST(TerminalModeTest, AWindowTooLargeForCursesIsRefusedAsWhatItIs) {
+  RunFolder folder;
+  winsize size{65535, 65535, 0, 0};
+  int terminal = -1;
+  const pid_t program = forkpty(&terminal, nullptr, nullptr, &size);
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    startProgram(folder.path());
+  }
+  std::string output;
+  readToEnd(terminal, &output);
+  close(terminal);
+  EXPECT_EQ(exitStatusOf(program), 3);
+  EXPECT_EQ(output,
+            "gorven: this terminal cannot be used; curses cannot set up its window of 65535 rows and 65535 "
+            "columns.\r\n");
 }
 
 TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {

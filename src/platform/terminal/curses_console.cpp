@@ -31,6 +31,7 @@
 #include "platform/terminal/screen_model.h"
 #include "platform/terminal/scroll_view.h"
 #include "platform/terminal/scrollback.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/viewport.h"
 
 namespace gorven {
@@ -577,6 +578,22 @@ class CursesConsole : public Console {
   std::chrono::steady_clock::time_point lastDraw_;
 };
 
+// Why curses could not start on the terminal of `size` (0 rows when the terminal does not tell): its type
+// is not known, or curses cannot set up a screen of that size (more rows or columns than it can count, or
+// more than memory holds).
+void reportCursesRefusal(winsize size) {
+  if (!terminalTypeIsKnown(STDOUT_FILENO)) {
+    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) is not known.\n");
+  } else if (size.ws_row != 0) {
+    std::fprintf(stderr,
+                 "gorven: this terminal cannot be used; curses cannot set up its window of %d rows and %d "
+                 "columns.\n",
+                 size.ws_row, size.ws_col);
+  } else {
+    std::fprintf(stderr, "gorven: this terminal cannot be used; curses cannot start on it.\n");
+  }
+}
+
 // Starts curses on the terminal; null when the terminal cannot be used or is too small, which it reports.
 SCREEN* startCurses() {
   winsize size = terminalSize();
@@ -588,7 +605,7 @@ SCREEN* startCurses() {
   useUtf8Characters();
   SCREEN* screenHandle = newterm(nullptr, stdout, stdin);
   if (screenHandle == nullptr) {
-    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) is not known.\n");
+    reportCursesRefusal(size);
     return nullptr;
   }
   cursesActive = true;
