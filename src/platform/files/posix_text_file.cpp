@@ -23,8 +23,9 @@ void takeOverAttributes(int fd, const std::string& target) {
   struct stat replaced;
   if (lstat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return;
   // Only the superuser may give a file away; anyone may give it one of their own groups.
-  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
     (void)!fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+  }
   // After the owner, since a change of owner clears the set-id bits.
   (void)!fchmod(fd, replaced.st_mode & 07777);
 }
