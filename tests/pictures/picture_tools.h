@@ -7,6 +7,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,7 +30,8 @@ inline std::string runOnFile(const std::string& program, const std::vector<std::
   command.insert(command.end(), arguments.begin(), arguments.end());
   command.push_back(folder.path() + "picture");
   command.insert(command.end(), after.begin(), after.end());
-  const CommandResult result = runCommand(command);
+  // The whole of what the tool says, however long: a PDF's words or an image's bytes.
+  const CommandResult result = runCommand(command, -1, std::chrono::seconds(60), SIZE_MAX);
   EXPECT_TRUE(result.succeeded) << program << ": " << result.exitText << " " << result.errors;
   return result.output;
 }

@@ -1,5 +1,7 @@
 #include "platform/base/cleanup.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -7,18 +9,27 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 
 namespace gorven {
 namespace {
 
-// Plain static storage, so that a signal handler can read it without taking locks or memory.
+constexpr std::initializer_list<int> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+
+// Plain static storage, so that a signal handler can read it without taking locks or memory. A slot's
+// state is written last when it is filled and first when it is emptied, so the handler never sees half a
+// slot.
+enum SlotState : std::sig_atomic_t { kFree, kRegistered, kMade };
 struct Slot {
-  volatile std::sig_atomic_t inUse = 0;
+  volatile std::sig_atomic_t state = kFree;
   std::array<char, PATH_MAX> path{};
+  FileIdentity made;
 };
 
-std::array<Slot, 8> slots;
+std::array<Slot, 16> slots;
+// The process groups of the programs being run; 0 where none.
+std::array<volatile pid_t, 4> processGroups{};
 void (*volatile terminalRestorer)() = nullptr;
 
 void endOnSignal(int signalNumber) {
@@ -33,35 +44,120 @@ bool copyPath(const std::string& path, std::array<char, PATH_MAX>* out) {
   return true;
 }
 
+Slot* slotOf(const std::string& path) {
+  for (Slot& slot : slots) {
+    if (slot.state != kFree && slot.path.data() == path) return &slot;
+  }
+  return nullptr;
+}
+
+void setState(Slot& slot, SlotState state) {
+  std::atomic_signal_fence(std::memory_order_release);
+  slot.state = state;
+}
+
+// Removes the slot's file if its path still names the file this process made. Safe in a signal handler.
+void removeIfMade(const Slot& slot) {
+  if (slot.state != kMade) return;
+  std::atomic_signal_fence(std::memory_order_acquire);
+  struct stat named;
+  if (lstat(slot.path.data(), &named) == 0 && named.st_dev == slot.made.device &&
+      named.st_ino == slot.made.inode) {
+    unlink(slot.path.data());
+  }
+}
+
+// Kills each registered process group and waits a little for its leader, the program run, so that none
+// outlives the program. Safe in a signal handler.
+void killProcessGroups() {
+  constexpr int kWaits = 100;
+  constexpr timespec kWait{0, 10'000'000};
+  for (volatile pid_t& group : processGroups) {
+    const pid_t leader = group;
+    if (leader == 0) continue;
+    kill(-leader, SIGKILL);
+    for (int waits = 0; waits < kWaits && waitpid(leader, nullptr, WNOHANG) == 0; ++waits)
+      nanosleep(&kWait, nullptr);
+    group = 0;
+  }
+}
+
+sigset_t endingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signalNumber : kEndingSignals) sigaddset(&set, signalNumber);
+  return set;
+}
+
 }  // namespace
 
 void removeOnAbnormalEnd(const std::string& path) {
   forgetOnAbnormalEnd(path);
   for (Slot& slot : slots) {
-    if (slot.inUse) continue;
+    if (slot.state != kFree) continue;
     if (!copyPath(path, &slot.path)) return;
-    std::atomic_signal_fence(std::memory_order_release);
-    slot.inUse = 1;
+    setState(slot, kRegistered);
     return;
   }
 }
 
+void noteMadeFile(const std::string& path, FileIdentity made) {
+  Slot* slot = slotOf(path);
+  if (slot == nullptr) return;
+  setState(*slot, kRegistered);
+  slot->made = made;
+  setState(*slot, kMade);
+}
+
 void forgetOnAbnormalEnd(const std::string& path) {
-  for (Slot& slot : slots) {
-    if (slot.inUse && slot.path.data() == path) slot.inUse = 0;
+  if (Slot* slot = slotOf(path)) setState(*slot, kFree);
+}
+
+void removeMadeFile(const std::string& path) {
+  Slot* slot = slotOf(path);
+  if (slot == nullptr) return;
+  removeIfMade(*slot);
+  setState(*slot, kFree);
+}
+
+void killOnAbnormalEnd(pid_t processGroup) {
+  for (volatile pid_t& group : processGroups) {
+    if (group != 0) continue;
+    group = processGroup;
+    return;
   }
+}
+
+void forgetProcessGroup(pid_t processGroup) {
+  for (volatile pid_t& group : processGroups) {
+    if (group == processGroup) group = 0;
+  }
+}
+
+HeldSignals::HeldSignals() {
+  const sigset_t ending = endingSignals();
+  sigprocmask(SIG_BLOCK, &ending, &before_);
+}
+
+HeldSignals::~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+void HeldSignals::releaseInChild() const {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : kEndingSignals) sigaction(signalNumber, &action, nullptr);
+  sigprocmask(SIG_SETMASK, &before_, nullptr);
 }
 
 void runAbnormalEndCleanup() {
   for (Slot& slot : slots) {
-    if (!slot.inUse) continue;
-    std::atomic_signal_fence(std::memory_order_acquire);
-    unlink(slot.path.data());
-    slot.inUse = 0;
+    removeIfMade(slot);
+    slot.state = kFree;
   }
 }
 
 void runFatalSignalCleanup() {
+  killProcessGroups();
   runAbnormalEndCleanup();
   if (terminalRestorer != nullptr) terminalRestorer();
 }
@@ -79,12 +175,8 @@ void endProgramOnSignals(void (*restoreTerminal)()) {
   terminalRestorer = restoreTerminal;
   struct sigaction action {};
   action.sa_handler = endOnSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) {
-    sigaddset(&action.sa_mask, signalNumber);
-  }
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT})
-    sigaction(signalNumber, &action, nullptr);
+  action.sa_mask = endingSignals();
+  for (int signalNumber : kEndingSignals) sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace gorven
