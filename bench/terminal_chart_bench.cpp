@@ -5,15 +5,12 @@
 // GORVEN_BENCH_BINARY names another build of the program to time instead of this one's.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench/terminal_program.h"
 #include "tests/e2e/emulated_terminal.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
@@ -25,26 +22,6 @@ namespace {
 // 19 collapsing generations above the base individual: 2^20 - 1 entries.
 constexpr int kGenerations = 19;
 constexpr auto kChartPatience = std::chrono::minutes(5);
-
-// The processor time the process has used so far, user and system, in seconds.
-double processorSeconds(pid_t process) {
-  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th of them.
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  double ticks = 0;
-  for (int i = 1; i <= 13 && fields >> field; ++i) {
-    if (i >= 12) ticks += std::stod(field);
-  }
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-std::string programToTime() {
-  const char* other = std::getenv("GORVEN_BENCH_BINARY");
-  return other != nullptr ? other : GORVEN_BINARY;
-}
 
 bool typeAndWait(test::EmulatedTerminal& terminal, std::string_view keys, std::string_view text,
                  std::chrono::seconds patience = test::kPatience) {
@@ -61,7 +38,7 @@ void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
     state.SkipWithError("cannot write the database");
     return;
   }
-  test::EmulatedTerminal terminal(work.path(), 25, 80, "xterm-256color", programToTime());
+  test::EmulatedTerminal terminal(work.path(), 25, 80, "xterm-256color", bench::programToTime());
   if (!terminal.waitForText("data files ?") || !typeAndWait(terminal, "data\r", "Enter base RIN") ||
       !typeAndWait(terminal, "\r", "hnentafel ?", kChartPatience)) {
     state.SkipWithError("the index was not built");
@@ -69,7 +46,7 @@ void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
   }
   double processor = 0;
   for (auto _ : state) {
-    const double processorBefore = processorSeconds(terminal.program());
+    const double processorBefore = bench::processorSeconds(terminal.program());
     const auto start = std::chrono::steady_clock::now();
     if (!typeAndWait(terminal, "A", ">either ?") ||
         !typeAndWait(terminal, "N", ">nother run or <", kChartPatience)) {
@@ -77,7 +54,7 @@ void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    processor += processorSeconds(terminal.program()) - processorBefore;
+    processor += bench::processorSeconds(terminal.program()) - processorBefore;
     // The next run reuses the index.
     if (!typeAndWait(terminal, "A", "data files ?") || !typeAndWait(terminal, "data\r", "xisting Index") ||
         !typeAndWait(terminal, "E", "hnentafel ?")) {

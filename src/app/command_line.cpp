@@ -24,6 +24,14 @@ bool optionValue(const std::vector<std::string>& arguments, size_t* index, std::
   return !value->empty();
 }
 
+// `text` as a message can show it: control characters as "?".
+std::string printable(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < ' ' || c == 127) c = '?';
+  }
+  return text;
+}
+
 bool isOption(std::string_view argument, std::string_view name) {
   return argument == name || (argument.starts_with(name) && argument[name.size()] == '=');
 }
@@ -41,6 +49,13 @@ bool parseCommandLine(const std::vector<std::string>& arguments, CommandLine* co
       commandLine->action = CommandLine::Action::kVersion;
     } else if (isOption(argument, "--printer")) {
       if (!optionValue(arguments, &i, "--printer", &value, error)) return false;
+      if (!isDestinationName(value)) {
+        *error =
+            "option '--printer' takes a printer's name (NAME or NAME/INSTANCE, up to 127 characters each, "
+            "without blanks, control characters, /, \\, #, ? or quotes, not beginning with -), not '" +
+            printable(value) + "'";
+        return false;
+      }
       commandLine->printer.destination = value;
     } else if (isOption(argument, "--print-as")) {
       if (!optionValue(arguments, &i, "--print-as", &value, error)) return false;
@@ -70,7 +85,8 @@ the data folder and sent to the printer. Every other choice is asked on the
 console; see gorven(1). The commands do the same without the dialogue.
 
 Options:
-  --printer NAME       print on the destination NAME instead of the default one
+  --printer NAME       print on the destination NAME (or NAME/INSTANCE) instead
+                       of the default one
   --print-as raw|text  raw: the old printer's bytes unchanged, as one raw job
                        (for a raw queue); text: a plain text job that the
                        spooler lays out for its printer. By default a
@@ -99,7 +115,8 @@ Exit status:
   2      the input ended before the program did
   3      the terminal is too small or unusable
   4      the transcript could not be written
-  64     a mistake on the command line
+  64     a mistake on the command line (an unknown option, a missing value, a
+         name that is no printer's)
   128+n  ended by signal n
 )";
 }

@@ -17,7 +17,8 @@ int runCommandOfLine(const std::vector<std::string>& arguments) {
   endProgramOnSignals(eraseProgressLine);
   failWritesToClosedPipes();
   const std::unique_ptr<FileSystem> files = makePosixFileSystem("");
-  CommandContext context{*files, STDOUT_FILENO, STDERR_FILENO, makeSpoolerPrinter};
+  CommandContext context{*files, STDOUT_FILENO, STDERR_FILENO,
+                         [](SpoolerSettings settings) { return makeSpoolerPrinter(std::move(settings)); }};
   return runCommand(arguments, context);
 }
 

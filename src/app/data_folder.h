@@ -14,7 +14,8 @@ namespace gorven {
 std::string dataFolderOf(std::string_view typed, std::string_view home);
 
 // The start of a run: three empty lines, then the folder prompt, where Tab completes a folder name, and the
-// presence test of indiv2.dat, with the data-not-found and path-not-found dialogues. Returns the data folder
+// presence test of indiv2.dat, with the dialogues of data not found, of a path not found and of a folder or
+// an indiv2.dat that cannot be read (which names it and the cause). Returns the data folder
 // when the data is present, none when the user chose to quit. The presence test has failures of its own, so
 // `files` is the plain file system, not one that resolves failures by the recovery dialogue.
 std::optional<std::string> startRun(Console& console, FileSystem& files);

@@ -14,6 +14,9 @@ ChartTargets::ChartTargets(const Arguments& arguments, const CommandContext& con
     settings.mode = *asked;
   }
   settings.destination = arguments.value("--printer").value_or("");
+  if (arguments.has("--printer") && !isDestinationName(settings.destination)) {
+    usageMistake("option '--printer' takes the name of a printer (lpstat -a lists them)");
+  }
   if (!arguments.has("--print")) {
     if (arguments.has("--printer") || arguments.has("--print-as")) {
       usageMistake("options '--printer' and '--print-as' go with '--print'");

@@ -108,6 +108,8 @@ std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link) 
 
 uint64_t individualRecordCount(const Database& db) { return recordCount(*db.individuals); }
 
+uint64_t marriageRecordCount(const Database& db) { return recordCount(*db.marriages); }
+
 uint64_t nameRecordCount(const Database& db) { return recordCount(*db.names); }
 
 }  // namespace gorven

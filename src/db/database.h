@@ -39,6 +39,8 @@ NameRecord readName(const Database& db, int link);
 std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link);
 // The number of records indiv2.dat holds, its header included.
 uint64_t individualRecordCount(const Database& db);
+// The number of records marr2.dat holds, its header included.
+uint64_t marriageRecordCount(const Database& db);
 // The number of records name2.dat holds, its header included.
 uint64_t nameRecordCount(const Database& db);
 

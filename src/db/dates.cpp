@@ -34,6 +34,18 @@ char* writeText(std::string_view piece, char* out) { return std::copy(piece.begi
 
 }  // namespace
 
+DateFields decodeDate(const PackedDate& date) {
+  DateFields fields;
+  fields.year = date[0] * 16 + (date[1] >> 4);
+  fields.month = (date[1] & 0x0F) * 2 + (date[2] >> 7);
+  fields.day = (date[2] & 0x7C) >> 2;
+  fields.qualifier = date[2] & 0x03;
+  fields.offset = date[3];
+  return fields;
+}
+
+bool isShownDate(const DateFields& fields) { return fields.year != 0 && fields.year <= kLastYear; }
+
 std::string formatDate(const PackedDate& date) {
   std::string text;
   formatDate(date, text);
@@ -43,19 +55,14 @@ std::string formatDate(const PackedDate& date) {
 // The text is put together in place and handed to `text` whole: a chart formats two dates for every entry.
 void formatDate(const PackedDate& date, std::string& text) {
   text.clear();
-  const int year = date[0] * 16 + (date[1] >> 4);
-  if (year == 0 || year > kLastYear) return;
-  const int month = (date[1] & 0x0F) * 2 + (date[2] >> 7);
-  const int day = (date[2] & 0x7C) >> 2;
-  const int qualifier = date[2] & 0x03;
-  const int offset = date[3];
-
+  const DateFields f = decodeDate(date);
+  if (!isShownDate(f)) return;
   char characters[kLongestText];
-  char* end = writeText(kQualifierTexts[static_cast<size_t>(qualifier)], characters);
-  if (day != 0) end = writeNumber(' ', day, end);
-  end = writeText(monthText(month), end);
-  end = writeNumber(' ', year, end);
-  if (offset != 0) end = writeNumber('/', year + offset, end);
+  char* end = writeText(kQualifierTexts[static_cast<size_t>(f.qualifier)], characters);
+  if (f.day != 0) end = writeNumber(' ', f.day, end);
+  end = writeText(monthText(f.month), end);
+  end = writeNumber(' ', f.year, end);
+  if (f.offset != 0) end = writeNumber('/', f.year + f.offset, end);
   text.assign(characters, end);
 }
 

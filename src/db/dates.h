@@ -6,6 +6,19 @@
 
 namespace gorven {
 
+// The fields of a stored date. Qualifier 0 is before, 1 about, 2 a plain date, 3 after; an offset above 0
+// makes a dual year, the second year being year + offset.
+struct DateFields {
+  int year = 0;
+  int month = 0;  // 1 to 12; 0 and 13 to 31 name no month
+  int day = 0;    // 0: no day
+  int qualifier = 2;
+  int offset = 0;
+};
+DateFields decodeDate(const PackedDate& date);
+// False for no date: year 0 or a year above 1991.
+bool isShownDate(const DateFields& fields);
+
 // The text of a stored date, for instance " 5 Jan 1850" or " Abt  1850"; empty for no date (year 0 or a
 // year above 1991).
 std::string formatDate(const PackedDate& date);

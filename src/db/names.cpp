@@ -63,12 +63,30 @@ NameText storedText(const Database& db, int link) {
   return name;
 }
 
+// The front of `text` without the trailing characters for which `dropped` holds, the first character kept.
+template <typename Dropped>
+std::string_view trimmed(std::string_view text, Dropped dropped) {
+  size_t length = text.size();
+  while (length > 1 && dropped(codeOf(text[length - 1]))) --length;
+  return text.substr(0, length);
+}
+
+// The stored text of `link`, empty when its numeric value is above 0, otherwise cut by `trim`.
+template <typename Trim>
+NameText fetchedName(const Database& db, int link, Trim trim) {
+  NameText name = storedText(db, link);
+  name.length = hasPositiveValue(name.text()) ? 0 : trim(name.text()).size();
+  return name;
+}
+
 }  // namespace
 
 std::string_view trimName(std::string_view text) {
-  size_t length = text.size();
-  while (length > 1 && (codeOf(text[length - 1]) < 33 || codeOf(text[length - 1]) > 127)) --length;
-  return text.substr(0, length);
+  return trimmed(text, [](unsigned char code) { return code < 33 || code > 127; });
+}
+
+std::string_view trimFilling(std::string_view text) {
+  return trimmed(text, [](unsigned char code) { return code < 33; });
 }
 
 std::string upperName(std::string_view text) {
@@ -98,11 +116,9 @@ bool sortsBefore(std::string_view a, std::string_view b) {
                                       [](char x, char y) { return codeOf(x) < codeOf(y); });
 }
 
-NameText chartName(const Database& db, int link) {
-  NameText name = storedText(db, link);
-  name.length = hasPositiveValue(name.text()) ? 0 : trimName(name.text()).size();
-  return name;
-}
+NameText chartName(const Database& db, int link) { return fetchedName(db, link, trimName); }
+
+NameText wholeName(const Database& db, int link) { return fetchedName(db, link, trimFilling); }
 
 std::string candidateName(const Database& db, int link) {
   if (link <= 0) return "";

@@ -13,6 +13,10 @@ namespace gorven {
 // Drops trailing characters below code 33 or above 127 while more than one character is left. The result
 // is the front of `text`.
 std::string_view trimName(std::string_view text);
+// Drops trailing blanks and control characters (codes below 33) while more than one character is left,
+// and keeps the characters above 127 that trimName drops: the "é" of "José". The result is the front of
+// `text`.
+std::string_view trimFilling(std::string_view text);
 // Moves every character above "Z" 32 codes down: the comparison form of the name tree and search keys.
 std::string upperName(std::string_view text);
 // The capitals shown on screen and in charts: a to z as upperName does for codes 0 to 127; the code page
@@ -39,6 +43,9 @@ struct NameText {
 // The text of a chart entry's link: empty when the stored text's numeric value is above 0, otherwise the
 // text after trimName. The link is not tested: 0 reads the header record.
 NameText chartName(const Database& db, int link);
+// The same text whole: the numeric test of chartName, then trimFilling, so that no letter is lost. The link
+// is not tested either.
+NameText wholeName(const Database& db, int link);
 // The text of a candidate's link: empty for a link not above 0, otherwise the stored text after trimName.
 std::string candidateName(const Database& db, int link);
 // Looks `key` (already in upperName capitals) up in the name tree; the link of the record whose cleaned

@@ -15,6 +15,9 @@ class Rin {
   constexpr explicit Rin(float value) : value_(value) {}
 
   constexpr float value() const { return value_; }
+  // The RIN as a record's field holds it, a 16-bit whole number. REQUIRES: the RIN of a field
+  // (rinOfField).
+  constexpr int16_t field() const { return static_cast<int16_t>(value_); }
   // Whether the RIN names an individual at all; a RIN not above 0 names none.
   constexpr bool isSomeone() const { return value_ > 0; }
   // The record of indiv2.dat that holds the individual: RIN + 1, taken to the nearest whole number
@@ -26,6 +29,9 @@ class Rin {
  private:
   float value_ = 0;
 };
+
+// The RIN of a whole number the program counts with (every RIN up to 2^24 is held exactly).
+constexpr Rin rinOfNumber(int number) { return Rin(static_cast<float>(number)); }
 
 // The RIN of a marriage record's husband or wife field, the field's 16-bit value as it is stored.
 constexpr Rin rinOfField(int16_t field) { return Rin(static_cast<float>(field)); }

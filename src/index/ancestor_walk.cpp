@@ -13,7 +13,8 @@ Rin recordedParent(Rin rin) { return rin.isSomeone() ? rin : Rin(); }
 // Reads only the fields the walk needs: it reads two records for every entry.
 Parents parentsOf(const Database& db, Rin rin) {
   const int16_t parentsLink = readParentsLink(db, rin);
-  if (parentsLink == 0) return {};
+  // A link not above 0 names no marriage; a negative one comes only from a damaged file.
+  if (parentsLink <= 0) return {};
   const Couple couple = readCouple(db, parentsLink);
   return {recordedParent(couple.husbandRin), recordedParent(couple.wifeRin)};
 }

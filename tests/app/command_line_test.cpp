@@ -27,6 +27,14 @@ TEST(CommandLineTest, OptionsGiveTheActionAndThePrinter) {
        CommandLine::Action::kRun,
        "office/draft",
        PrinterMode::kFollowDestination},
+      {{"--printer", "Büro-2.OG_HP@server"},
+       CommandLine::Action::kRun,
+       "Büro-2.OG_HP@server",
+       PrinterMode::kFollowDestination},
+      {{"--printer", std::string(127, 'p')},
+       CommandLine::Action::kRun,
+       std::string(127, 'p'),
+       PrinterMode::kFollowDestination},
       {{"--print-as", "raw"}, CommandLine::Action::kRun, "", PrinterMode::kRaw},
       {{"--print-as=text", "--printer", "pdf"}, CommandLine::Action::kRun, "pdf", PrinterMode::kText},
   };
@@ -41,10 +49,14 @@ TEST(CommandLineTest, OptionsGiveTheActionAndThePrinter) {
   }
 }
 
+const std::string kNotAPrinter =
+    "option '--printer' takes a printer's name (NAME or NAME/INSTANCE, up to 127 characters each, without "
+    "blanks, control characters, /, \\, #, ? or quotes, not beginning with -), not ";
+
 TEST(CommandLineTest, MistakesAreNamed) {
   static const struct {
     std::vector<std::string> arguments;
-    const char* error;
+    std::string error;
   } cases[] = {
       {{"--colour"}, "unknown option '--colour'"},
       {{"-x"}, "unknown option '-x'"},
@@ -52,12 +64,26 @@ TEST(CommandLineTest, MistakesAreNamed) {
       {{"--printer"}, "option '--printer' needs a value"},
       {{"--printer="}, "option '--printer' needs a value"},
       {{"--print-as", "pdf"}, "option '--print-as' takes raw or text, not 'pdf'"},
+      {{"--printer", "-d"}, kNotAPrinter + "'-d'"},
+      {{"--printer=-o raw"}, kNotAPrinter + "'-o raw'"},
+      {{"--printer", "my printer"}, kNotAPrinter + "'my printer'"},
+      {{"--printer", "office/draft/2"}, kNotAPrinter + "'office/draft/2'"},
+      {{"--printer", "office/"}, kNotAPrinter + "'office/'"},
+      {{"--printer", "/draft"}, kNotAPrinter + "'/draft'"},
+      {{"--printer", "a\\b"}, kNotAPrinter + "'a\\b'"},
+      {{"--printer", "#1"}, kNotAPrinter + "'#1'"},
+      {{"--printer", "what?"}, kNotAPrinter + "'what?'"},
+      {{"--printer", "it's"}, kNotAPrinter + "'it's'"},
+      {{"--printer", "\"pdf\""}, kNotAPrinter + "'\"pdf\"'"},
+      {{"--printer", "pdf\n\x1b[2J"}, kNotAPrinter + "'pdf??[2J'"},
+      {{"--printer", std::string(128, 'p')}, kNotAPrinter + "'" + std::string(128, 'p') + "'"},
       {{"sample"}, "unexpected argument 'sample'"},
   };
   for (const auto& c : cases) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(c.arguments, &commandLine, &error)) << c.error;
+    EXPECT_EQ(commandLine.printer.destination, "") << c.error;
     EXPECT_EQ(error, c.error);
   }
 }
@@ -95,6 +121,9 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutStartingTheDialogue) {
   EXPECT_EQ(unknown.exitStatus, kExitUsage);
   EXPECT_EQ(unknown.output, "");
   EXPECT_EQ(unknown.errors, "gorven: unknown option '--colour'\nTry 'gorven --help' for the options.\n");
+  const ProgramResult notAPrinter = runWithArguments({"--printer", "-d"});
+  EXPECT_EQ(notAPrinter.exitStatus, kExitUsage);
+  EXPECT_EQ(notAPrinter.errors, "gorven: " + kNotAPrinter + "'-d'\nTry 'gorven --help' for the options.\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -154,13 +155,45 @@ TEST(DataFolderTest, QuitBeforeAnyIndexQuestionMakesEraseAGeneralFailure) {
   EXPECT_TRUE(s.console.scriptDone());
 }
 
-TEST(DataFolderTest, AnIndividualFileThatIsNoRegularFileIsAPathNotFound) {
-  ProgramScenario s;
-  std::filesystem::create_directories(s.work.path() + "odd");
-  ASSERT_EQ(mkfifo((s.work.path() + "odd/indiv2.dat").c_str(), 0600), 0);
-  s.console.type("odd");
-  EXPECT_THROW(s.run(), InputEnded);  // stops at the re-enter-or-quit question, never at the pipe
-  EXPECT_EQ(s.console.rowText(9), "              Path odd/ not found");
+// A folder or an indiv2.dat that is there but cannot be read is named with the cause, in the dialogue that
+// offers R and Q; only a folder that does not exist is a path not found.
+TEST(DataFolderTest, AFolderOrAnIndividualFileThatCannotBeReadIsNamedWithTheCause) {
+  const bool superuser = geteuid() == 0;  // who reads every file and folder
+  static const struct {
+    const char* what;
+    void (*make)(const std::string& odd);
+    bool onlyForOthers;
+    std::string shown;  // row 9, the path highlighted
+  } cases[] = {
+      {"a named pipe",
+       [](const std::string& odd) { ASSERT_EQ(mkfifo((odd + "indiv2.dat").c_str(), 0600), 0); }, false,
+       "odd/indiv2.dat: Not a regular file."},
+      {"a folder", [](const std::string& odd) { std::filesystem::create_directory(odd + "indiv2.dat"); },
+       false, "odd/indiv2.dat: Is a directory."},
+      {"a file without permission",
+       [](const std::string& odd) {
+         test::Folder(odd).write("indiv2.dat", "x");
+         ASSERT_EQ(chmod((odd + "indiv2.dat").c_str(), 0), 0);
+       },
+       true, "odd/indiv2.dat: Permission denied."},
+      {"a folder without permission", [](const std::string& odd) { ASSERT_EQ(chmod(odd.c_str(), 0), 0); },
+       true, "odd/: Permission denied."},
+  };
+  for (const auto& c : cases) {
+    if (c.onlyForOthers && superuser) continue;
+    SCOPED_TRACE(c.what);
+    ProgramScenario s;
+    std::filesystem::create_directories(s.work.path() + "odd");
+    c.make(s.work.path() + "odd/");
+    s.console.type("odd");
+    EXPECT_THROW(s.run(), InputEnded);  // stops at the re-enter-or-quit question, never at the pipe
+    chmod((s.work.path() + "odd").c_str(), 0755);
+    EXPECT_EQ(s.console.rowText(9), std::string(14, ' ') + c.shown);
+    const size_t path = c.shown.find(':');
+    EXPECT_EQ(s.console.rowColours(9),
+              std::string(14, '7') + std::string(path, 'F') + std::string(c.shown.size() - path, '7'));
+    EXPECT_EQ(s.console.rowText(11), "              Press <R>e-enter or <Q>uit");
+  }
 }
 
 }  // namespace

@@ -78,6 +78,27 @@ TEST(FileSafetyTest, NoLinkLetsTheProgramWriteIntoTheDatabase) {
   }
 }
 
+// A link at the index's name, whose target is gone, is no index: the build replaces it as it would an old
+// index, and a run that ends before it made an index leaves the link as it was.
+TEST(FileSafetyTest, ALinkToNothingAtTheIndexsNameIsReplacedByTheBuildAndLeftByARunThatMakesNone) {
+  for (bool build : {true, false}) {
+    SCOPED_TRACE(build);
+    ProgramScenario s;
+    s.writeData(kSmallFamily);
+    link(s.work, "gorven.idx", s.work.path() + "gone.idx");
+    s.console.type("data");
+    if (build) {
+      s.console.type("");
+      s.console.press("ANQK");
+      EXPECT_EQ(s.run(), kExitNormal) << s.console.dump();
+    } else {
+      EXPECT_THROW(s.run(), InputEnded);  // at the base RIN
+    }
+    EXPECT_EQ(std::filesystem::is_symlink(s.work.path() + "gorven.idx"), !build);
+    EXPECT_EQ(std::filesystem::is_regular_file(s.work.path() + "gorven.idx"), build);
+  }
+}
+
 // Runs the Ahnentafel chart of the small family to both targets, answering a failure with A.
 int chartToBothThenAbort(ProgramScenario& s) {
   s.writeData(kSmallFamily);

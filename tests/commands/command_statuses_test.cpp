@@ -86,6 +86,10 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
       {{"ahnentafel", "data", "--printer", "attic"},
        kExitCommandUsage,
        "gorven: options '--printer' and '--print-as' go with '--print'\n" + kUsageOfAhnentafel},
+      {{"ahnentafel", "data", "--print", "--printer", "-d"},
+       kExitCommandUsage,
+       "gorven: option '--printer' takes the name of a printer (lpstat -a lists them)\n" +
+           kUsageOfAhnentafel},
       {{"ahnentafel", "data", "--print", "--print-as", "pdf"},
        kExitCommandUsage,
        "gorven: option '--print-as' takes raw or text, not 'pdf'\n" + kUsageOfAhnentafel},

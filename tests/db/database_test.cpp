@@ -107,6 +107,7 @@ TEST_F(DatabaseReadTest, RecordCountsIncludeTheHeader) {
   write(kThreePeople);
   Database db = open();
   EXPECT_EQ(individualRecordCount(db), 4u);
+  EXPECT_EQ(marriageRecordCount(db), 2u);
   EXPECT_EQ(nameRecordCount(db), 8u);  // the header, the tree's entry and six texts
 }
 
@@ -158,6 +159,7 @@ TEST_F(DatabaseReadTest, MissingMarriageAndNameFilesReadAsEmptyAndAreNotCreated)
   Database db = open();
   EXPECT_EQ(readMarriage(db, 1).husbandRin.value(), 0);
   EXPECT_EQ(readName(db, 1).lowerLink, 0);
+  EXPECT_EQ(marriageRecordCount(db), 0u);
   EXPECT_EQ(nameRecordCount(db), 0u);
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"indiv2.dat"}));
   EXPECT_EQ(console.dump(), "");

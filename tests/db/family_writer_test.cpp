@@ -199,6 +199,14 @@ TEST(FamilyParserTest, FaultyLinesAreRefusedWithTheirLineNumber) {
       "couple 1 husband=1\nchild 1 of 2",
       "child 1 of 1",
       "spouse 1 2",
+      "damage indiv 1",
+      "damage indiv 1 nickname=3",
+      "damage marr 1 surname=3",
+      "damage indiv x parents=3",
+      "damage indiv 1 parents=70000",
+      "damage indiv 1 sex=MM",
+      "damage indiv 1 highest=5",
+      "damage name 2 text=\"Eighteen letters!!\"",
   };
   for (const char* line : faulty) {
     writer::Family family;
@@ -208,6 +216,36 @@ TEST(FamilyParserTest, FaultyLinesAreRefusedWithTheirLineNumber) {
       EXPECT_EQ(status.message().rfind("line 2: ", 0), 0u) << status.message();
     }
   }
+}
+
+TEST_F(FamilyWriterTest, DamageLinesOverwriteTheFieldsTheyName) {
+  write(R"(person 1 M surname="Abel" given="Bo"
+person 2 F surname="Zorn"
+couple 1 husband=1 wife=2 place="Ulm"
+damage indiv 0 highest=" 9999"
+damage indiv 1 parents=40 marriage=-1 sex=X surname=5000
+damage marr 1 husband=32767 place=-2
+damage name 2 text="Zz" lower=2
+)");
+  Database db = open();
+  EXPECT_EQ(highestRin(db), 9999);
+  const IndividualRecord abel = readIndividual(db, Rin(1));
+  EXPECT_EQ(abel.parentsLink, 40);
+  EXPECT_EQ(abel.marriageLink, -1);
+  EXPECT_EQ(abel.sex, 'X');
+  EXPECT_EQ(abel.surnameLink, 5000);
+  EXPECT_EQ(readMarriage(db, 1).husbandRin.value(), 32767);
+  EXPECT_EQ(readMarriage(db, 1).marriagePlaceLinks[0], -2);
+  EXPECT_EQ(readName(db, 2).nameText, "Zz" + std::string(15, ' '));
+  EXPECT_EQ(readName(db, 2).lowerLink, 2);
+}
+
+TEST(FamilyWriterFailureTest, DamageToARecordTheFileLacksIsRefused) {
+  TempFolder folder;
+  writer::Family family;
+  ASSERT_TRUE(writer::parseFamily("person 1 M\ndamage marr 1 husband=1\n", &family).ok());
+  EXPECT_FALSE(writer::writeDatabase(family, folder.path()).ok());
+  EXPECT_TRUE(folder.listing().empty());
 }
 
 TEST(SampleFamilyTest, TheSampleHoldsWhatItPromises) {

@@ -41,6 +41,22 @@ TEST(TrimNameTest, TrailingFillingAndHighCharactersAreDropped) {
   for (const auto& c : cases) EXPECT_EQ(trimName(c.text), c.trimmed) << "[" << c.text << "]";
 }
 
+TEST(TrimFillingTest, TrailingFillingIsDroppedAndHighCharactersStay) {
+  static const struct {
+    std::string text;
+    std::string trimmed;
+  } cases[] = {
+      {"Jos\x82            ", "Jos\x82"},
+      {std::string("M\x81LLER\x81\0\0", 9), "M\x81LLER\x81"},
+      {"SMITH\xFF \x1F", "SMITH\xFF"},
+      {"  SMITH ", "  SMITH"},
+      {std::string(17, ' '), " "},
+      {std::string(17, '\0'), std::string(1, '\0')},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trimFilling(c.text), c.trimmed) << "[" << c.text << "]";
+}
+
 TEST(UpperNameTest, EveryCharacterAboveZMovesDown32) {
   static const struct {
     std::string text;
@@ -149,6 +165,27 @@ TEST_F(NamesTest, ChartNameGivesTheTrimmedTextOrNothingForAPositiveNumber) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const int link = readIndividual(db, Rin(static_cast<float>(i + 1))).surnameLink;
     EXPECT_EQ(chartName(db, link).text(), cases[i].chart) << "[" << cases[i].stored << "]";
+  }
+}
+
+TEST_F(NamesTest, WholeNameKeepsTheTrailingLettersThatChartNameDrops) {
+  static const struct {
+    std::string stored;
+    std::string chart;
+    std::string whole;
+  } cases[] = {
+      {"José", "Jos", "Jos\x82"}, {"Smith", "Smith", "Smith"},
+      {" 1851 é", "", ""},        {"-12 Hillé", "-12 Hill", "-12 Hill\x82"},
+      {"   ", " ", " "},
+  };
+  std::vector<std::string> stored;
+  for (const auto& c : cases) stored.push_back(c.stored);
+  write(familyWithSurnames(stored));
+  Database db = open();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int link = readIndividual(db, Rin(static_cast<float>(i + 1))).surnameLink;
+    EXPECT_EQ(chartName(db, link).text(), cases[i].chart) << "[" << cases[i].stored << "]";
+    EXPECT_EQ(wholeName(db, link).text(), cases[i].whole) << "[" << cases[i].stored << "]";
   }
 }
 

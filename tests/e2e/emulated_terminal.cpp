@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -198,6 +199,20 @@ EmulatedTerminal::Position EmulatedTerminal::cursor() const {
 
 void EmulatedTerminal::type(std::string_view keys) {
   if (write(terminal_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::abort();
+}
+
+void EmulatedTerminal::paste(std::string_view keys) {
+  const int flags = fcntl(terminal_, F_GETFL);
+  fcntl(terminal_, F_SETFL, flags | O_NONBLOCK);
+  while (!keys.empty()) {
+    pollfd waiting{terminal_, POLLIN | POLLOUT, 0};
+    if (poll(&waiting, 1, 100) < 0 || (waiting.revents & (POLLERR | POLLHUP)) != 0) break;
+    if ((waiting.revents & POLLIN) != 0) drain();
+    if ((waiting.revents & POLLOUT) == 0) continue;
+    const ssize_t written = write(terminal_, keys.data(), std::min<size_t>(keys.size(), 4096));
+    if (written > 0) keys.remove_prefix(static_cast<size_t>(written));
+  }
+  fcntl(terminal_, F_SETFL, flags);
 }
 
 void EmulatedTerminal::resize(int rows, int columns) {

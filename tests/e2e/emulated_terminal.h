@@ -66,6 +66,9 @@ class EmulatedTerminal {
 
   // Sends bytes as typed keys.
   void type(std::string_view keys);
+  // Sends many bytes at once, as a terminal sends pasted text, taking the program's output meanwhile, so
+  // that neither side waits for the other however much there is.
+  void paste(std::string_view keys);
   // Gives the terminal a new size, as a window manager does: the emulator takes it, and the pseudo
   // terminal's size is set, which makes the kernel send SIGWINCH to the program.
   void resize(int rows, int columns);

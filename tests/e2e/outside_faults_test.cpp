@@ -1,10 +1,15 @@
 // Faults from outside the program, in script mode: a database cut short while the program has it open,
-// a transcript that cannot be written, and standard descriptors closed at the start.
+// a transcript that cannot be written, standard descriptors closed at the start, and a spooler program
+// that hangs.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include "tests/e2e/program_run.h"
+#include "tests/support/processes.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
 
@@ -138,6 +144,27 @@ TEST(OutsideFaultsTest, ClosedStandardDescriptorsNeverBecomeTheProgramsFiles) {
       EXPECT_EQ(folder.listing(), kSampleOnly) << name;
     }
   }
+}
+
+// A signal ends the program while it waits for a hung spooler program: the spooler program ends with it.
+TEST(OutsideFaultsTest, ASignalEndsTheSpoolerProgramTheProgramWaitsFor) {
+  RunFolder folder;
+  TempFolder spooler;
+  spooler.write("lpstat", "#!/bin/sh\necho $$ > \"${0%/*}/pid\"\nexec /bin/sleep 60\n");
+  ASSERT_EQ(chmod((spooler.path() + "lpstat").c_str(), 0755), 0);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", spooler.path().c_str(), 1);
+  PipedRun run(folder.path());
+  setenv("PATH", path.c_str(), 1);
+  run.type("sample\n\nA\nP\n");
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!std::filesystem::exists(spooler.path() + "pid") && std::chrono::steady_clock::now() < deadline) {
+    usleep(10000);
+  }
+  ASSERT_TRUE(std::filesystem::exists(spooler.path() + "pid"));
+  kill(run.pid(), SIGTERM);
+  EXPECT_EQ(run.end().exitStatus, 128 + SIGTERM);
+  EXPECT_TRUE(processEnds(fileBytes(spooler.path() + "pid")));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <stdlib.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include "tests/e2e/terminal_run.h"
 
@@ -9,6 +13,11 @@ namespace {
 bool terminalIsInLineMode(int terminal) {
   termios modes{};
   return tcgetattr(terminal, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
+}
+
+bool terminalHasFlowControl(int terminal) {
+  termios modes{};
+  return tcgetattr(terminal, &modes) == 0 && (modes.c_iflag & IXON);
 }
 
 // A terminal of 24 rows shows rows 1 to 24 while nothing has reached row 25; one bigger than 80x25 shows the
@@ -221,6 +230,34 @@ TEST(TerminalModeTest, AtTheNormalEndTheLastQuestionStaysInSightAndTheTerminalIs
   EXPECT_TRUE(terminalIsInLineMode(terminal.terminal()));
 }
 
+// A paste comes in blocks: characters of two bytes and cursor keys cut by a block's end are whole all the
+// same, and a line keeps its first 255 characters however long the paste.
+TEST(TerminalModeTest, APasteIsTakenAsTypedKeys) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  std::string paste;
+  for (int i = 0; i < 20; ++i)
+    paste += "\xc3\xa9z\x1bOD\x1bOC";  // é, z, cursor left and right, as xterm sends them
+  terminal.paste(paste + "\r");
+  std::string shown;
+  for (int i = 0; i < 20; ++i) shown += "éz";
+  EXPECT_TRUE(terminal.waitForText("Path " + shown + "/ not found")) << terminal.screenText();
+  terminal.paste("R" + std::string(100000, 'x') + "\x15" + "folder\r");
+  EXPECT_TRUE(terminal.waitForText("Path folder/ not found")) << terminal.screenText();
+  terminal.paste("R" + std::string(100000, 'y') + "\r");
+  // From column 15 "Path " and 61 of the 255, two rows of 80, and the last 34 on a row of their own.
+  const std::string lastRow = std::string(34, 'y') + "/ not found";
+  EXPECT_TRUE(terminal.waitUntil([&](const EmulatedTerminal& t) {
+    for (int row = 1; row <= t.rows(); ++row) {
+      if (t.rowText(row) == lastRow) return true;
+    }
+    return false;
+  })) << terminal.screenText();
+  terminal.type("QQK");
+  EXPECT_EQ(terminal.end(), 0);
+}
+
 TEST(TerminalModeTest, BytesThatAreNotUtf8AreKeysOfTheirOwn) {
   TerminalRun run;
   EmulatedTerminal& terminal = run.terminal;
@@ -262,6 +299,26 @@ TEST(TerminalModeTest, ATerminalThatCannotPlaceTheCursorIsRefused) {
   }
 }
 
+// Curses cannot count 65535 rows: the program says what is wrong, not that the terminal's type is unknown.
+TEST(TerminalModeTest, AWindowTooLargeForCursesIsRefusedAsWhatItIs) {
+  RunFolder folder;
+  winsize size{65535, 65535, 0, 0};
+  int terminal = -1;
+  const pid_t program = forkpty(&terminal, nullptr, nullptr, &size);
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    startProgram(folder.path());
+  }
+  std::string output;
+  readToEnd(terminal, &output);
+  close(terminal);
+  EXPECT_EQ(exitStatusOf(program), 3);
+  EXPECT_EQ(output,
+            "gorven: this terminal cannot be used; curses cannot set up its window of 65535 rows and 65535 "
+            "columns.\r\n");
+}
+
 TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {
   static const struct {
     int signalNumber;
@@ -284,6 +341,35 @@ TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {
       EXPECT_TRUE(terminalIsInLineMode(terminal.terminal()));
     }
   }
+}
+
+// Ctrl-S would stop the terminal's output and the program with it until Ctrl-Q: while the dialogue has the
+// terminal it is a key like any other, and the terminal's flow control is back at the end.
+TEST(TerminalModeTest, CtrlSDoesNotStopTheScreen) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  EXPECT_FALSE(terminalHasFlowControl(terminal.terminal()));
+  terminal.type("\x13missing\r");
+  EXPECT_TRUE(terminal.waitForRow(9, "Path missing/ not found")) << terminal.screenText();
+  terminal.type("QQK");
+  EXPECT_EQ(terminal.end(), 0);
+  EXPECT_TRUE(terminalHasFlowControl(terminal.terminal()));
+}
+
+// The output stopped from outside (by another program, by Scroll Lock on the console): the program's
+// terminal reset cannot be written, and is left out rather than waited for.
+TEST(TerminalModeTest, ASignalEndsTheProgramWhileTheTerminalsOutputIsStopped) {
+  TerminalRun run;
+  EmulatedTerminal& terminal = run.terminal;
+  ASSERT_TRUE(run.reachedFolderPrompt()) << terminal.screenText();
+  const int programSide = open(ptsname(terminal.terminal()), O_RDWR | O_NOCTTY);
+  ASSERT_GE(programSide, 0);
+  ASSERT_EQ(tcflow(programSide, TCOOFF), 0);
+  // The output stays stopped; the terminal ends once the program has let go of it.
+  close(programSide);
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.end(), 128 + SIGTERM);
 }
 
 }  // namespace

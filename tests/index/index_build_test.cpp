@@ -189,7 +189,7 @@ struct Interruption {
   const char* name;
   // Keys for the abort-or-retry prompt; none: the input ends at the base RIN question.
   const char* keys;
-  bool brokenParentsLink = false;
+  bool failedMarriageRead = false;
   bool sortedLinesBlocked = false;
   bool failIndexFlush = false;
   bool failTemporaryDelete = false;
@@ -212,8 +212,10 @@ TEST(IndexBuildTest, InterruptedBuildLeavesNoTemporaryFileAndNoIndexUnlessItIsCo
     SCOPED_TRACE(c.name);
     IndexFixture fixture;
     fixture.writeData(cousinMarriage());
-    // A negative parents link of RIN 4 makes its marriage record number 0, which cannot be read.
-    if (c.brokenParentsLink) storeParentsLink(fixture.work, 5, -1);
+    if (c.failedMarriageRead) {
+      fixture.recorder.failNext(FileCall::kRead, "data/marr2.dat",
+                                Status::IoError("data/marr2.dat: I/O error."));
+    }
     if (c.sortedLinesBlocked) std::filesystem::create_directory(fixture.work.path() + "newdat.idx");
     if (c.failIndexFlush)
       fixture.recorder.failNext(FileCall::kFlush, kIndexFileName, Status::IoError("disk full"), -1);

@@ -130,7 +130,8 @@ Status MemoryFileSystem::openRecordFile(const std::string& path, size_t recordLe
       *file = makeEmptyRecordFile(recordLength);
       return Status::OK();
     }
-    found = files_.emplace(path, std::make_shared<std::string>()).first;
+    place(path, std::make_shared<std::string>());
+    found = files_.find(path);
   } else if (access == Access::kCreate) {
     return Status::IoError(path + ": File exists.");
   }
@@ -141,7 +142,7 @@ Status MemoryFileSystem::openRecordFile(const std::string& path, size_t recordLe
 
 Status MemoryFileSystem::createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
   *file = std::make_unique<MemoryTextWriter>([this, path](std::string bytes) {
-    files_[path] = std::make_shared<std::string>(std::move(bytes));
+    place(path, std::make_shared<std::string>(std::move(bytes)));
     ++changes_;
   });
   return Status::OK();
@@ -219,9 +220,20 @@ Status MemoryFileSystem::lockFile(const std::string& path, std::unique_ptr<FileL
   return Status::OK();
 }
 
+void MemoryFileSystem::place(const std::string& path, std::shared_ptr<std::string> bytes) {
+  if (auto unfinished = unfinished_.find(path); unfinished != unfinished_.end())
+    unfinished->second = bytes.get();
+  files_[path] = std::move(bytes);
+}
+
 void MemoryFileSystem::discardUnfinished(const std::string& path) {
-  files_.erase(path);
-  unfinished_.erase(path);
+  const auto unfinished = unfinished_.find(path);
+  if (unfinished == unfinished_.end()) return;
+  const auto file = files_.find(path);
+  if (file != files_.end() && unfinished->second != nullptr && file->second.get() == unfinished->second) {
+    files_.erase(file);
+  }
+  unfinished_.erase(unfinished);
 }
 
 }  // namespace gorven::test

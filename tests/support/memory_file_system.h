@@ -39,15 +39,20 @@ class MemoryFileSystem : public FileSystem {
   Status fileInfo(const std::string& path, FileInfo* info) override;
   std::string absoluteFolder(const std::string& folder) override;
   Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override;
-  void markUnfinished(const std::string& path) override { unfinished_.insert(path); }
+  void markUnfinished(const std::string& path) override { unfinished_[path] = nullptr; }
   void markFinished(const std::string& path) override { unfinished_.erase(path); }
+  // Removes the file only when it is still the one this file system made there since it was marked.
   void discardUnfinished(const std::string& path) override;
 
  private:
   // Shared with the files open on them, which thus never outlive their bytes.
   std::map<std::string, std::shared_ptr<std::string>> files_;
   std::set<std::string> folders_;
-  std::set<std::string> unfinished_;
+  // Each unfinished path with the bytes made there since it was marked; null until they are made.
+  std::map<std::string, const std::string*> unfinished_;
+
+  // Puts `bytes` at `path`, noting them as made for an unfinished path.
+  void place(const std::string& path, std::shared_ptr<std::string> bytes);
   // The locks held; a lock takes its name out again at its end of life.
   std::shared_ptr<std::set<std::string>> locks_ = std::make_shared<std::set<std::string>>();
   // Counts the changes of the files, which stands in for their modification times.

@@ -17,8 +17,10 @@ class RecordingRecordFile : public RecordFile {
     Status failure = files_.failureFor(FileCall::kRead, path_);
     return failure.ok() ? target_->read(number, record) : failure;
   }
-  // A view is no read: it is neither watched nor made to fail.
+  // A view is no read: it is neither watched nor made to fail. While a read is to fail the file shows
+  // no view, so that the reader reads, and meets the failure.
   std::span<const uint8_t> view(uint64_t number, size_t offset, size_t length) override {
+    if (files_.failureDue(FileCall::kRead, path_)) return {};
     return target_->view(number, offset, length);
   }
   Status write(uint64_t number, std::span<const uint8_t> record) override {
@@ -93,6 +95,11 @@ Status RecordingFileSystem::failureFor(FileCall call, const std::string& path) {
   if (found == failures_.end() || found->second.times == 0) return Status::OK();
   if (found->second.times > 0) --found->second.times;
   return found->second.status;
+}
+
+bool RecordingFileSystem::failureDue(FileCall call, const std::string& path) const {
+  auto found = failures_.find({call, path});
+  return found != failures_.end() && found->second.times != 0;
 }
 
 void RecordingFileSystem::noteRead(const std::string& path, uint64_t number) {

@@ -51,6 +51,8 @@ class RecordingFileSystem : public FileSystemWrapper {
 
   // The failure due now for `call` on `path`, or OK; counts the failure as given.
   Status failureFor(FileCall call, const std::string& path);
+  // Whether a failure of `call` on `path` is still to come.
+  bool failureDue(FileCall call, const std::string& path) const;
   void noteRead(const std::string& path, uint64_t number);
   void noteLine(const std::string& path, std::string_view line);
 

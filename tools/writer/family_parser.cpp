@@ -5,6 +5,7 @@
 
 #include "tools/writer/description_values.h"
 #include "tools/writer/family_writer.h"
+#include "tools/writer/record_damage.h"
 
 namespace gorven::writer {
 namespace {
@@ -141,6 +142,20 @@ Status readCouple(const Line& line, Family* family) {
   return reader.finish();
 }
 
+// Every setting of a damage line is a field of the one record it names.
+Status readDamage(const Line& line, Family* family) {
+  if (line.words.size() != 3 || line.settings.empty()) {
+    return Status::IoError("damage <file> <number> <field>=<value> ...");
+  }
+  for (const auto& [field, value] : line.settings) {
+    FieldDamage damage;
+    Status status = parseDamage(line.words[1], line.words[2], field, value, &damage);
+    if (!status.ok()) return status;
+    family->damage.push_back(damage);
+  }
+  return Status::OK();
+}
+
 struct ChildLink {
   int rin = 0;
   int couple = 0;
@@ -168,6 +183,7 @@ Status readLine(std::string_view text, int lineNumber, Family* family, std::vect
   if (line.words[0] == "person") return readPerson(line, family);
   if (line.words[0] == "couple") return readCouple(line, family);
   if (line.words[0] == "child") return readChild(line, lineNumber, children);
+  if (line.words[0] == "damage") return readDamage(line, family);
   return Status::IoError("unknown line kind " + line.words[0]);
 }
 

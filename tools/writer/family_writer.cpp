@@ -140,6 +140,34 @@ Status checkDates(const Family& family) {
 }
 
 template <size_t kLength>
+Status damageRecord(const FieldDamage& damage, Records<kLength>* records) {
+  if (damage.record < 1 || static_cast<size_t>(damage.record) > records->size()) {
+    return Status::IoError("damage to a record the file does not hold");
+  }
+  putText((*records)[static_cast<size_t>(damage.record) - 1], damage.offset, damage.bytes);
+  return Status::OK();
+}
+
+// The records of the three files, damaged as the family says.
+struct DatabaseRecords {
+  Records<kIndividualRecordLength> individuals;
+  Records<kMarriageRecordLength> marriages;
+  Records<kNameRecordLength> names;
+
+  Status damage(const FieldDamage& damage) {
+    switch (damage.file) {
+      case DatabaseFile::kIndividuals:
+        return damageRecord(damage, &individuals);
+      case DatabaseFile::kMarriages:
+        return damageRecord(damage, &marriages);
+      case DatabaseFile::kNames:
+        return damageRecord(damage, &names);
+    }
+    return Status::IoError("unknown database file");
+  }
+};
+
+template <size_t kLength>
 Status writeFile(const std::string& path, const Records<kLength>& records) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const auto& record : records) out.write(reinterpret_cast<const char*>(record.data()), kLength);
@@ -157,12 +185,16 @@ Status writeDatabase(const Family& family, const std::string& folder) {
   NameFile names;
   if (status.ok()) status = buildNameFile(texts, &names);
   if (!status.ok()) return status;
+  const RecordLayout layout(family, names);
+  DatabaseRecords records{layout.individuals(), layout.marriages(), names.records};
+  for (const FieldDamage& damage : family.damage) {
+    if (status = records.damage(damage); !status.ok()) return status;
+  }
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  const RecordLayout layout(family, names);
-  status = writeFile(folder + "indiv2.dat", layout.individuals());
-  if (status.ok()) status = writeFile(folder + "marr2.dat", layout.marriages());
-  if (status.ok()) status = writeFile(folder + "name2.dat", names.records);
+  status = writeFile(folder + "indiv2.dat", records.individuals);
+  if (status.ok()) status = writeFile(folder + "marr2.dat", records.marriages);
+  if (status.ok()) status = writeFile(folder + "name2.dat", records.names);
   return status;
 }
 

@@ -39,10 +39,24 @@ struct FamilyCouple {
   std::array<std::string, 3> place;
 };
 
-// people[i] has RIN i + 1; couples[j] is marriage link j + 1 (record j + 2 of marr2.dat).
+// The three files of a database.
+enum class DatabaseFile { kIndividuals, kMarriages, kNames };
+
+// Bytes put over a field of a laid-out record, as no database program would write them: a link to
+// nowhere, a name tree out of order, a header that names RINs the file lacks.
+struct FieldDamage {
+  DatabaseFile file = DatabaseFile::kIndividuals;
+  int record = 0;  // the record number, 1 for the file's header
+  size_t offset = 0;
+  std::string bytes;
+};
+
+// people[i] has RIN i + 1; couples[j] is marriage link j + 1 (record j + 2 of marr2.dat). The damage is
+// done to the records in its order once they are laid out.
 struct Family {
   std::vector<FamilyPerson> people;
   std::vector<FamilyCouple> couples;
+  std::vector<FieldDamage> damage;
 };
 
 // Writes indiv2.dat, marr2.dat and name2.dat into `folder` (ending in "/"): the header of indiv2.dat holds

@@ -1,7 +1,9 @@
 #include "platform/base/cleanup.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,19 +13,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 
 namespace gorven {
 namespace {
 
-// Plain static storage, so that a signal handler can read it without taking locks or memory.
+constexpr std::initializer_list<int> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+
+// Plain static storage, so that a signal handler can read it without taking locks or memory. A slot's
+// state is written last when it is filled and first when it is emptied, so the handler never sees half a
+// slot.
+enum SlotState : std::sig_atomic_t { kFree, kRegistered, kMade };
 struct Slot {
-  volatile std::sig_atomic_t inUse = 0;
+  volatile std::sig_atomic_t state = kFree;
+  volatile std::sig_atomic_t folder = 0;  // a folder, removed with its files
   std::array<char, PATH_MAX> path{};
+  FileIdentity made;
 };
 
-std::array<Slot, 8> slots;
-std::array<Slot, 4> folderSlots;
+std::array<Slot, 16> slots;
+// The process groups of the programs being run; 0 where none.
+std::array<volatile pid_t, 4> processGroups{};
 void (*volatile terminalRestorer)() = nullptr;
 
 void endOnSignal(int signalNumber) {
@@ -38,36 +49,17 @@ bool copyPath(const std::string& path, std::array<char, PATH_MAX>* out) {
   return true;
 }
 
-template <size_t kSlots>
-void forget(std::array<Slot, kSlots>& registry, const std::string& path) {
-  for (Slot& slot : registry) {
-    if (slot.inUse && slot.path.data() == path) slot.inUse = 0;
+Slot* slotOf(const std::string& path) {
+  for (Slot& slot : slots) {
+    if (slot.state != kFree && slot.path.data() == path) return &slot;
   }
+  return nullptr;
 }
 
-template <size_t kSlots>
-void remember(std::array<Slot, kSlots>& registry, const std::string& path) {
-  forget(registry, path);
-  for (Slot& slot : registry) {
-    if (slot.inUse) continue;
-    if (!copyPath(path, &slot.path)) return;
-    std::atomic_signal_fence(std::memory_order_release);
-    slot.inUse = 1;
-    return;
-  }
+void setState(Slot& slot, SlotState state) {
+  std::atomic_signal_fence(std::memory_order_release);
+  slot.state = state;
 }
-
-template <size_t kSlots>
-void removeRegistered(std::array<Slot, kSlots>& registry, void (*remove)(const char* path)) {
-  for (Slot& slot : registry) {
-    if (!slot.inUse) continue;
-    std::atomic_signal_fence(std::memory_order_acquire);
-    remove(slot.path.data());
-    slot.inUse = 0;
-  }
-}
-
-void removeFile(const char* path) { unlink(path); }
 
 // The head of an entry that the getdents64 system call reads (linux_dirent64), its name behind it. The
 // system call rather than readdir, which may take memory and so is not safe in a signal handler.
@@ -84,14 +76,68 @@ void removeFilesAmong(int folder, const char* bytes, size_t size) {
     FolderEntryHead head;
     std::memcpy(&head, bytes + at, sizeof head);
     if (head.length == 0) return;
-    const char* name = bytes + at + offsetof(struct FolderEntryHead, type) + 1;
+    const char* name = bytes + at + offsetof(FolderEntryHead, type) + 1;
     const bool dots = name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
     if (!dots) unlinkat(folder, name, 0);
     at += head.length;
   }
 }
 
+// Removes the slot's file, or folder with its files, if its path still names the one this process made.
+// Safe in a signal handler.
+void removeIfMade(const Slot& slot) {
+  if (slot.state != kMade) return;
+  std::atomic_signal_fence(std::memory_order_acquire);
+  struct stat named;
+  if (lstat(slot.path.data(), &named) != 0 || named.st_dev != slot.made.device ||
+      named.st_ino != slot.made.inode) {
+    return;
+  }
+  if (slot.folder != 0) {
+    removeFolderAndFiles(slot.path.data());
+  } else {
+    unlink(slot.path.data());
+  }
+}
+
+void registerPath(const std::string& path, bool folder) {
+  forgetOnAbnormalEnd(path);
+  for (Slot& slot : slots) {
+    if (slot.state != kFree) continue;
+    if (!copyPath(path, &slot.path)) return;
+    slot.folder = folder ? 1 : 0;
+    setState(slot, kRegistered);
+    return;
+  }
+}
+
+// Kills each registered process group and waits a little for its leader, the program run, so that none
+// outlives the program. Safe in a signal handler.
+void killProcessGroups() {
+  constexpr int kWaits = 100;
+  constexpr timespec kWait{0, 10'000'000};
+  for (volatile pid_t& group : processGroups) {
+    const pid_t leader = group;
+    if (leader == 0) continue;
+    kill(-leader, SIGKILL);
+    for (int waits = 0; waits < kWaits && waitpid(leader, nullptr, WNOHANG) == 0; ++waits)
+      nanosleep(&kWait, nullptr);
+    group = 0;
+  }
+}
+
+sigset_t endingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signalNumber : kEndingSignals) sigaddset(&set, signalNumber);
+  return set;
+}
+
 }  // namespace
+
+void removeOnAbnormalEnd(const std::string& path) { registerPath(path, false); }
+
+void removeFolderOnAbnormalEnd(const std::string& path) { registerPath(path, true); }
 
 void removeFolderAndFiles(const char* path) {
   const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -105,17 +151,63 @@ void removeFolderAndFiles(const char* path) {
   rmdir(path);
 }
 
-void removeOnAbnormalEnd(const std::string& path) { remember(slots, path); }
-void forgetOnAbnormalEnd(const std::string& path) { forget(slots, path); }
-void removeFolderOnAbnormalEnd(const std::string& path) { remember(folderSlots, path); }
-void forgetFolderOnAbnormalEnd(const std::string& path) { forget(folderSlots, path); }
+void noteMadeFile(const std::string& path, FileIdentity made) {
+  Slot* slot = slotOf(path);
+  if (slot == nullptr) return;
+  setState(*slot, kRegistered);
+  slot->made = made;
+  setState(*slot, kMade);
+}
+
+void forgetOnAbnormalEnd(const std::string& path) {
+  if (Slot* slot = slotOf(path)) setState(*slot, kFree);
+}
+
+void removeMadeFile(const std::string& path) {
+  Slot* slot = slotOf(path);
+  if (slot == nullptr) return;
+  removeIfMade(*slot);
+  setState(*slot, kFree);
+}
+
+void killOnAbnormalEnd(pid_t processGroup) {
+  for (volatile pid_t& group : processGroups) {
+    if (group != 0) continue;
+    group = processGroup;
+    return;
+  }
+}
+
+void forgetProcessGroup(pid_t processGroup) {
+  for (volatile pid_t& group : processGroups) {
+    if (group == processGroup) group = 0;
+  }
+}
+
+HeldSignals::HeldSignals() {
+  const sigset_t ending = endingSignals();
+  sigprocmask(SIG_BLOCK, &ending, &before_);
+}
+
+HeldSignals::~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+void HeldSignals::releaseInChild() const {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : kEndingSignals) sigaction(signalNumber, &action, nullptr);
+  sigprocmask(SIG_SETMASK, &before_, nullptr);
+}
 
 void runAbnormalEndCleanup() {
-  removeRegistered(slots, removeFile);
-  removeRegistered(folderSlots, removeFolderAndFiles);
+  for (Slot& slot : slots) {
+    removeIfMade(slot);
+    slot.state = kFree;
+  }
 }
 
 void runFatalSignalCleanup() {
+  killProcessGroups();
   runAbnormalEndCleanup();
   if (terminalRestorer != nullptr) terminalRestorer();
 }
@@ -133,12 +225,8 @@ void endProgramOnSignals(void (*restoreTerminal)()) {
   terminalRestorer = restoreTerminal;
   struct sigaction action {};
   action.sa_handler = endOnSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) {
-    sigaddset(&action.sa_mask, signalNumber);
-  }
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT})
-    sigaction(signalNumber, &action, nullptr);
+  action.sa_mask = endingSignals();
+  for (int signalNumber : kEndingSignals) sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace gorven

@@ -90,7 +90,8 @@ class FileSystem {
  public:
   // kReadOnly fails with NotFound when the file is missing; kReadIfPresent gives a missing file as one that
   // holds no records, creating nothing; kCreate makes a new, empty file for reading and writing and fails
-  // when a file (or a link) of that name is there already, so a write never goes through a link.
+  // when a file of that name is there already; a link of that name (one whose target is gone too) is
+  // replaced, so a write never goes through a link.
   enum class Access { kReadOnly, kReadIfPresent, kCreate };
 
   virtual ~FileSystem() = default;
@@ -132,13 +133,14 @@ class FileSystem {
   // The user's home folder; empty when it cannot be told.
   virtual std::string homeFolder() = 0;
 
-  // Unfinished files: files the program is making that must not be left behind unless they are
-  // finished. From markUnfinished on, a signal that ends the program removes the file.
+  // Unfinished files: files the program is about to make that must not be left behind unless they are
+  // finished. From markUnfinished on, a signal that ends the program removes the file once this file
+  // system has made it, from the moment it is made; never a file that someone else put at that name.
   virtual void markUnfinished(const std::string& path) = 0;
   // The file is finished and stays.
   virtual void markFinished(const std::string& path) = 0;
-  // Removes the unfinished file if it is there. Nothing is reported: this runs while the program unwinds
-  // after a failure, when nothing may be asked any more.
+  // Removes the unfinished file if this file system made it and it is still there. Nothing is reported:
+  // this runs while the program unwinds after a failure, when nothing may be asked any more.
   virtual void discardUnfinished(const std::string& path) = 0;
 };
 

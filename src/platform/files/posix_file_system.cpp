@@ -166,11 +166,7 @@ class PosixFileSystem : public FileSystem {
 
   void markUnfinished(const std::string& path) override { removeOnAbnormalEnd(resolve(path)); }
   void markFinished(const std::string& path) override { forgetOnAbnormalEnd(resolve(path)); }
-  void discardUnfinished(const std::string& path) override {
-    const std::string resolved = resolve(path);
-    unlink(resolved.c_str());
-    forgetOnAbnormalEnd(resolved);
-  }
+  void discardUnfinished(const std::string& path) override { removeMadeFile(resolve(path)); }
 
  private:
   // Paths are absolute once resolved, so that the registry of unfinished files, which a signal handler

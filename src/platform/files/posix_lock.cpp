@@ -1,6 +1,7 @@
 #include "platform/files/posix_lock.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,28 +11,40 @@
 #include <string>
 
 #include "platform/base/cleanup.h"
+#include "platform/files/stand_in.h"
 
 namespace gorven {
 namespace {
 
+// The lock file is made as a stand-in, which holds its maker's lock, and gets its process id before it
+// takes the lock's name, so the file at the lock's name is always one whose holder can be told, and the
+// signal cleanup knows it from before it is made. A lock file at the name whose lock can be taken was left by
+// a program that has ended: whoever takes its lock removes it, and the next attempt makes a fresh one.
 class PosixFileLock : public FileLock {
  public:
-  PosixFileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) { removeOnAbnormalEnd(path_); }
+  // `file` is the stand-in that took the lock's name `path`.
+  PosixFileLock(StandIn file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
   // The file goes while the lock is still held, so that no one takes a lock on a file about to vanish.
   ~PosixFileLock() override {
-    unlink(path_.c_str());
-    forgetOnAbnormalEnd(path_);
-    ::close(fd_);
+    removeMadeFile(path_);
+    closePlacedStandIn(&file_);
   }
   PosixFileLock(const PosixFileLock&) = delete;
   PosixFileLock& operator=(const PosixFileLock&) = delete;
 
  private:
-  int fd_;
+  StandIn file_;
   std::string path_;
 };
 
-// The process id the holder wrote into the lock file; 0 when it has not written it yet.
+bool takeLock(int fd) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  return fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+// The process id the holder wrote into the lock file.
 int64_t holderOf(int fd) {
   std::array<char, 32> text{};
   const ssize_t n = pread(fd, text.data(), text.size() - 1, 0);
@@ -43,8 +56,74 @@ int64_t holderOf(int fd) {
 bool stillNamed(int fd, const std::string& path) {
   struct stat opened;
   struct stat named;
-  return fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
          opened.st_ino == named.st_ino;
+}
+
+enum class Found { kNone, kHeld, kRemoved, kFailed };
+
+// Looks at the lock file that `path` names, if any: held by a live program (its id in `*holder`), or left by
+// one that has ended and now removed. A link at the lock's name is no lock and is removed too.
+Found lookAtLockFile(const PosixPath& path, int64_t* holder, int* error) {
+  const int fd = ::open(path.resolved.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return Found::kNone;
+  if (fd < 0 && errno == ELOOP) {
+    unlink(path.resolved.c_str());
+    return Found::kRemoved;
+  }
+  if (fd < 0) {
+    *error = errno;
+    return Found::kFailed;
+  }
+  struct stat info {};
+  Found found = Found::kRemoved;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    found = Found::kFailed;
+  } else if (!takeLock(fd)) {
+    *error = errno;
+    found = *error == EACCES || *error == EAGAIN ? Found::kHeld : Found::kFailed;
+    if (found == Found::kHeld) *holder = holderOf(fd);
+  } else if (stillNamed(fd, path.resolved)) {
+    unlink(path.resolved.c_str());
+  }
+  ::close(fd);
+  return found;
+}
+
+// Puts the stand-in at the lock's name unless a file is there: false with EEXIST when one is. A file
+// system that cannot rename without replacing gets a second name, a link, instead.
+bool placeWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  unlink(from.c_str());
+  return true;
+}
+
+// Makes a lock file that holds this process's lock and id and puts it at the lock's name. `*lock` stays
+// null when another program put one there first.
+Status makeLockFile(const PosixPath& path, std::unique_ptr<FileLock>* lock) {
+  StandIn standIn;
+  Status status = makeStandIn(path, &standIn);
+  if (!status.ok()) return status;
+  const std::string pid = std::to_string(getpid()) + "\n";
+  if (pwrite(standIn.fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    const int error = errno;
+    discardStandIn(&standIn);
+    return PosixError(path.shown, error);
+  }
+  removeOnAbnormalEnd(path.resolved);
+  noteMadeFile(path.resolved, standIn.identity);
+  if (!placeWithoutReplacing(standIn.path, path.resolved)) {
+    const int error = errno;
+    forgetOnAbnormalEnd(path.resolved);
+    discardStandIn(&standIn);
+    return error == EEXIST ? Status::OK() : PosixError(path.shown, error);
+  }
+  forgetOnAbnormalEnd(standIn.path);
+  *lock = std::make_unique<PosixFileLock>(std::move(standIn), path.resolved);
+  return Status::OK();
 }
 
 }  // namespace
@@ -52,32 +131,24 @@ bool stillNamed(int fd, const std::string& path) {
 Status lockPosixFile(const PosixPath& path, std::unique_ptr<FileLock>* lock, int64_t* holder) {
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const int fd = ::open(path.resolved.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return PosixError(path.shown, errno);
-    struct flock range {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    if (fcntl(fd, F_OFD_SETLK, &range) != 0) {
-      const int error = errno;
-      if (error == EACCES || error == EAGAIN) *holder = holderOf(fd);
-      ::close(fd);
-      if (error == EACCES || error == EAGAIN) {
+    int error = 0;
+    switch (lookAtLockFile(path, holder, &error)) {
+      case Found::kHeld:
         return Status::InUse(path.shown + ": held by process " + std::to_string(*holder) + ".");
-      }
-      return PosixError(path.shown, error);
-    }
-    if (stillNamed(fd, path.resolved)) {
-      const std::string pid = std::to_string(getpid()) + "\n";
-      if (ftruncate(fd, 0) != 0 ||
-          pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
-        const int error = errno;
-        ::close(fd);
+      case Found::kFailed:
         return PosixError(path.shown, error);
-      }
-      *lock = std::make_unique<PosixFileLock>(fd, path.resolved);
+      case Found::kRemoved:
+        continue;
+      case Found::kNone:
+        break;
+    }
+    std::unique_ptr<FileLock> made;
+    Status status = makeLockFile(path, &made);
+    if (!status.ok()) return status;
+    if (made != nullptr) {
+      *lock = std::move(made);
       return Status::OK();
     }
-    ::close(fd);
   }
   return Status::IoError(path.shown + ": the lock file keeps changing.");
 }

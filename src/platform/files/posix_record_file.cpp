@@ -380,6 +380,20 @@ class BufferedRecordFile : public RecordFile {
   bool dirty_ = false;
 };
 
+// Makes the file `path` anew and notes it as made for the signal cleanup (which knows it as unfinished when
+// the program has said so), with the signals held back from the one to the other. A link of that name is
+// replaced, as an old file would be by the program that asks for a new one; it is never written through.
+Status createNoted(const PosixPath& path, int* fd) {
+  struct stat named;
+  if (lstat(path.resolved.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) unlink(path.resolved.c_str());
+  HeldSignals held;
+  Status status = openRegularFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, fd);
+  struct stat info;
+  if (status.ok() && fstat(*fd, &info) == 0)
+    noteMadeFile(path.resolved, FileIdentity{info.st_dev, info.st_ino});
+  return status;
+}
+
 }  // namespace
 
 Status openPosixRecordFile(const PosixPath& path, size_t recordLength, FileSystem::Access access,
@@ -387,7 +401,7 @@ Status openPosixRecordFile(const PosixPath& path, size_t recordLength, FileSyste
   if (recordLength == 0) return Status::IoError(path.shown + ": record length 0.");
   const bool readOnly = access != FileSystem::Access::kCreate;
   int fd = -1;
-  Status opened = openRegularFile(path, readOnly ? O_RDONLY : O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, &fd);
+  Status opened = readOnly ? openRegularFile(path, O_RDONLY, &fd) : createNoted(path, &fd);
   if (!opened.ok()) return opened;
   uint64_t size = 0;
   if (readOnly) {

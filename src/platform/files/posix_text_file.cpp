@@ -9,42 +9,43 @@
 #include "platform/base/cleanup.h"
 #include "platform/base/system_call.h"
 #include "platform/files/posix_open.h"
+#include "platform/files/stand_in.h"
 
 namespace gorven {
 namespace {
 
 constexpr size_t kBufferBytes = size_t{64} * 1024;
 
-// The name of the fresh file that stands in for `target` until it is closed: hidden, in the same folder,
-// and marked with the program and the process, so that it cannot clash with a file a user keeps there.
-std::string standInName(const std::string& target, int attempt) {
-  const size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string name = target.substr(folder.size());
-  return folder + "." + name + ".gorven-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+// Gives the stand-in `fd` the mode of the file `target` it is to replace, and its owner and group where the
+// process may give them, as editors do when they replace a file; a new file keeps the mode it was made
+// with. A link at the target's name is replaced as it is, so it gives nothing.
+void takeOverAttributes(int fd, const std::string& target) {
+  struct stat replaced;
+  if (lstat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return;
+  // Only the superuser may give a file away; anyone may give it one of their own groups.
+  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    (void)!fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+  }
+  // After the owner, since a change of owner clears the set-id bits.
+  (void)!fchmod(fd, replaced.st_mode & 07777);
 }
 
-// Writes the lines into the stand-in file, which close() renames to the target: the target is either
-// as it was or replaced whole. rename() replaces a link of the target's name, never what it points to.
+// Writes the lines into the stand-in, which close() renames to the target: the target is either as it was
+// or replaced whole. rename() replaces a link of the target's name, never what it points to.
 class PosixTextWriter : public TextWriter {
  public:
-  PosixTextWriter(int fd, std::string standIn, PosixPath target)
-      : fd_(fd), standIn_(std::move(standIn)), target_(std::move(target)) {
+  PosixTextWriter(StandIn standIn, PosixPath target)
+      : standIn_(std::move(standIn)), target_(std::move(target)) {
     buffer_.reserve(kBufferBytes);
-    removeOnAbnormalEnd(standIn_);
   }
   ~PosixTextWriter() override {
-    if (fd_ >= 0) ::close(fd_);
-    if (!placed_) {
-      unlink(standIn_.c_str());
-      forgetOnAbnormalEnd(standIn_);
-    }
+    if (!placed_) discardStandIn(&standIn_);
   }
 
   // A full buffer is written out before the line joins it, so that a failed write has taken nothing of
   // the line and writing the same line again is the retry.
   Status writeLine(std::string_view line) override {
-    if (fd_ < 0) return Status::IoError(target_.shown + ": file is closed.");
+    if (standIn_.fd < 0) return Status::IoError(target_.shown + ": file is closed.");
     if (buffer_.size() >= kBufferBytes) {
       Status status = drain();
       if (!status.ok()) return status;
@@ -54,33 +55,38 @@ class PosixTextWriter : public TextWriter {
     return Status::OK();
   }
 
-  // A failure leaves the stand-in as it is, so that close() can be carried out again.
+  // A failure leaves the stand-in as it is, so that close() can be carried out again. The descriptor
+  // written is closed first, to learn of a write that failed late; the stand-in's lock is kept until it
+  // has taken the target's place. The target, when the cleanup knows it as unfinished, is known as made by
+  // this process from just before the rename.
   Status close() override {
     if (placed_) return Status::OK();
-    if (fd_ >= 0) {
+    if (standIn_.fd >= 0) {
       Status status = drain();
       if (!status.ok()) return status;
-      const int result = ::close(fd_);
-      fd_ = -1;
+      takeOverAttributes(standIn_.fd, target_.resolved);
+      const int result = ::close(standIn_.fd);
+      standIn_.fd = -1;
       if (result != 0) return PosixError(target_.shown, errno);
     }
-    if (rename(standIn_.c_str(), target_.resolved.c_str()) != 0) return PosixError(target_.shown, errno);
+    noteMadeFile(target_.resolved, standIn_.identity);
+    if (rename(standIn_.path.c_str(), target_.resolved.c_str()) != 0) return PosixError(target_.shown, errno);
     placed_ = true;
-    forgetOnAbnormalEnd(standIn_);
+    forgetOnAbnormalEnd(standIn_.path);
+    closePlacedStandIn(&standIn_);
     return Status::OK();
   }
 
  private:
   // Writes the buffer out; on failure the unwritten bytes stay in it.
   Status drain() {
-    const size_t done = writeAll(fd_, buffer_.data(), buffer_.size());
+    const size_t done = writeAll(standIn_.fd, buffer_.data(), buffer_.size());
     Status status = done < buffer_.size() ? PosixError(target_.shown, errno) : Status::OK();
     buffer_.erase(0, done);
     return status;
   }
 
-  int fd_;
-  std::string standIn_;
+  StandIn standIn_;
   PosixPath target_;
   std::string buffer_;
   bool placed_ = false;
@@ -144,17 +150,10 @@ Status createPosixTextFile(const PosixPath& path, std::unique_ptr<TextWriter>* f
   // A folder of the target's name would only refuse the rename at the end; it is refused now.
   struct stat info;
   if (stat(path.resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return PosixError(path.shown, EISDIR);
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string standIn = standInName(path.resolved, attempt);
-    const int fd = ::open(standIn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      *file = std::make_unique<PosixTextWriter>(fd, standIn, path);
-      return Status::OK();
-    }
-    if (errno != EEXIST) return PosixError(path.shown, errno);
-  }
-  return PosixError(path.shown, EEXIST);
+  StandIn standIn;
+  Status status = makeStandIn(path, &standIn);
+  if (status.ok()) *file = std::make_unique<PosixTextWriter>(std::move(standIn), path);
+  return status;
 }
 
 Status openPosixTextFile(const PosixPath& path, std::unique_ptr<TextReader>* file) {

@@ -1,11 +1,11 @@
 #include "platform/files/private_folder.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-
-#include "platform/base/cleanup.h"
 
 namespace gorven {
 namespace {
@@ -18,22 +18,37 @@ std::string temporaryFolder() {
   return folder;
 }
 
+bool namesFolder(const std::string& path, FileIdentity identity) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 && info.st_dev == identity.device && info.st_ino == identity.inode;
+}
+
 }  // namespace
 
 Status PrivateFolder::make(std::unique_ptr<PrivateFolder>* folder) {
   const std::string parent = temporaryFolder();
-  // mkdtemp makes the folder with mode 0700, under a name no other program has.
+  // mkdtemp makes the folder with mode 0700, under a name no other program has; no signal falls between
+  // making it and the cleanup knowing it.
   std::string path = parent + "gorven-XXXXXX";
+  const HeldSignals held;
   if (mkdtemp(path.data()) == nullptr) return PosixError(parent, errno);
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0) {
+    const Status failure = PosixError(path, errno);
+    rmdir(path.c_str());
+    return failure;
+  }
+  const FileIdentity identity{info.st_dev, info.st_ino};
   removeFolderOnAbnormalEnd(path);
-  folder->reset(new PrivateFolder(path + "/"));
+  noteMadeFile(path, identity);
+  folder->reset(new PrivateFolder(path + "/", identity));
   return Status::OK();
 }
 
 PrivateFolder::~PrivateFolder() {
   const std::string path = path_.substr(0, path_.size() - 1);
-  removeFolderAndFiles(path.c_str());
-  forgetFolderOnAbnormalEnd(path);
+  forgetOnAbnormalEnd(path);
+  if (namesFolder(path, identity_)) removeFolderAndFiles(path.c_str());
 }
 
 }  // namespace gorven

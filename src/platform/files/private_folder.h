@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/cleanup.h"
 #include "platform/base/status.h"
 
 namespace gorven {
@@ -22,9 +23,10 @@ class PrivateFolder {
   const std::string& path() const { return path_; }
 
  private:
-  explicit PrivateFolder(std::string path) : path_(std::move(path)) {}
+  PrivateFolder(std::string path, FileIdentity identity) : path_(std::move(path)), identity_(identity) {}
 
   std::string path_;
+  FileIdentity identity_;
 };
 
 }  // namespace gorven

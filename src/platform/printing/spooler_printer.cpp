@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -35,9 +36,25 @@ std::string doesNotExist(std::string_view name) {
   return "Printer " + std::string(name) + " does not exist (lpstat -a lists the printers).";
 }
 
-// The fault of a spooler program that could not be run or that failed: its first line on standard error
-// names the cause, with the program's name in front.
-Status programFault(const std::string& program, const CommandResult& run) {
+// Runs the spooler's programs, each for at most `answerLimit`.
+struct SpoolerPrograms {
+  std::chrono::seconds answerLimit;
+
+  CommandResult run(const std::vector<std::string>& arguments, int input = -1) const {
+    return runCommand(arguments, input, answerLimit);
+  }
+};
+
+std::string secondsText(std::chrono::seconds limit) {
+  return std::to_string(limit.count()) + (limit.count() == 1 ? " second" : " seconds");
+}
+
+// The fault of a spooler program that could not be run, that did not answer in time or that failed: its
+// first line on standard error names the cause, with the program's name in front.
+Status programFault(const std::string& program, const CommandResult& run, const SpoolerPrograms& programs) {
+  if (run.timedOut) {
+    return Status::DeviceFault(program + " did not answer in " + secondsText(programs.answerLimit) + ".");
+  }
   if (!run.started) {
     if (run.startError == ENOENT) return Status::DeviceFault(program + " is not installed.");
     return Status::DeviceFault(program + " cannot be run: " + std::strerror(run.startError) + ".");
@@ -50,11 +67,11 @@ Status programFault(const std::string& program, const CommandResult& run) {
 
 // The destination jobs go to: the one named, or else the default one, which `lpstat -d` finds as lp does
 // (LPDEST, PRINTER, the user's and then the system's choice).
-Status findDestination(const std::string& named, std::string* destination) {
+Status findDestination(const SpoolerPrograms& programs, const std::string& named, std::string* destination) {
   *destination = named;
   if (!named.empty()) return Status::OK();
-  const CommandResult run = runCommand({"lpstat", "-d"});
-  if (!run.succeeded) return programFault("lpstat", run);
+  const CommandResult run = programs.run({"lpstat", "-d"});
+  if (!run.succeeded) return programFault("lpstat", run, programs);
   *destination = defaultDestinationIn(run.output);
   if (!destination->empty()) return Status::OK();
   const std::string missing = missingDestinationIn(run.output + run.errors);
@@ -62,27 +79,31 @@ Status findDestination(const std::string& named, std::string* destination) {
   return Status::DeviceFault("No default printer: choose one with lpoptions -d NAME (lpstat -a lists them).");
 }
 
-Status checkAccepting(std::string_view destination) {
+Status checkAccepting(const SpoolerPrograms& programs, std::string_view destination) {
   const std::string queue(queueOf(destination));
-  const CommandResult run = runCommand({"lpstat", "-a", queue});
-  if (run.started && acceptsRequests(run.output, queue)) return Status::OK();
-  if (run.started && isUnknownDestination(run.errors)) return Status::DeviceFault(doesNotExist(queue));
-  if (!run.succeeded) return programFault("lpstat", run);
+  const CommandResult run = programs.run({"lpstat", "-a", queue});
+  if (!run.timedOut && run.started && acceptsRequests(run.output, queue)) return Status::OK();
+  if (!run.timedOut && run.started && isUnknownDestination(run.errors)) {
+    return Status::DeviceFault(doesNotExist(queue));
+  }
+  if (!run.succeeded) return programFault("lpstat", run, programs);
   return Status::DeviceFault("Printer " + queue + " is not accepting jobs.");
 }
 
 // Whether jobs go raw: as asked, or, to follow the destination, when it is a raw queue.
-Status findRawMode(PrinterMode mode, const std::string& destination, bool* raw) {
+Status findRawMode(const SpoolerPrograms& programs, PrinterMode mode, const std::string& destination,
+                   bool* raw) {
   *raw = mode == PrinterMode::kRaw;
   if (mode != PrinterMode::kFollowDestination) return Status::OK();
-  const CommandResult run = runCommand({"lpoptions", "-p", destination});
-  if (!run.succeeded) return programFault("lpoptions", run);
+  const CommandResult run = programs.run({"lpoptions", "-p", destination});
+  if (!run.succeeded) return programFault("lpoptions", run, programs);
   *raw = makeAndModelIn(run.output) == kRawQueueMakeAndModel;
   return Status::OK();
 }
 
 // Hands `job` to lp as standard input.
-Status submit(const std::string& destination, bool raw, const std::string& job) {
+Status submit(const SpoolerPrograms& programs, const std::string& destination, bool raw,
+              const std::string& job) {
   std::vector<std::string> arguments = {"lp", "-d", destination};
   for (const std::string& option : raw ? std::vector<std::string>{"raw"} : kTextJobOptions) {
     arguments.insert(arguments.end(), {"-o", option});
@@ -93,23 +114,24 @@ Status submit(const std::string& destination, bool raw, const std::string& job) 
     if (input >= 0) ::close(input);
     return Status::DeviceFault(std::string("The print job cannot be held: ") + std::strerror(error) + ".");
   }
-  const CommandResult run = runCommand(arguments, input);
+  const CommandResult run = programs.run(arguments, input);
   ::close(input);
-  return run.succeeded ? Status::OK() : programFault("lp", run);
+  return run.succeeded ? Status::OK() : programFault("lp", run, programs);
 }
 
 class SpoolerPrinter : public Printer {
  public:
-  explicit SpoolerPrinter(SpoolerSettings settings) : settings_(std::move(settings)) {}
+  SpoolerPrinter(SpoolerSettings settings, std::chrono::seconds answerLimit)
+      : settings_(std::move(settings)), programs_{answerLimit} {}
 
   // Finds the destination, checks that it accepts jobs and chooses the job's mode, each time anew, so that
   // a retry sees what the user has changed.
   Status checkReady() override {
     destination_.clear();
     std::string destination;
-    Status status = findDestination(settings_.destination, &destination);
-    if (status.ok()) status = checkAccepting(destination);
-    if (status.ok()) status = findRawMode(settings_.mode, destination, &raw_);
+    Status status = findDestination(programs_, settings_.destination, &destination);
+    if (status.ok()) status = checkAccepting(programs_, destination);
+    if (status.ok()) status = findRawMode(programs_, settings_.mode, destination, &raw_);
     if (status.ok()) destination_ = destination;
     return status;
   }
@@ -133,7 +155,7 @@ class SpoolerPrinter : public Printer {
     }
     const std::string job = raw_ ? rawJob_ : textJob_.text();
     if (!job.empty()) {
-      if (Status status = submit(destination_, raw_, job); !status.ok()) return status;
+      if (Status status = submit(programs_, destination_, raw_, job); !status.ok()) return status;
     }
     rawJob_.clear();
     textJob_.clear();
@@ -143,6 +165,7 @@ class SpoolerPrinter : public Printer {
 
  private:
   SpoolerSettings settings_;
+  SpoolerPrograms programs_;
   std::string destination_;  // empty until checkReady() has found one that accepts jobs
   bool raw_ = false;
   std::string rawJob_;
@@ -157,8 +180,22 @@ std::optional<PrinterMode> printerModeOfText(std::string_view text) {
   return std::nullopt;
 }
 
-std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings) {
-  return std::make_unique<SpoolerPrinter>(std::move(settings));
+bool isDestinationName(std::string_view name) {
+  constexpr size_t kLongestPart = 127;
+  const auto isPart = [](std::string_view part) {
+    return !part.empty() && part.size() <= kLongestPart && std::none_of(part.begin(), part.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte <= ' ' || byte == 127 || std::string_view("/\\#?'\"").find(c) != std::string_view::npos;
+    });
+  };
+  const size_t slash = name.find('/');
+  const std::string_view queue = name.substr(0, slash);
+  return !name.starts_with('-') && isPart(queue) &&
+         (slash == std::string_view::npos || isPart(name.substr(slash + 1)));
+}
+
+std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings, std::chrono::seconds answerLimit) {
+  return std::make_unique<SpoolerPrinter>(std::move(settings), answerLimit);
 }
 
 }  // namespace gorven

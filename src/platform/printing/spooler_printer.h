@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +29,21 @@ struct SpoolerSettings {
   PrinterMode mode = PrinterMode::kFollowDestination;
 };
 
+// Whether `name` can name a destination as CUPS names them: a queue, or a queue and one of its instances
+// ("office/draft"), each of 1 to 127 bytes that are neither control characters nor blanks, "/", "\\",
+// "#", "?" or quotes. A name that begins with "-" is refused too: the spooler's programs would take it for
+// an option.
+bool isDestinationName(std::string_view name);
+
+// How long a spooler program may take to answer before it counts as hung.
+inline constexpr std::chrono::seconds kSpoolerAnswerLimit{30};
+
 // The system's print spooler (CUPS), driven through its programs lpstat, lpoptions and lp. Each job goes
 // to the destination of `settings` as one job, submitted when the chart's printer output ends. A missing
-// destination, one that does not accept jobs, a missing program and a failed submission are device faults
-// whose message tells the user the cause and, where there is one, the fix.
-std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings = {});
+// destination, one that does not accept jobs, a missing program, one that does not answer within
+// `answerLimit` (it is killed, and a retry runs it again) and a failed submission are device faults whose
+// message tells the user the cause and, where there is one, the fix.
+std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings = {},
+                                            std::chrono::seconds answerLimit = kSpoolerAnswerLimit);
 
 }  // namespace gorven

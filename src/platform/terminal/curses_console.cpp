@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -10,21 +11,27 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <optional>
 
 #include "platform/base/cleanup.h"
 #include "platform/base/cp437.h"
 #include "platform/base/system_call.h"
+#include "platform/terminal/key_decoder.h"
 #include "platform/terminal/line_editor.h"
 #include "platform/terminal/screen_model.h"
 #include "platform/terminal/scroll_view.h"
 #include "platform/terminal/scrollback.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/viewport.h"
 
 namespace gorven {
@@ -38,6 +45,10 @@ struct TerminalReset {
   size_t length = 0;
   // The terminal shows its own screen again after curses ends.
   bool hasAlternateScreen = false;
+  // The terminal of standard output opened anew, non-blocking, for the signal handler's writes: a
+  // terminal whose output is stopped (by Ctrl-S before the dialogue began, by Scroll Lock on the console,
+  // by another program) must not hold a program that is ending. -1 when it cannot be opened.
+  int output = -1;
 };
 TerminalReset terminalReset;
 bool cursesActive = false;
@@ -59,12 +70,37 @@ void appendSequence(const char* value) {
 
 void appendCapability(const char* name) { appendSequence(capability(name)); }
 
-// Async-signal-safe: writes the saved sequences and sets the saved terminal modes back.
+// A description of the terminal of `fd` of its own, whose writes never wait; -1 when there is none.
+int openWithoutWaiting(int fd) {
+  std::array<char, PATH_MAX> name{};
+  if (ttyname_r(fd, name.data(), name.size()) != 0) return -1;
+  return ::open(name.data(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Writes what the terminal takes within about a tenth of a second and leaves the rest out. Async-signal-safe.
+void writeWithoutWaiting(int fd, const char* bytes, size_t length) {
+  constexpr int kWaits = 20;
+  constexpr timespec kWait{0, 5'000'000};
+  for (int waits = 0; length > 0 && waits < kWaits;) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written > 0) {
+      bytes += written;
+      length -= static_cast<size_t>(written);
+    } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+      return;
+    } else {
+      nanosleep(&kWait, nullptr);
+      ++waits;
+    }
+  }
+}
+
+// Async-signal-safe: writes the saved sequences, as far as the terminal takes them without waiting, and
+// sets the saved terminal modes back.
 void resetTerminalFromSignal() {
   if (!cursesActive) return;
-  if (terminalReset.length > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, terminalReset.sequence, terminalReset.length);
-    (void)ignored;
+  if (terminalReset.length > 0 && terminalReset.output >= 0) {
+    writeWithoutWaiting(terminalReset.output, terminalReset.sequence, terminalReset.length);
   }
   if (terminalReset.haveSettings) tcsetattr(STDIN_FILENO, TCSANOW, &terminalReset.settings);
 }
@@ -95,18 +131,28 @@ void useUtf8Characters() {
   std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// One key press as curses gives it: a character, or a key code of a cursor or function key. A turn of the
-// mouse wheel is the code KEY_MOUSE with its direction.
-struct TerminalKey {
-  bool isCode;
-  wint_t value;
-  int wheel = 0;  // -1 away from the user (back through the rows), 1 towards
-};
+// The strings of the terminal's keys with their curses codes, as curses binds them from the terminal's
+// description (the extended keys of the description among them, with codes above KEY_MAX). Curses binds
+// them once its keys are on, which also makes the terminal send its cursor and function keys so.
+std::vector<KeyDecoder::KeyString> terminalKeyStrings() {
+  keypad(stdscr, TRUE);
+  constexpr int kLastCode = KEY_MAX + 1024;
+  std::vector<KeyDecoder::KeyString> keys;
+  for (int code = KEY_MIN; code <= kLastCode; ++code) {
+    for (int count = 0;; ++count) {
+      char* bytes = keybound(code, count);
+      if (bytes == nullptr) break;
+      keys.push_back({bytes, static_cast<uint32_t>(code)});
+      std::free(bytes);  // keybound gives a string of its own
+    }
+  }
+  return keys;
+}
 
 // The scan code that a cursor or function key gave on the old console, 0 for keys it did not have.
-char scanCodeOf(wint_t code) {
+char scanCodeOf(uint32_t code) {
   static const struct {
-    wint_t key;
+    uint32_t key;
     int scanCode;
   } kScanCodes[] = {
       {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},  {KEY_END, 79},
@@ -115,7 +161,7 @@ char scanCodeOf(wint_t code) {
   for (const auto& entry : kScanCodes) {
     if (entry.key == code) return static_cast<char>(entry.scanCode);
   }
-  if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(10))) {
+  if (code >= static_cast<uint32_t>(KEY_F(1)) && code <= static_cast<uint32_t>(KEY_F(10))) {
     return static_cast<char>(59 + (code - KEY_F(1)));
   }
   return 0;
@@ -174,14 +220,17 @@ class CursesConsole : public Console {
 
   std::string readLine() override { return readLineWithCompletion(nullptr); }
 
+  // The keys typed already are all edited before the screen is drawn again, so that a long paste costs the
+  // reading of its keys and one drawing, not a drawing of the screen for every key.
   std::string readLineWithCompletion(const LineCompletion& complete) override {
     LineEditor editor(screen_, complete);
-    for (;;) {
-      TerminalKey key = nextDialogueKey(true);
+    for (TerminalKey key = nextDialogueKey(true);;) {
       if (!key.isCode && (key.value == L'\r' || key.value == L'\n')) break;
       if (key.isCode && key.value == KEY_ENTER) break;
       edit(editor, key);
       changed_ = true;
+      const std::optional<TerminalKey> typed = typedDialogueKey(true);
+      key = typed ? *typed : nextDialogueKey(true);
     }
     std::string line = editor.finish();
     draw();
@@ -193,8 +242,10 @@ class CursesConsole : public Console {
   static constexpr short kBrightPair = 2;
   // Output redraws the screen at most this often; a read always redraws first.
   static constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
-  // Milliseconds the further bytes of one typed UTF-8 character may take to arrive.
+  // Milliseconds the further bytes of one typed UTF-8 character may take to arrive, and those of a key's
+  // string (a key's bytes come together; the Escape key alone sends the first of them).
   static constexpr int kContinuationWait = 100;
+  static constexpr int kSequenceWait = 25;
   static constexpr int kOutputsPerClockCheck = 16;
   static constexpr int kSizeCheckInterval = 250;
   // Keys kept while the terminal is too small; more than a person types in that time.
@@ -204,7 +255,7 @@ class CursesConsole : public Console {
     cbreak();
     noecho();
     nonl();
-    set_escdelay(25);
+    stopFlowControl();
     if (has_colors()) {
       start_color();
       init_pair(kNormalPair, COLOR_WHITE, COLOR_BLACK);
@@ -212,13 +263,23 @@ class CursesConsole : public Console {
     }
     for (const char* name : {"rmkx", "sgr0", "cnorm", "rmcup"}) appendCapability(name);
     terminalReset.hasAlternateScreen = capability("rmcup") != nullptr;
-    // Everything is drawn on the standard screen, which curses keeps at the terminal's size.
-    keypad(stdscr, TRUE);
+    // Everything is drawn on the standard screen, which curses keeps at the terminal's size. The keys are
+    // read here, not by curses (see readTyped).
     curs_set(1);
-    // Only the wheel is asked for; curses drops clicks.
-    mouseinterval(0);
+    // Only the wheel is asked for; other mouse reports are dropped.
     if (mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) appendMouseOff();
     screen_.keepScrolledRowsIn(&scrollback_);
+  }
+
+  // Ctrl-S would stop the terminal's output, with the program waiting to write until Ctrl-Q, which users of
+  // the dialogue need not know: it is a key like any other instead. Curses keeps the modes as the
+  // program's, to set them again after a stop (Ctrl-Z), and gives back the terminal's own at the end.
+  static void stopFlowControl() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
   }
 
   // The sequence that ends the terminal's mouse reports, as curses would send it at the end.
@@ -261,38 +322,27 @@ class CursesConsole : public Console {
     }
   }
 
-  // Blocks until a key is pressed. A hung-up terminal ends the input. While the terminal is too small the
-  // dialogue cannot be seen, so keys typed meanwhile are kept and given out in order once it is big enough.
-  TerminalKey nextKey() {
+  // The next key: with `wait`, the one pressed next, however long it takes; without, one typed already,
+  // or none. While the terminal is too small the dialogue cannot be seen, so keys typed meanwhile are kept
+  // and given out in order once it is big enough.
+  std::optional<TerminalKey> nextKey(bool wait) {
     for (;;) {
       if (!tooSmall(LINES, COLS) && !heldKeys_.empty()) {
         const TerminalKey key = heldKeys_.front();
         heldKeys_.pop_front();
         return key;
       }
-      const int first = readByteOrCode(-1);
-      if (first == KEY_RESIZE) {
+      const std::optional<TerminalKey> key = readTerminalKey(wait ? -1 : 0);
+      if (!key) return std::nullopt;
+      if (key->isCode && key->value == KEY_RESIZE) {
         redrawAll();
         continue;
       }
-      TerminalKey key = first >= KEY_MIN ? TerminalKey{true, static_cast<wint_t>(first)}
-                                         : TerminalKey{false, decodeTypedCharacter(first)};
-      if (first == KEY_MOUSE) {
-        // Mouse events are never keys: a wheel turn scrolls, anything else is dropped.
-        key.wheel = wheelOf();
-        if (key.wheel == 0) continue;
-      }
+      // Mouse reports are never keys: a wheel turn scrolls, anything else is dropped.
+      if (key->isCode && key->value == KEY_MOUSE && key->wheel == 0) continue;
       if (!tooSmall(LINES, COLS)) return key;
-      if (heldKeys_.size() < kMostHeldKeys) heldKeys_.push_back(key);
+      if (heldKeys_.size() < kMostHeldKeys) heldKeys_.push_back(*key);
     }
-  }
-
-  // The wheel's direction in the mouse event just read, 0 for any other event.
-  static int wheelOf() {
-    MEVENT event{};
-    if (getmouse(&event) != OK) return 0;
-    if (event.bstate & BUTTON4_PRESSED) return -1;
-    return (event.bstate & BUTTON5_PRESSED) ? 1 : 0;
   }
 
   // The next key for the dialogue, after the scroll keys among those typed have moved the view. Page Up,
@@ -300,20 +350,36 @@ class CursesConsole : public Console {
   // dialogue. In a line read, Home and End edit the line while the view is live, so there Page Up or the
   // wheel starts scrolling back, and Home and End scroll once the view is back. Any other key brings the
   // view back to the live screen and then counts as usual.
+  // The screen is drawn before each wait.
   TerminalKey nextDialogueKey(bool editingLine) {
     for (;;) {
       draw();
-      const TerminalKey key = nextKey();
-      const std::optional<ScrollKey> scroll = scrollKeyOf(key, editingLine && view_.isLive());
-      const bool wasLive = view_.isLive();
-      if (scroll) {
-        view_.move(*scroll, rowsAbove(), pageRows());
-      } else {
-        view_.returnToLive();
-      }
-      if (scroll || !wasLive) changed_ = true;
-      if (!scroll) return key;
+      if (const std::optional<TerminalKey> key = dialogueKeyOf(*nextKey(true), editingLine)) return *key;
     }
+  }
+
+  // nextDialogueKey for a key typed already, without drawing or waiting; none when there is no such key.
+  std::optional<TerminalKey> typedDialogueKey(bool editingLine) {
+    for (;;) {
+      const std::optional<TerminalKey> key = nextKey(false);
+      if (!key) return std::nullopt;
+      if (const std::optional<TerminalKey> dialogueKey = dialogueKeyOf(*key, editingLine)) return dialogueKey;
+    }
+  }
+
+  // A scroll key moves the view and gives no key; any other key brings the view back to the live screen
+  // and is given.
+  std::optional<TerminalKey> dialogueKeyOf(TerminalKey key, bool editingLine) {
+    const std::optional<ScrollKey> scroll = scrollKeyOf(key, editingLine && view_.isLive());
+    const bool wasLive = view_.isLive();
+    if (scroll) {
+      view_.move(*scroll, rowsAbove(), pageRows());
+    } else {
+      view_.returnToLive();
+    }
+    if (scroll || !wasLive) changed_ = true;
+    if (scroll) return std::nullopt;
+    return key;
   }
 
   static std::optional<ScrollKey> scrollKeyOf(TerminalKey key, bool homeAndEndEdit) {
@@ -342,57 +408,53 @@ class CursesConsole : public Console {
   // A page keeps one row of the last one in sight; the bottom row holds the status.
   static size_t pageRows() { return static_cast<size_t>(std::max(1, std::min(LINES, kRows) - 2)); }
 
-  // The next byte or key code from the terminal; ERR when `milliseconds` pass first. With -1 it waits as
-  // long as it takes, and gives KEY_RESIZE when the terminal's size changes meanwhile: curses learns of a
-  // new size from a signal that may come just before it starts to wait, so the size is also looked at
-  // every kSizeCheckInterval milliseconds.
-  int readByteOrCode(int milliseconds) {
-    wtimeout(stdscr, milliseconds < 0 ? kSizeCheckInterval : milliseconds);
+  // The next key from the terminal; none when `milliseconds` pass first. With -1 it waits as long as it
+  // takes, and gives KEY_RESIZE when the terminal's size changes meanwhile: curses learns of a new size
+  // from a signal that may come just before the wait begins, so the size is also looked at every
+  // kSizeCheckInterval milliseconds.
+  std::optional<TerminalKey> readTerminalKey(int milliseconds) {
     for (;;) {
-      // errno is cleared first: a timeout gives ERR without setting it.
-      const int result = retryOnInterrupt([] {
-        errno = 0;
-        return wgetch(stdscr);
-      });
-      if (result != ERR) return result;
-      if (inputHasEnded()) throw InputEnded();
-      if (milliseconds >= 0) return ERR;
-      if (sizeHasChanged()) return KEY_RESIZE;
+      if (typedStart_ < typed_.size()) {
+        TerminalKey key;
+        const std::string_view waiting = std::string_view(typed_).substr(typedStart_);
+        size_t used = keys_.decode(waiting, false, &key);
+        // A key cut off: the rest of it follows at once, or never.
+        if (used == 0 &&
+            !readTyped(static_cast<unsigned char>(waiting[0]) >= 0x80 ? kContinuationWait : kSequenceWait)) {
+          used = keys_.decode(waiting, true, &key);
+        }
+        if (used == 0) continue;
+        typedStart_ += used;
+        return key;
+      }
+      if (readTyped(milliseconds < 0 ? kSizeCheckInterval : milliseconds)) continue;
+      if (milliseconds >= 0) return std::nullopt;
+      if (sizeHasChanged()) return TerminalKey{true, KEY_RESIZE};
     }
   }
 
-  // A hung-up terminal, or one whose input failed, reports it through poll.
-  static bool inputHasEnded() {
+  // Reads what has been typed within `milliseconds` (0: what is there already), as much as there is up to
+  // a block: a paste is read a block at a time, not a byte at a time as curses reads. False when nothing
+  // came (or a signal came first). A hung-up terminal, or one whose input failed, ends the input.
+  bool readTyped(int milliseconds) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    return poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    const int ready = poll(&input, 1, milliseconds);
+    if (ready < 0 && errno == EINTR) return false;
+    if (ready < 0 || (input.revents & POLLNVAL) != 0) throw InputEnded();
+    if (ready == 0) return false;
+    typed_.erase(0, typedStart_);
+    typedStart_ = 0;
+    std::array<char, 4096> block;
+    const ssize_t n = retryOnInterrupt([&] { return ::read(STDIN_FILENO, block.data(), block.size()); });
+    if (n < 0 && errno == EAGAIN) return false;
+    if (n <= 0) throw InputEnded();
+    typed_.append(block.data(), static_cast<size_t>(n));
+    return true;
   }
 
   static bool sizeHasChanged() {
     const winsize size = terminalSize();
     return size.ws_row != 0 && (size.ws_row != LINES || size.ws_col != COLS);
-  }
-
-  // The character that starts with byte `lead`. Typed text is UTF-8; a byte that begins no valid sequence
-  // is a key of its own, shown as U+FFFD, and a byte that cannot continue the sequence is kept for the
-  // next key, so no odd input can leave the console waiting for bytes that never come.
-  wint_t decodeTypedCharacter(int lead) {
-    const int length = lead < 0x80         ? 1
-                       : (lead >> 5) == 6  ? 2
-                       : (lead >> 4) == 14 ? 3
-                       : (lead >> 3) == 30 ? 4
-                                           : 0;
-    if (length == 0) return 0xFFFD;
-    wint_t value = static_cast<wint_t>(length == 1 ? lead : lead & (0x7F >> length));
-    for (int i = 1; i < length; ++i) {
-      const int next = readByteOrCode(kContinuationWait);
-      if (next == ERR) return 0xFFFD;
-      if (next >= KEY_MIN || (next >> 6) != 2) {
-        ungetch(next);
-        return 0xFFFD;
-      }
-      value = (value << 6) | static_cast<wint_t>(next & 0x3F);
-    }
-    return value;
   }
 
   void noteOutput() {
@@ -493,6 +555,10 @@ class CursesConsole : public Console {
     mvwadd_wch(stdscr, terminalRow, column - 1, &character);
   }
 
+  KeyDecoder keys_{terminalKeyStrings(), KEY_MOUSE};
+  // The bytes typed and read, from typedStart_ on not yet decoded.
+  std::string typed_;
+  size_t typedStart_ = 0;
   ScreenModel screen_;
   Scrollback scrollback_;
   ScrollView view_;
@@ -512,6 +578,22 @@ class CursesConsole : public Console {
   std::chrono::steady_clock::time_point lastDraw_;
 };
 
+// Why curses could not start on the terminal of `size` (0 rows when the terminal does not tell): its type
+// is not known, or curses cannot set up a screen of that size (more rows or columns than it can count, or
+// more than memory holds).
+void reportCursesRefusal(winsize size) {
+  if (!terminalTypeIsKnown(STDOUT_FILENO)) {
+    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) is not known.\n");
+  } else if (size.ws_row != 0) {
+    std::fprintf(stderr,
+                 "gorven: this terminal cannot be used; curses cannot set up its window of %d rows and %d "
+                 "columns.\n",
+                 size.ws_row, size.ws_col);
+  } else {
+    std::fprintf(stderr, "gorven: this terminal cannot be used; curses cannot start on it.\n");
+  }
+}
+
 // Starts curses on the terminal; null when the terminal cannot be used or is too small, which it reports.
 SCREEN* startCurses() {
   winsize size = terminalSize();
@@ -523,11 +605,12 @@ SCREEN* startCurses() {
   useUtf8Characters();
   SCREEN* screenHandle = newterm(nullptr, stdout, stdin);
   if (screenHandle == nullptr) {
-    std::fprintf(stderr, "gorven: this terminal cannot be used; its type (TERM) is not known.\n");
+    reportCursesRefusal(size);
     return nullptr;
   }
   cursesActive = true;
   std::atexit(endCursesAtExit);
+  terminalReset.output = openWithoutWaiting(STDOUT_FILENO);
   // A terminal that cannot place the cursor (TERM=dumb) would show every row on one line.
   if (capability("cup") == nullptr) {
     endCursesAtExit();

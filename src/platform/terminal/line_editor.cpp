@@ -71,8 +71,11 @@ void LineEditor::type(char32_t character) {
   }
 }
 
+// A full line takes nothing more, and is not drawn again for it: a paste far longer than a line costs only
+// its reading.
 void LineEditor::insert(std::u32string_view characters) {
   characters = characters.substr(0, kMaxLength - text_.size());
+  if (characters.empty()) return;
   text_.insert(position_, characters);
   position_ += characters.size();
   redraw();

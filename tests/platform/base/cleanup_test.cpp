@@ -1,12 +1,17 @@
 #include "platform/base/cleanup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
+
+#include "tests/support/made_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace gorven::test {
 namespace {
 
+using test::registerMadeFile;
 using test::TempFolder;
 
 class CleanupTest : public ::testing::Test {
@@ -15,53 +20,102 @@ class CleanupTest : public ::testing::Test {
     for (const auto& name : {"newdat.tmp", "newdat.idx", "keep.idx"})
       forgetOnAbnormalEnd(folder.path() + name);
   }
+  std::string path(const char* name) const { return folder.path() + name; }
   TempFolder folder;
 };
 
-TEST_F(CleanupTest, RegisteredFilesAreRemovedAndOthersKept) {
+TEST_F(CleanupTest, RegisteredFilesThisProcessMadeAreRemovedAndOthersKept) {
   for (const auto& name : {"newdat.tmp", "newdat.idx", "gorven.idx"}) folder.write(name, "x");
-  removeOnAbnormalEnd(folder.path() + "newdat.tmp");
-  removeOnAbnormalEnd(folder.path() + "newdat.idx");
+  registerMadeFile(path("newdat.tmp"));
+  registerMadeFile(path("newdat.idx"));
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"gorven.idx"});
 }
 
+// A path registered before its file is made names nothing of this process's until the file is noted as
+// made; what stands at the name meanwhile, or takes its place afterwards, is someone else's.
+TEST_F(CleanupTest, OnlyTheFileThisProcessMadeAtTheNameIsRemoved) {
+  folder.write("newdat.tmp", "someone else's");
+  removeOnAbnormalEnd(path("newdat.tmp"));
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.read("newdat.tmp"), "someone else's");
+
+  registerMadeFile(path("newdat.tmp"));
+  folder.write("other", "put there since");
+  ASSERT_EQ(std::rename(path("other").c_str(), path("newdat.tmp").c_str()), 0);
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.read("newdat.tmp"), "put there since");
+}
+
 TEST_F(CleanupTest, ForgottenFilesAreKept) {
   folder.write("keep.idx", "x");
-  removeOnAbnormalEnd(folder.path() + "keep.idx");
-  forgetOnAbnormalEnd(folder.path() + "keep.idx");
+  registerMadeFile(path("keep.idx"));
+  forgetOnAbnormalEnd(path("keep.idx"));
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"keep.idx"});
 }
 
 TEST_F(CleanupTest, RegisteringTwiceNeedsOneForget) {
   folder.write("keep.idx", "x");
-  removeOnAbnormalEnd(folder.path() + "keep.idx");
-  removeOnAbnormalEnd(folder.path() + "keep.idx");
-  forgetOnAbnormalEnd(folder.path() + "keep.idx");
+  registerMadeFile(path("keep.idx"));
+  registerMadeFile(path("keep.idx"));
+  forgetOnAbnormalEnd(path("keep.idx"));
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"keep.idx"});
 }
 
 TEST_F(CleanupTest, AMissingRegisteredFileDoesNoHarm) {
-  removeOnAbnormalEnd(folder.path() + "newdat.tmp");
+  removeOnAbnormalEnd(path("newdat.tmp"));
   runAbnormalEndCleanup();
   EXPECT_TRUE(folder.listing().empty());
 }
 
-TEST_F(CleanupTest, ARegisteredFolderIsRemovedWithItsFiles) {
-  for (const auto& name : {"private/gorven.idx", "private/.hidden", "kept"}) folder.write(name, "x");
-  removeFolderOnAbnormalEnd(folder.path() + "private");
+TEST_F(CleanupTest, RemoveMadeFileRemovesOnlyAFileThisProcessMadeAndForgetsIt) {
+  folder.write("newdat.tmp", "made");
+  folder.write("keep.idx", "not made");
+  registerMadeFile(path("newdat.tmp"));
+  removeOnAbnormalEnd(path("keep.idx"));
+  removeMadeFile(path("newdat.tmp"));
+  removeMadeFile(path("keep.idx"));
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"keep.idx"});
+  folder.write("newdat.tmp", "again");
   runAbnormalEndCleanup();
-  EXPECT_EQ(folder.listing(), std::vector<std::string>{"kept"});
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.tmp"}));
 }
 
-TEST_F(CleanupTest, AForgottenFolderIsKept) {
-  folder.write("private/gorven.idx", "x");
-  removeFolderOnAbnormalEnd(folder.path() + "private");
-  forgetFolderOnAbnormalEnd(folder.path() + "private");
+// A signal that comes while the signals are held back waits until they are let through again.
+TEST_F(CleanupTest, HeldSignalsComeOnceTheyAreLetThrough) {
+  EXPECT_EXIT(
+      {
+        endProgramOnSignals(nullptr);
+        {
+          HeldSignals held;
+          raise(SIGTERM);
+          folder.write("newdat.tmp", "made while held");
+          registerMadeFile(path("newdat.tmp"));
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
+  EXPECT_TRUE(folder.listing().empty());
+}
+
+// A folder of the program's own goes with the files in it, once it is noted as made; another folder that
+// takes its name is left alone.
+TEST_F(CleanupTest, ARegisteredFolderThisProcessMadeIsRemovedWithItsFiles) {
+  for (const auto& name : {"private/gorven.idx", "private/.hidden", "other/kept", "kept"})
+    folder.write(name, "x");
+  for (const char* name : {"private", "other"}) {
+    struct stat info;
+    ASSERT_EQ(stat(path(name).c_str(), &info), 0);
+    removeFolderOnAbnormalEnd(path(name));
+    noteMadeFile(path(name), FileIdentity{info.st_dev, info.st_ino});
+  }
+  std::rename(path("other").c_str(), path("moved").c_str());
+  folder.write("other/new", "x");
   runAbnormalEndCleanup();
-  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"private", "private/gorven.idx"}));
+  EXPECT_EQ(folder.listing(),
+            (std::vector<std::string>{"kept", "moved", "moved/kept", "other", "other/new"}));
 }
 
 }  // namespace

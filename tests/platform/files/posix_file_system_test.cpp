@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,13 @@ class PosixFileSystemTest : public ::testing::Test {
     Status status = file.read(number, record);
     EXPECT_TRUE(status.ok()) << status.message();
     return std::string(record.begin(), record.end());
+  }
+
+  void makeTextFile(const std::string& name) {
+    std::unique_ptr<TextWriter> writer;
+    ASSERT_TRUE(files->createTextFile(name, &writer).ok());
+    ASSERT_TRUE(writer->writeLine("x").ok());
+    ASSERT_TRUE(writer->close().ok());
   }
 
   std::vector<std::string> readLines(const std::string& name) {
@@ -105,27 +114,30 @@ TEST_F(PosixFileSystemTest, ReadIfPresentOpenOfAMissingFileHoldsNoRecordsAndCrea
 }
 
 TEST_F(PosixFileSystemTest, UnfinishedFilesAreRemovedByTheirPathsInItsWorkingFolder) {
-  for (const char* name : {"newdat.tmp", "newdat.idx", "keep.idx", "gone.idx"}) folder.write(name, "x");
-  files->markUnfinished("newdat.tmp");
-  files->markUnfinished("keep.idx");
-  files->markUnfinished("gone.idx");
+  for (const char* name : {"newdat.tmp", "newdat.idx", "keep.idx", "gone.idx"}) {
+    files->markUnfinished(name);
+    makeTextFile(name);
+  }
   files->markFinished("keep.idx");
   files->discardUnfinished("gone.idx");
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx", "newdat.tmp"}));
   // A signal that ends the program removes what is still unfinished, wherever the process stands.
+  files->markFinished("newdat.idx");
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx"}));
 }
 
 TEST_F(PosixFileSystemTest, TheProcessWorkingFolderIsTheOneItWasMadeIn) {
-  folder.write("newdat.tmp", "x");
   std::array<char, 4096> previous{};
   ASSERT_NE(getcwd(previous.data(), previous.size()), nullptr);
   ASSERT_EQ(chdir(folder.path().c_str()), 0);
   std::unique_ptr<FileSystem> processFiles = makePosixFileSystem("");
   ASSERT_EQ(chdir(previous.data()), 0);
-  EXPECT_TRUE(processFiles->fileExists("newdat.tmp"));
   processFiles->markUnfinished("newdat.tmp");
+  std::unique_ptr<RecordFile> file;
+  ASSERT_TRUE(processFiles->openRecordFile("newdat.tmp", 4, FileSystem::Access::kCreate, &file).ok());
+  EXPECT_TRUE(processFiles->fileExists("newdat.tmp"));
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"newdat.tmp"});
   runAbnormalEndCleanup();
   EXPECT_TRUE(folder.listing().empty());
 }
@@ -222,6 +234,31 @@ TEST_F(PosixFileSystemTest, ANewTextFileReplacesTheOldOneWholeWhenItIsClosed) {
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"chart.txt"});
 }
 
+// As editors do: the mode, and the owner and group where the process may give them (the superuser may give
+// any; others only their own).
+TEST_F(PosixFileSystemTest, AReplacedTextFileTakesTheModeOwnerAndGroupOfTheFileItReplaces) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  const bool superuser = geteuid() == 0;
+  folder.write("chart.txt", "last week's chart");
+  const std::string path = folder.path() + "chart.txt";
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  if (superuser) {
+    ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
+  }
+  makeTextFile("chart.txt");
+  makeTextFile("new.txt");
+  struct stat replaced;
+  struct stat made;
+  ASSERT_EQ(stat(path.c_str(), &replaced), 0);
+  ASSERT_EQ(stat((folder.path() + "new.txt").c_str(), &made), 0);
+  EXPECT_EQ(folder.read("chart.txt"), "x\r\n");
+  EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+  EXPECT_EQ(replaced.st_uid, superuser ? 1234 : geteuid());
+  EXPECT_EQ(replaced.st_gid, superuser ? 5678 : made.st_gid);
+  EXPECT_EQ(made.st_mode & 07777, 0666 & ~mask);
+}
+
 TEST_F(PosixFileSystemTest, ATextFileNeverClosedLeavesTheOldOneAndNothingElse) {
   folder.write("chart.txt", "last week's chart");
   for (bool killed : {false, true}) {
@@ -246,12 +283,38 @@ TEST_F(PosixFileSystemTest, NoWriteGoesThroughALink) {
   ASSERT_TRUE(writer->writeLine("chart").ok());
   ASSERT_TRUE(writer->close().ok());
   std::unique_ptr<RecordFile> record;
-  EXPECT_FALSE(files->openRecordFile("index.dat", 4, FileSystem::Access::kCreate, &record).ok());
+  ASSERT_TRUE(files->openRecordFile("index.dat", 4, FileSystem::Access::kCreate, &record).ok());
+  ASSERT_TRUE(record->write(1, bytesOf("four")).ok());
+  record.reset();
   EXPECT_EQ(folder.read("indiv2.dat"), "the database");
   EXPECT_EQ(folder.read("chart.txt"), "chart\r\n");
-  struct stat info;
-  ASSERT_EQ(lstat((folder.path() + "chart.txt").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(folder.read("index.dat"), "four");
+  for (const char* name : {"chart.txt", "index.dat"}) {
+    struct stat info;
+    ASSERT_EQ(lstat((folder.path() + name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+  }
+}
+
+// A link whose target is gone is a name that holds nothing, and is replaced as any link is.
+TEST_F(PosixFileSystemTest, ALinkToNothingIsReplacedByANewRecordFile) {
+  ASSERT_EQ(symlink((folder.path() + "gone").c_str(), (folder.path() + "gorven.idx").c_str()), 0);
+  std::unique_ptr<RecordFile> record;
+  EXPECT_TRUE(files->openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &record).ok());
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"gorven.idx"});
+}
+
+// The cleanup after a failure removes only what this run made: a link it did not make stays.
+TEST_F(PosixFileSystemTest, DiscardingAnUnfinishedFileNeverRemovesOneThisRunDidNotMake) {
+  ASSERT_EQ(symlink((folder.path() + "gone").c_str(), (folder.path() + "gorven.idx").c_str()), 0);
+  folder.write("newdat.tmp", "someone else's");
+  for (const char* name : {"gorven.idx", "newdat.tmp"}) {
+    files->markUnfinished(name);
+    files->discardUnfinished(name);
+  }
+  files->markUnfinished("gorven.idx");
+  runAbnormalEndCleanup();
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"gorven.idx", "newdat.tmp"}));
 }
 
 TEST_F(PosixFileSystemTest, FailuresNameTheFileAsTheProgramGaveIt) {
@@ -383,6 +446,27 @@ TEST_F(PosixFileSystemTest, ALockIsHeldAgainstEveryOtherTakerUntilItIsReleased) 
   first.reset();
   EXPECT_TRUE(folder.listing().empty());
   EXPECT_TRUE(files->lockFile("gorven.idx.lock", &second, &holder).ok());
+}
+
+// A lock whose holder's id cannot be written (here no file may grow at all) is no lock, and leaves no file.
+TEST_F(PosixFileSystemTest, ALockThatCannotBeWrittenLeavesNoFile) {
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  struct sigaction ignore {};
+  struct sigaction before {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &before), 0);
+  rlimit nothing = limit;
+  nothing.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nothing), 0);
+  std::unique_ptr<FileLock> lock;
+  int64_t holder = 0;
+  const Status status = files->lockFile("gorven.idx.lock", &lock, &holder);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  sigaction(SIGXFSZ, &before, nullptr);
+  EXPECT_EQ(status.message(), "gorven.idx.lock: File too large.");
+  EXPECT_EQ(lock, nullptr);
+  EXPECT_TRUE(folder.listing().empty()) << ::testing::PrintToString(folder.listing());
 }
 
 TEST_F(PosixFileSystemTest, FileInfoGivesSizeAndModificationTime) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/cleanup.h"
+#include "tests/support/made_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace gorven::test {
@@ -138,7 +139,7 @@ TEST_F(PosixRecordFileTest, AnyOtherBusErrorStillEndsTheProgramAndRemovesUnfinis
     folder.write("newdat.tmp", "x");
     EXPECT_EXIT(
         {
-          removeOnAbnormalEnd(folder.path() + "newdat.tmp");
+          test::registerMadeFile(folder.path() + "newdat.tmp");
           fault();
           std::exit(0);
         },

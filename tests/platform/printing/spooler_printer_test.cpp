@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "tests/support/processes.h"
 #include "tests/support/temp_folder.h"
 
 namespace gorven::test {
@@ -18,11 +20,12 @@ using test::TempFolder;
 // Stand-ins for the spooler's programs, alone on PATH, so no test ever reaches a real spooler. Files in
 // their folder steer them: "default" holds the default destination and "lpdest.missing" a destination that
 // LPDEST names but that does not exist; "queue.NAME" makes a queue, "accepting.NAME" makes it accept jobs,
-// "model.NAME" holds its make and model; "lp.fails" makes lp fail with its text on standard error. lp
-// keeps each job's bytes in job.1, job.2, ... and its arguments, one a line, in arguments.1, ...; every
-// call is listed in "calls".
+// "model.NAME" holds its make and model; "lp.fails" makes lp fail with its text on standard error;
+// "PROGRAM.hangs" makes that program hang, its process id in "PROGRAM.pid". lp keeps each job's bytes in
+// job.1, job.2, ... and its arguments, one a line, in arguments.1, ...; every call is listed in "calls".
 constexpr const char* kLpstat = R"sh(#!/bin/sh
 here=${0%/*}
+[ -f "$0.hangs" ] && { echo $$ > "$0.pid"; exec /bin/sleep 60; }
 echo "lpstat $*" >> "$here/calls"
 case "$1" in
   -d) if [ -f "$here/lpdest.missing" ]; then read -r name < "$here/lpdest.missing"
@@ -40,6 +43,7 @@ echo "lpstat's own chatter" >&2
 // Like the real one, it answers nothing for an unknown destination and ends its answer without a line end.
 constexpr const char* kLpoptions = R"sh(#!/bin/sh
 here=${0%/*}
+[ -f "$0.hangs" ] && { echo $$ > "$0.pid"; exec /bin/sleep 60; }
 echo "lpoptions $*" >> "$here/calls"
 queue=${2%%/*}
 [ -f "$here/model.$queue" ] || exit 0
@@ -49,6 +53,7 @@ printf "copies=1 device-uri=file:///dev/null printer-info=%s printer-location pr
 
 constexpr const char* kLp = R"sh(#!/bin/sh
 here=${0%/*}
+[ -f "$0.hangs" ] && { echo $$ > "$0.pid"; exec /bin/sleep 60; }
 echo "lp $*" >> "$here/calls"
 if [ -f "$here/lp.fails" ]; then /bin/cat "$here/lp.fails" >&2; exit 1; fi
 n=1
@@ -322,6 +327,25 @@ TEST(SpoolerPrinterFaultTest, EveryFaultNamesItsCauseInOneLine) {
     const Status status = printChart(*printer);
     EXPECT_TRUE(status.isDeviceFault()) << c.what;
     EXPECT_EQ(status.message(), c.message) << c.what;
+  }
+}
+
+// A hung spooler program is killed once its time is up and reported as a device fault; the retry runs it
+// again.
+TEST(SpoolerPrinterHangTest, AProgramThatDoesNotAnswerIsEndedAndADeviceFaultAndTheRetryRunsItAgain) {
+  for (const std::string program : {"lpstat", "lpoptions", "lp"}) {
+    StandInSpooler spooler;
+    spooler.setUpDefault("office");
+    spooler.folder.write(program + ".hangs", "");
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter({}, std::chrono::seconds(1));
+    const Status status = printChart(*printer);
+    EXPECT_TRUE(status.isDeviceFault()) << program;
+    EXPECT_EQ(status.message(), program + " did not answer in 1 second.");
+    ASSERT_TRUE(spooler.has(program + ".pid")) << program;
+    EXPECT_TRUE(test::processHasEnded(spooler.read(program + ".pid"))) << program;
+    spooler.remove(program + ".hangs");
+    EXPECT_TRUE((program == "lp" ? printer->endJob() : printChart(*printer)).ok()) << program;
+    EXPECT_EQ(spooler.read("job.1"), kTextJob) << program;
   }
 }
 

@@ -1,0 +1,188 @@
+// The pictures: a fan chart of 10 generations, in each format, on a full pedigree of 1,023 different
+// people (every cell holds a name) and on the collapsing ancestry (every cell holds a name and a colour,
+// and the legend is full); the whole pedigree of the collapsing ancestry of 4,194,303 paths, with its
+// peak memory. Each beside its floor, measured in the same run: the same cells or boxes and their lines
+// of text drawn straight, without fitting, on the same kind of canvas. With --database=FOLDER also that
+// database's largest base.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/checked_disk.h"
+#include "bench/peak_memory.h"
+#include "bench/work_folder.h"
+#include "db/database.h"
+#include "pictures/cairo_canvas.h"
+#include "pictures/fan_chart.h"
+#include "pictures/fan_drawing.h"
+#include "pictures/fan_layout.h"
+#include "pictures/pedigree_chart.h"
+#include "pictures/pedigree_drawing.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writer/family_builders.h"
+
+namespace gorven::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const Paper kA4{"a4", 595.276, 841.89};
+
+double secondsOf(const std::function<void()>& work) {
+  const Clock::time_point start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A place of a grid of `columns` columns `width` apart and rows `height` apart, by its number.
+Point gridPlace(size_t place, size_t columns, double width, double height) {
+  const size_t row = place / columns;
+  return Point{10 + static_cast<double>(place % columns) * width, 20 + static_cast<double>(row) * height};
+}
+
+// The floor: `shapes` rectangles and `lines` drawn on `pages` pages, each line at a place of its own,
+// straight and at one size.
+void drawStraight(PictureFormat format, const Paper& page, int pages, int shapes,
+                  const std::vector<std::string>& lines) {
+  CairoCanvas canvas(format, page.width, page.height, pages, "floor");
+  Canvas& drawing = canvas;
+  const size_t perPage = lines.size() / static_cast<size_t>(pages) + 1;
+  for (size_t i = 0; i < static_cast<size_t>(shapes); ++i) {
+    drawing.rectangle(gridPlace(i % 2000, 40, 10, 10), 8, 8, Paint{kWhite, kBlack, 0.5});
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0 && i % perPage == 0) drawing.nextPage();
+    drawing.text(lines[i], Font{Font::kSans, 6}, gridPlace(i % perPage, 4, 140, 7));
+  }
+  benchmark::DoNotOptimize(canvas.finish());
+}
+
+// What the fan writes in each cell at the most: given names, surname, years.
+std::vector<std::string> fanLines(const FanChart& chart) {
+  std::vector<std::string> lines;
+  for (size_t number = 1; number < chart.rins.size(); ++number) {
+    if (chart.rins[number] == 0) continue;
+    const PersonCard& person = chart.people.at(chart.rins[number]);
+    lines.insert(lines.end(), {person.given, person.surname, lifeYears(person)});
+  }
+  return lines;
+}
+
+// Everything a pedigree's boxes hold at the most: the name and three events.
+std::vector<std::string> pedigreeLines(const Pedigree& pedigree, int* boxes) {
+  std::vector<std::string> lines;
+  for (const PedigreeChart& chart : pedigree.charts) {
+    for (const PedigreeBox& box : chart.boxes) {
+      if (box.rin == 0) continue;
+      ++*boxes;
+      const PersonCard& person = pedigree.people.at(box.rin);
+      lines.insert(lines.end(), {fullName(person), person.born + ", " + person.bornPlace,
+                                 person.died + ", " + person.diedPlace, "m."});
+    }
+  }
+  return lines;
+}
+
+// A work folder whose database is the full pedigree of 1,023 people, RIN 1 its base.
+std::unique_ptr<WorkFolder> fullPedigree() {
+  const test::TempFolder database;
+  if (!writer::writeDatabase(writer::manyIndividuals(1023), database.path()).ok()) {
+    throw std::runtime_error("cannot write the database");
+  }
+  return std::make_unique<WorkFolder>(database.path());
+}
+
+void fanChart(benchmark::State& state, const WorkFolder& work, PictureFormat format) {
+  CheckedDisk disk(work.path());
+  const Database db = openDatabase(disk.files, "data/");
+  double chartSeconds = 0;
+  double floorSeconds = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    FanChart chart;
+    const double seconds = secondsOf([&] {
+      chart = readFanChart(db, work.baseRin(), kMostFanGenerations);
+      bytes = drawFanChart(chart, kA4, format).size();
+    });
+    chartSeconds += seconds;
+    floorSeconds += secondsOf([&] { drawStraight(format, landscape(kA4), 1, 1023, fanLines(chart)); });
+    state.SetIterationTime(seconds);
+  }
+  state.counters["file_kB"] = static_cast<double>(bytes) / 1e3;
+  state.counters["floor_ms"] = floorSeconds / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_floor"] = chartSeconds / floorSeconds;
+}
+
+void wholePedigree(benchmark::State& state, const WorkFolder& work) {
+  CheckedDisk disk(work.path());
+  const Database db = openDatabase(disk.files, "data/");
+  double chartSeconds = 0;
+  double floorSeconds = 0;
+  size_t charts = 0;
+  size_t bytes = 0;
+  resetPeakMemory();
+  for (auto _ : state) {
+    Pedigree pedigree;
+    const double seconds = secondsOf([&] {
+      pedigree = readPedigree(db, work.baseRin(), 0);
+      bytes = drawPedigree(pedigree, kA4, PictureFormat::kPdf).size();
+    });
+    chartSeconds += seconds;
+    charts = pedigree.charts.size();
+    int boxes = 0;
+    const std::vector<std::string> lines = pedigreeLines(pedigree, &boxes);
+    floorSeconds += secondsOf(
+        [&] { drawStraight(PictureFormat::kPdf, kA4, static_cast<int>(charts) + 1, boxes, lines); });
+    state.SetIterationTime(seconds);
+  }
+  state.counters["peak_rss_MB"] = peakMegabytes();
+  state.counters["paths"] = static_cast<double>(work.entries());
+  state.counters["charts"] = static_cast<double>(charts);
+  state.counters["file_kB"] = static_cast<double>(bytes) / 1e3;
+  state.counters["floor_ms"] = floorSeconds / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_floor"] = chartSeconds / floorSeconds;
+}
+
+void registerOn(const std::string& name, const std::shared_ptr<LazyWorkFolder>& work, int runs) {
+  const struct {
+    const char* name;
+    PictureFormat format;
+  } formats[] = {{"pdf", PictureFormat::kPdf}, {"svg", PictureFormat::kSvg}, {"png", PictureFormat::kPng}};
+  for (const auto& each : formats) {
+    benchmark::RegisterBenchmark(("BM_FanChart10/" + std::string(each.name) + "/" + name).c_str(),
+                                 [=](benchmark::State& state) { fanChart(state, work->get(), each.format); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(runs);
+  }
+  benchmark::RegisterBenchmark(("BM_WholePedigree/" + name).c_str(),
+                               [=](benchmark::State& state) { wholePedigree(state, work->get()); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(runs);
+}
+
+}  // namespace
+}  // namespace gorven::bench
+
+// --database=FOLDER adds the benchmarks of that database's largest base.
+int main(int argc, char** argv) {
+  using namespace gorven::bench;
+  benchmark::Initialize(&argc, argv);
+  registerOn("full_1023", std::make_shared<LazyWorkFolder>(fullPedigree), 5);
+  registerOn("collapsing_4e6",
+             std::make_shared<LazyWorkFolder>([] { return std::make_unique<WorkFolder>(21); }), 5);
+  if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
+    registerOn("largest_base",
+               std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(*database); }), 5);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "pictures/canvas.h"
+
+namespace gorven {
+
+// A canvas made into the bytes of a PDF, SVG or PNG file with cairo, its text laid out by pango. Text is
+// real text (in a PDF it can be searched and copied), set in the DejaVu fonts. A PDF has pages of its
+// own; SVG and PNG show the pages one under the other in one picture. A PNG has 150 pixels to the inch,
+// and at most 32,767 each way (cairo's bound, 5.5 m): a larger one fails. Links exist in a PDF only.
+// Failures of cairo (no memory, a picture too large) are thrown as std::runtime_error.
+class CairoCanvas : public Canvas {
+ public:
+  // `pages` pages of `pageWidth` x `pageHeight`; `title` is the PDF's document title.
+  CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages, const std::string& title);
+  ~CairoCanvas() override;
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  // REQUIRES: fewer than `pages` pages have been started.
+  void nextPage() override;
+  void rectangle(Point topLeft, double width, double height, const Paint& paint) override;
+  void sector(Point centre, double innerRadius, double outerRadius, double startAngle, double endAngle,
+              const Paint& paint) override;
+  void line(Point from, Point to, Rgb colour, double width) override;
+  TextExtent measure(std::string_view text, const Font& font) override;
+  void text(std::string_view text, const Font& font, Point start, Rgb colour, double rotation,
+            double maxWidth) override;
+  void beginLink(int page) override;
+  void endLink() override;
+
+  // Ends the picture and returns the bytes of its file.
+  std::string finish();
+
+ private:
+  struct Drawing;
+  std::unique_ptr<Drawing> drawing_;
+};
+
+}  // namespace gorven

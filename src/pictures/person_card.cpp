@@ -1,0 +1,106 @@
+#include "pictures/person_card.h"
+
+#include <sstream>
+#include <vector>
+
+#include "charts/person_texts.h"
+#include "platform/base/cp437.h"
+
+namespace gorven {
+namespace {
+
+// The words of a text, which runs of blanks separate.
+std::vector<std::string> wordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(text)};
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// A chart's text in UTF-8, with single blanks between its words, and without the leading comma of a place
+// whose first pieces are missing.
+std::string tidy(std::string_view cp437Text) {
+  std::string text;
+  for (const std::string& word : wordsOf(cp437ToUtf8(cp437Text))) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  if (text.starts_with(",")) text.erase(0, text.find_first_not_of(", "));
+  return text;
+}
+
+// The capitals of the Latin letters that code page 437 has only in small letters (á, í, ó, ú, è, â, ...),
+// which a picture can show: "MORáVEK" becomes "MORÁVEK".
+std::string latinCapitals(const std::string& text) {
+  std::string capitals;
+  for (size_t at = 0; at < text.size();) {
+    char32_t character = decodeUtf8(text, &at);
+    if (character >= U'\u00E0' && character <= U'\u00FE' && character != U'\u00F7') character -= 0x20;
+    if (character == U'\u00FF') character = U'\u0178';
+    appendUtf8(capitals, character);
+  }
+  return capitals;
+}
+
+// The charts write a surname that is not known as a line to be filled in; a picture leaves it out.
+std::string surnameOf(const PersonTexts& texts) {
+  return texts.surname.find_first_not_of('_') == std::string::npos ? "" : latinCapitals(tidy(texts.surname));
+}
+
+std::string givenNames(const PersonTexts& texts) {
+  std::string given = descentGivenName(texts.given1);
+  const std::string second = descentGivenName(texts.given2);
+  if (!given.empty() && !second.empty()) given += ' ';
+  return tidy(given + second);
+}
+
+// "1750/1751" as genealogists write a dual year, "1750/51".
+std::string dualYear(const std::string& year) {
+  const size_t slash = year.find('/');
+  if (slash != 4 || year.size() != 9 || year.compare(0, 2, year, 5, 2) != 0) return year;
+  return year.substr(0, 5) + year.substr(7);
+}
+
+}  // namespace
+
+PersonCard readPersonCard(const Database& db, int rin) {
+  const PersonTexts texts = readPersonTexts(db, readIndividual(db, rinOfNumber(rin)), rinOfNumber(rin));
+  return PersonCard{rin,
+                    givenNames(texts),
+                    surnameOf(texts),
+                    tidy(texts.birth),
+                    tidy(texts.birthPlace),
+                    tidy(texts.death),
+                    tidy(texts.deathPlace)};
+}
+
+MarriageCard readMarriageCard(const Database& db, int link) {
+  const MarriageTexts texts = readMarriageTexts(db, readMarriage(db, link));
+  return MarriageCard{tidy(texts.date), tidy(texts.place)};
+}
+
+std::string fullName(const PersonCard& person) {
+  if (person.given.empty() && person.surname.empty()) return "RIN " + std::to_string(person.rin);
+  if (person.given.empty() || person.surname.empty()) return person.given + person.surname;
+  return person.given + " " + person.surname;
+}
+
+std::string lifeYears(const PersonCard& person) {
+  const std::string birth = yearOf(person.born);
+  const std::string death = yearOf(person.died);
+  if (birth.empty()) return death.empty() ? "" : "d. " + death;
+  return death.empty() ? "b. " + birth : birth + "\u2013" + death;
+}
+
+std::string yearOf(std::string_view date) {
+  const std::vector<std::string> words = wordsOf(date);
+  if (words.empty()) return "";
+  static constexpr std::string_view kQualifiers[][2] = {{"Abt", "c."}, {"Bef", "bef."}, {"Aft", "aft."}};
+  std::string year = dualYear(words.back());
+  for (const auto& qualifier : kQualifiers) {
+    if (words.size() > 1 && words.front() == qualifier[0]) year.insert(0, qualifier[1]);
+  }
+  return year;
+}
+
+}  // namespace gorven

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "db/database.h"
+
+namespace gorven {
+
+// An individual as the pictures show them, in UTF-8: the names and the charts' texts of the dates and
+// places, without the blanks and commas that stand in the charts' columns for missing pieces.
+struct PersonCard {
+  int rin = 0;
+  std::string given;    // the given names, "Johann Georg"
+  std::string surname;  // in capitals; empty where it is not known
+  std::string born;
+  std::string bornPlace;
+  std::string died;
+  std::string diedPlace;
+};
+
+// A marriage's date and place, in the same form.
+struct MarriageCard {
+  std::string date;
+  std::string place;
+};
+
+PersonCard readPersonCard(const Database& db, int rin);
+// The marriage of the couple of link `link` (above 0).
+MarriageCard readMarriageCard(const Database& db, int link);
+
+// The given names and the surname, "Johann Georg AMBRUNNER"; "RIN 12" for someone without a name.
+std::string fullName(const PersonCard& person);
+// The years of birth and death, "1868–1931", or "b. 1962" or "d. 1931" where one is known; empty where
+// neither is.
+std::string lifeYears(const PersonCard& person);
+// The year of a date text, with its qualifier: "Abt 1850" gives "c.1850", "Bef 1899" "bef.1899",
+// "12 Feb 1750/1751" "1750/51"; empty for no date.
+std::string yearOf(std::string_view date);
+
+}  // namespace gorven

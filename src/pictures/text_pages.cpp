@@ -1,0 +1,65 @@
+#include "pictures/text_pages.h"
+
+#include <algorithm>
+
+#include "pictures/cairo_canvas.h"
+#include "platform/printing/text_job.h"
+
+namespace gorven {
+namespace {
+
+// About 15 mm.
+constexpr double kMargin = 42.5;
+constexpr double kWidestLeading = 1.25;
+// The size the font is measured at: large, so that the measured widths are exact.
+constexpr double kMeasuringSize = 100;
+
+FontMeasures monospacedMeasures(Canvas& canvas) {
+  const TextExtent extent =
+      canvas.measure(std::string(kTextJobColumns, '0'), Font{Font::kMonospace, kMeasuringSize});
+  return FontMeasures{extent.width / kTextJobColumns / kMeasuringSize, extent.ascent / kMeasuringSize,
+                      extent.descent / kMeasuringSize};
+}
+
+void drawPage(Canvas& canvas, const TextPage& page, const TextPageLayout& layout) {
+  const Font font{Font::kMonospace, layout.fontSize};
+  double baseline = layout.firstBaseline;
+  for (const std::string& line : page) {
+    if (!line.empty()) canvas.text(line, font, Point{layout.margin, baseline});
+    baseline += layout.linePitch;
+  }
+}
+
+}  // namespace
+
+TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasures& measures) {
+  TextPageLayout layout;
+  layout.margin = kMargin;
+  const double width = paper.width - 2 * kMargin;
+  const double height = paper.height - 2 * kMargin;
+  const double gaps = static_cast<double>(std::max<size_t>(lines, 1) - 1);
+  const double lineHeight = measures.ascent + measures.descent;
+  layout.fontSize = width / (kTextJobColumns * measures.advance);
+  // From the first line's top to the last line's bottom the lines fill the height.
+  layout.linePitch = gaps > 0 ? (height - lineHeight * layout.fontSize) / gaps : height;
+  if (layout.linePitch < layout.fontSize) {
+    layout.fontSize = height / (gaps + lineHeight);
+    layout.linePitch = layout.fontSize;
+  }
+  layout.linePitch = std::min(layout.linePitch, kWidestLeading * layout.fontSize);
+  layout.firstBaseline = kMargin + measures.ascent * layout.fontSize;
+  return layout;
+}
+
+std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title) {
+  const int pageCount = std::max<int>(static_cast<int>(pages.size()), 1);
+  CairoCanvas canvas(PictureFormat::kPdf, paper.width, paper.height, pageCount, title);
+  const FontMeasures measures = monospacedMeasures(canvas);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) canvas.nextPage();
+    drawPage(canvas, pages[i], textPageLayout(paper, pages[i].size(), measures));
+  }
+  return canvas.finish();
+}
+
+}  // namespace gorven

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "pictures/paper.h"
+#include "pictures/printed_pages.h"
+
+namespace gorven {
+
+// Where the lines of printed text pages stand on a sheet, in points.
+struct TextPageLayout {
+  double margin = 0;  // at every edge
+  double fontSize = 0;
+  double linePitch = 0;      // from one baseline to the next
+  double firstBaseline = 0;  // from the sheet's top edge
+};
+
+// The measures of a font, in em: how far each character advances, how far a line reaches above its
+// baseline and below it.
+struct FontMeasures {
+  double advance = 0;
+  double ascent = 0;
+  double descent = 0;
+};
+
+// The layout of a page of `lines` lines on `paper` in a monospaced font of `measures`: 80 columns fill
+// the width between the margins, and the lines spread over the height, no further apart than 1.25 times
+// the font size (so that the short last page of a chart is set as its full pages). On a page whose lines
+// would have to stand closer than the font size, the font shrinks to make room.
+TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasures& measures);
+
+// A PDF of one page of `paper` for each text page, its lines real text in DejaVu Sans Mono; `title` is the
+// document's title. No pages give one empty page.
+std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title);
+
+}  // namespace gorven

@@ -1,0 +1,162 @@
+#include "platform/files/stand_in.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string_view>
+
+namespace gorven {
+namespace {
+
+// Names are numbered from 0; after the first few, all taken, the numbers are random, so that names put in
+// the way ahead of time cannot keep the program from writing.
+constexpr int kNumberedAttempts = 10;
+constexpr int kAttempts = 1000;
+constexpr std::string_view kMark = ".gorven-";
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::string standInName(const std::string& target, uint32_t number) {
+  const std::string folder = folderOf(target);
+  const std::string name = target.substr(folder.size());
+  return folder + "." + name + std::string(kMark) + std::to_string(getpid()) + "-" + std::to_string(number);
+}
+
+uint32_t numberOf(int attempt) {
+  auto number = static_cast<uint32_t>(attempt);
+  // A failed call leaves the attempt's own number.
+  if (attempt >= kNumberedAttempts) (void)!getrandom(&number, sizeof number, 0);
+  return number;
+}
+
+bool isDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// ".NAME.gorven-PID-N", the name standInName gives.
+bool isStandInName(std::string_view name) {
+  const size_t mark = name.rfind(kMark);
+  if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return false;
+  const std::string_view numbers = name.substr(mark + kMark.size());
+  const size_t dash = numbers.find('-');
+  return dash != std::string_view::npos && isDigits(numbers.substr(0, dash)) &&
+         isDigits(numbers.substr(dash + 1));
+}
+
+// Takes a lock on the whole of `fd`'s file: a write lock for its maker, a read lock for one who only looks
+// whether anyone holds it. Fails with EAGAIN (or EACCES) while a conflicting lock is held.
+bool takeLock(int fd, short type) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  return fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+bool isHeld(int error) { return error == EAGAIN || error == EACCES; }
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Makes the file `path` anew and notes it as made, with the signals held back in between. -1 when it
+// cannot be made, errno telling why.
+int makeNoted(const std::string& path, FileIdentity* identity) {
+  HeldSignals held;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0) {
+    const int error = errno;
+    unlink(path.c_str());
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  *identity = FileIdentity{info.st_dev, info.st_ino};
+  noteMadeFile(path, *identity);
+  return fd;
+}
+
+// Locks the stand-in just made at `path`. False when another program took its lock first, or took it and
+// removed the file, before this one could: the file is that program's to remove. A file system without
+// locks leaves the stand-in unlocked, and then no one removes it but its maker.
+bool lockMadeFile(int fd, const std::string& path) {
+  if (!takeLock(fd, F_WRLCK)) return !isHeld(errno);
+  struct stat opened;
+  struct stat named;
+  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
+}
+
+}  // namespace
+
+Status makeStandIn(const PosixPath& target, StandIn* standIn) {
+  removeAbandonedStandIns(folderOf(target.resolved));
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string path = standInName(target.resolved, numberOf(attempt));
+    removeOnAbnormalEnd(path);
+    FileIdentity identity;
+    const int fd = makeNoted(path, &identity);
+    const int error = errno;
+    if (fd >= 0 && lockMadeFile(fd, path)) {
+      const int holder = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      if (holder >= 0) {
+        *standIn = StandIn{fd, holder, path, identity};
+        return Status::OK();
+      }
+      *standIn = StandIn{fd, -1, path, identity};
+      const int dupError = errno;
+      discardStandIn(standIn);
+      return PosixError(target.shown, dupError);
+    }
+    forgetOnAbnormalEnd(path);
+    if (fd >= 0) {
+      ::close(fd);
+    } else if (error != EEXIST) {
+      return PosixError(target.shown, error);
+    }
+  }
+  return PosixError(target.shown, EEXIST);
+}
+
+void discardStandIn(StandIn* standIn) {
+  removeMadeFile(standIn->path);
+  closePlacedStandIn(standIn);
+}
+
+void closePlacedStandIn(StandIn* standIn) {
+  for (int* fd : {&standIn->fd, &standIn->holder}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
+}
+
+// The stand-in is removed while this one holds its lock and only if its name still names the file locked,
+// so no stand-in of a live program is ever removed.
+void removeAbandonedStandIns(const std::string& folder) {
+  DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+  if (directory == nullptr) return;
+  const int folderFd = dirfd(directory);
+  while (const dirent* entry = readdir(directory)) {
+    if (!isStandInName(entry->d_name)) continue;
+    const int fd = openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened;
+    struct stat named;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && takeLock(fd, F_RDLCK) &&
+        fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named)) {
+      unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  closedir(directory);
+}
+
+}  // namespace gorven

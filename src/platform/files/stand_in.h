@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/cleanup.h"
+#include "platform/base/status.h"
+#include "platform/files/posix_open.h"
+
+namespace gorven {
+
+// A stand-in: a fresh file made beside a target, which takes the target's place by a rename once it is
+// whole, so that the target is either as it was or replaced whole.
+//
+// A program killed while it writes one leaves it behind, and a process id alone cannot tell whether its
+// maker still runs, since ids are used again. So each stand-in is locked by its maker (an open file
+// description lock, which the system releases when the maker ends, however it ends, and which programs on
+// other machines sharing the folder see too) from just after it is made until it is renamed or removed;
+// a stand-in whose lock anyone can take belongs to no live program. Whoever takes the lock first owns the
+// file: a program that makes a stand-in and finds its lock taken, or the file gone once it has the lock,
+// leaves it to the one that took it and makes another.
+struct StandIn {
+  int fd = -1;      // open for writing
+  int holder = -1;  // a second descriptor of the same open file, which keeps the lock when `fd` is closed
+  std::string path;
+  FileIdentity identity;
+};
+
+// Makes the stand-in of `target`: hidden, in the target's folder, named after the target, the program and
+// the process (".NAME.gorven-PID-N"), so that no other process makes a file of that name, and locked. It
+// is registered with the signal cleanup before it is made and known as made before any signal can end the
+// program, so a signal never leaves it behind. A name that is taken (by a file, a link or a folder someone
+// put there) is passed over for another. The stand-ins that ended programs left in the folder are removed
+// first.
+Status makeStandIn(const PosixPath& target, StandIn* standIn);
+
+// Removes the stand-in, which this process made, and closes it.
+void discardStandIn(StandIn* standIn);
+
+// Closes the stand-in's descriptors once it has taken the target's place.
+void closePlacedStandIn(StandIn* standIn);
+
+// Removes the stand-ins in `folder` (ending in "/") whose lock can be taken: those of programs that ended
+// without removing them.
+void removeAbandonedStandIns(const std::string& folder);
+
+}  // namespace gorven

@@ -1,0 +1,154 @@
+// GRAMPS, a genealogy program the project did not write, reads the export: its command line imports the
+// file into a new family tree, reports what it could not read, and its summary report counts the
+// individuals and families it took.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "gedcom/gedcom_export.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/printing/child_process.h"
+#include "tests/support/fail_the_test.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writer/family_writer.h"
+#include "tools/writer/record_damage.h"
+
+namespace gorven::test {
+namespace {
+
+// GRAMPS takes a few seconds for a small tree; a hung one is stopped.
+constexpr const char* kPatience = "120";
+
+// What GRAMPS made of a GEDCOM file.
+struct GrampsReading {
+  bool ran = false;     // false: GRAMPS is not installed
+  std::string output;   // its standard output and error, GTK's warnings among them
+  std::string summary;  // its summary report
+};
+
+// Imports `gedcomFile` into a new tree kept in `home` (GRAMPS's HOME, so that the user's own trees are
+// never touched) and writes the summary report of the tree.
+GrampsReading readWithGramps(const std::string& home, const std::string& gedcomFile) {
+  const std::string summaryFile = home + "summary.txt";
+  const CommandResult result =
+      runCommand({"env", "HOME=" + home, "timeout", kPatience, "gramps", "-y", "-C", "export test", "-i",
+                  gedcomFile, "-a", "report", "-p", "name=summary,off=txt,of=" + summaryFile});
+  GrampsReading reading;
+  reading.ran = result.exitText != "exit status 127";
+  reading.output = result.output + result.errors;
+  std::ifstream in(summaryFile);
+  reading.summary.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return reading;
+}
+
+// The number the summary report gives after `label`, or -1.
+int summaryCount(const std::string& summary, const std::string& label) {
+  std::smatch match;
+  if (!std::regex_search(summary, match, std::regex(label + ": ([0-9]+)"))) return -1;
+  return std::stoi(match[1]);
+}
+
+// The records of one kind ("INDI", "FAM") in a GEDCOM text.
+int recordCount(const std::string& gedcom, const std::string& tag) {
+  const std::regex record("^0 @[^@]+@ " + tag + "$", std::regex::multiline);
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(gedcom.begin(), gedcom.end(), record), std::sregex_iterator()));
+}
+
+// A family that holds every form the export writes: each qualifier, days with and without months, month
+// values beyond December, dual years of offset 1 and more, places with empty pieces, an "@" in a name,
+// sexes other than M and F, families of a single parent or none, a family with a date alone, and links to
+// nowhere.
+writer::Family everyForm() {
+  writer::Family family;
+  for (int i = 0; i < 60; ++i) {
+    writer::FamilyPerson person;
+    person.surname = i % 7 == 0 ? "" : "Sürname" + std::to_string(i % 5);
+    person.given1 = i % 11 == 0 ? "Ann@Home" : "Gïven" + std::to_string(i % 3);
+    person.given2 = i % 2 == 0 ? "José" : "";
+    person.sex = "MF?"[i % 3];
+    person.birth = {1700 + i, i % 14, i % 4 == 0 ? 0 : i % 28 + 1, i % 4,
+                    i % 9 == 0    ? 1
+                    : i % 13 == 0 ? 5
+                                  : 0};
+    person.birthPlace = {i % 3 == 0 ? "" : "Ulm", i % 2 == 0 ? "" : "Württemberg", "Germany"};
+    person.death = {i % 5 == 0 ? 0 : 1760 + i, 12 - i % 12, i % 3, 2, 0};
+    person.deathPlace = {"Grünfelden", "", ""};
+    person.parents = i >= 20 ? i / 2 - 8 : 0;
+    family.people.push_back(person);
+  }
+  for (int i = 0; i < 20; ++i) {
+    writer::FamilyCouple couple;
+    couple.husband = i % 6 == 5 ? 0 : 2 * i + 1;
+    couple.wife = i % 4 == 3 ? 0 : 2 * i + 2;
+    couple.date = {1720 + i, i % 13, i % 2, i % 4, i % 5 == 0 ? 1 : 0};
+    couple.place = {"Dolní Hrabov", "", i % 2 == 0 ? "Bohemia" : ""};
+    family.couples.push_back(couple);
+  }
+  family.couples.push_back(writer::FamilyCouple{0, 0, {1900}, {}});
+  static const struct {
+    const char* file;
+    const char* number;
+    const char* field;
+    const char* value;
+  } damages[] = {{"indiv", "59", "parents", "400"},
+                 {"indiv", "58", "marriage", "-3"},
+                 {"indiv", "57", "surname", "3000"},
+                 {"marr", "1", "husband", "999"},
+                 {"marr", "2", "wife", "12000"}};
+  for (const auto& d : damages) {
+    family.damage.emplace_back();
+    EXPECT_TRUE(writer::parseDamage(d.file, d.number, d.field, d.value, &family.damage.back()).ok());
+  }
+  return family;
+}
+
+class GrampsImportTest : public ::testing::Test {
+ protected:
+  // Exports the database in `folder`, has GRAMPS read it, and checks that it read every line and counts
+  // the individuals and families the export holds.
+  void expectGrampsReadsTheExportOf(const std::string& folder) {
+    const std::unique_ptr<FileSystem> disk = makePosixFileSystem();
+    CheckedFileSystem files(*disk, failTheTest());
+    std::string gedcom;
+    writeGedcom(openDatabase(files, folder), GedcomHeader{"1.3", 2025, 3, 5, 10, 0, 0},
+                [&](std::string_view line) { gedcom.append(line).append("\r\n"); });
+    const std::string file = home_.path() + "export.ged";
+    home_.write("export.ged", gedcom);
+
+    const GrampsReading reading = readWithGramps(home_.path(), file);
+    if (!reading.ran) {
+      if (std::getenv("CI") == nullptr)
+        GTEST_SKIP() << "GRAMPS is not installed; .ci/install-packages installs it";
+      FAIL() << "GRAMPS is not installed in CI; .ci/install-packages installs it";
+    }
+    EXPECT_NE(reading.output.find("GEDCOM import report: No errors detected"), std::string::npos)
+        << reading.output;
+    EXPECT_EQ(summaryCount(reading.summary, "Number of individuals"), recordCount(gedcom, "INDI"))
+        << reading.summary;
+    EXPECT_EQ(summaryCount(reading.summary, "Number of families"), recordCount(gedcom, "FAM"))
+        << reading.summary;
+  }
+
+  TempFolder home_;
+};
+
+TEST_F(GrampsImportTest, GrampsReadsTheSampleWithNoError) {
+  expectGrampsReadsTheExportOf(std::string(GORVEN_SAMPLE_DIR) + "/");
+}
+
+TEST_F(GrampsImportTest, GrampsReadsAFamilyOfEveryFormWithNoError) {
+  TempFolder data;
+  ASSERT_TRUE(writer::writeDatabase(everyForm(), data.path()).ok());
+  expectGrampsReadsTheExportOf(data.path());
+}
+
+}  // namespace
+}  // namespace gorven::test

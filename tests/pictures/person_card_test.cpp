@@ -1,0 +1,64 @@
+#include "pictures/person_card.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/pictures/picture_families.h"
+
+namespace gorven::test {
+namespace {
+
+TEST(PersonCardTest, YearsComeFromTheDatesWithTheirQualifiers) {
+  const struct {
+    const char* date;
+    const char* year;
+  } cases[] = {{"14 Mar 1962", "1962"},
+               {"Abt 1934", "c.1934"},
+               {"Bef 1899", "bef.1899"},
+               {"Aft 1908", "aft.1908"},
+               {"Sep 1874", "1874"},
+               {"12 Feb 1750/1751", "1750/51"},
+               {"3 Jan 1799/1801", "1799/1801"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(yearOf(c.date), c.year) << c.date;
+}
+
+TEST(PersonCardTest, LifeYearsNameWhatIsKnown) {
+  const struct {
+    const char* born;
+    const char* died;
+    const char* years;
+  } cases[] = {{"1 Dec 1840", "Aft 1900", "1840\u2013aft.1900"},
+               {"14 Mar 1962", "", "b. 1962"},
+               {"", "1931", "d. 1931"},
+               {"", "", ""}};
+  for (const auto& c : cases) {
+    PersonCard person;
+    person.born = c.born;
+    person.died = c.died;
+    EXPECT_EQ(lifeYears(person), c.years) << c.born << " " << c.died;
+  }
+}
+
+TEST(PersonCardTest, CardsHoldTheTextsInUtf8WithoutTheChartsFilling) {
+  test::CousinFamily family;
+  const Database db = family.openData();
+  const PersonCard lukas = readPersonCard(db, 1);
+  EXPECT_EQ(lukas.given, "Lukas Emil");
+  EXPECT_EQ(lukas.surname, "BRANDT");
+  EXPECT_EQ(lukas.born, "14 Mar 1962");
+  EXPECT_EQ(lukas.bornPlace, "Kesselbrück, Amt Lindenhag, Germany");
+  EXPECT_EQ(fullName(lukas), "Lukas Emil BRANDT");
+  const PersonCard gunther = readPersonCard(db, 2);
+  EXPECT_EQ(gunther.died, "Aft 1988");
+  EXPECT_EQ(gunther.diedPlace, "Grünfelden, Germany");
+  EXPECT_EQ(fullName(readPersonCard(db, 3)), "Hélène MORÁVEK");
+  EXPECT_EQ(fullName(readPersonCard(db, 7)), "Renée");  // surname UNKNOWN
+  EXPECT_EQ(readPersonCard(db, 3).born, "Abt 1934");
+  EXPECT_EQ(fullName(readPersonCard(db, 40)), "RIN 40");  // beyond the file: no names at all
+  const MarriageCard marriage = readMarriageCard(db, 1);
+  EXPECT_EQ(marriage.date, "22 Jun 1957");
+  EXPECT_EQ(marriage.place, "Kesselbrück, Amt Lindenhag, Germany");
+}
+
+}  // namespace
+}  // namespace gorven::test

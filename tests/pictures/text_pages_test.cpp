@@ -1,0 +1,110 @@
+#include "pictures/text_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/pictures/picture_tools.h"
+
+namespace gorven::test {
+namespace {
+
+using test::pdfInfo;
+using test::pdfPageLines;
+
+const Paper kA4{"a4", 595.276, 841.89};
+const Paper kLetter{"letter", 612, 792};
+// DejaVu Sans Mono's measures.
+constexpr FontMeasures kMono{0.602, 0.928, 0.236};
+
+TEST(TextPageLayoutTest, EightyColumnsFillTheWidthAndTheLinesTheHeight) {
+  const struct {
+    const Paper& paper;
+    size_t lines;
+    bool fillsHeight;  // otherwise the lines stand at the widest pitch
+    bool fillsWidth;   // otherwise the font has shrunk
+  } cases[] = {{kA4, 60, true, true},      {kLetter, 60, true, true}, {kA4, 87, true, false},
+               {kLetter, 87, true, false}, {kA4, 20, false, true},    {kA4, 1, false, true}};
+  for (const auto& c : cases) {
+    const TextPageLayout layout = textPageLayout(c.paper, c.lines, kMono);
+    const std::string name = c.paper.name + ", " + std::to_string(c.lines) + " lines";
+    EXPECT_NEAR(layout.margin, 42.5, 1) << name;  // 15 mm
+    const double columns = 80 * kMono.advance * layout.fontSize;
+    const double width = c.paper.width - 2 * layout.margin;
+    EXPECT_LE(columns, width + 1e-9) << name;
+    EXPECT_EQ(columns > width - 1e-9, c.fillsWidth) << name;
+    const double bottom = layout.firstBaseline + static_cast<double>(c.lines - 1) * layout.linePitch +
+                          kMono.descent * layout.fontSize;
+    EXPECT_LE(bottom, c.paper.height - layout.margin + 1e-9) << name;
+    EXPECT_EQ(bottom > c.paper.height - layout.margin - 1e-9, c.fillsHeight) << name;
+    EXPECT_GE(layout.linePitch, layout.fontSize - 1e-9) << name;
+    EXPECT_LE(layout.linePitch, 1.25 * layout.fontSize + 1e-9) << name;
+  }
+}
+
+std::vector<TextPage> threePages() {
+  TextPage first{"", "",
+                 "", "                            AHNENTAFEL CHART",
+                 "", " 9  MÜLLER, Hélène (9) b: 16 Nov 1879 Crail, Somerset"};
+  TextPage second{"", "", "                                   Page 2", "", " 10  BRANT, Tobias (10)"};
+  TextPage third{"", "", "                                   Page 3", "", std::string(80, 'x')};
+  for (int i = 0; i < 80; ++i) second.push_back("line " + std::to_string(i));
+  return {first, second, third};
+}
+
+TEST(TextPagesPdfTest, HasOnePageOfThePaperForEachTextPage) {
+  const struct {
+    const Paper& paper;
+    const char* size;
+  } cases[] = {{kA4, "595.276 x 841.89 pts (A4)"}, {kLetter, "612 x 792 pts (letter)"}};
+  for (const auto& c : cases) {
+    const auto info = pdfInfo(textPagesPdf(threePages(), c.paper, "GORVEN Ahnentafel chart of X"));
+    EXPECT_EQ(info.at("Pages"), "3") << c.paper.name;
+    EXPECT_EQ(info.at("Page size"), c.size) << c.paper.name;
+    EXPECT_EQ(info.at("Title"), "GORVEN Ahnentafel chart of X") << c.paper.name;
+  }
+}
+
+// The words of a line, without the blanks between them, which pdftotext guesses from the positions.
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The lines that hold words, as words.
+std::vector<std::vector<std::string>> wordLines(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> found;
+  for (const std::string& line : lines) {
+    if (!wordsOf(line).empty()) found.push_back(wordsOf(line));
+  }
+  return found;
+}
+
+// pdftotext gives the lines back, each line's words in order.
+TEST(TextPagesPdfTest, TheLinesAreRealText) {
+  const std::vector<TextPage> pages = threePages();
+  const std::string pdf = textPagesPdf(pages, kA4, "");
+  for (size_t page = 0; page < pages.size(); ++page) {
+    EXPECT_EQ(wordLines(pdfPageLines(pdf, static_cast<int>(page) + 1)), wordLines(pages[page])) << page;
+  }
+}
+
+// The columns of the monospaced text fill the sheet between the margins of about 15 mm.
+TEST(TextPagesPdfTest, EightyColumnsSpanTheWidthBetweenTheMargins) {
+  const std::vector<test::PdfWord> words = test::pdfWords(textPagesPdf(threePages(), kA4, ""));
+  const std::vector<test::PdfWord> xs = test::wordsOf(words, std::string(80, 'x'));
+  ASSERT_EQ(xs.size(), 1u);
+  EXPECT_NEAR(xs[0].xMin, 42.5, 1);
+  EXPECT_NEAR(xs[0].xMax, kA4.width - 42.5, 1);
+}
+
+TEST(TextPagesPdfTest, NoPagesGiveOneEmptyPage) {
+  EXPECT_EQ(pdfInfo(textPagesPdf({}, kA4, "")).at("Pages"), "1");
+}
+
+}  // namespace
+}  // namespace gorven::test
