@@ -34,7 +34,7 @@ Status PrivateFolder::make(std::unique_ptr<PrivateFolder>* folder) {
   if (mkdtemp(path.data()) == nullptr) return PosixError(parent, errno);
   struct stat info;
   if (lstat(path.c_str(), &info) != 0) {
-    const Status failure = PosixError(path, errno);
+    Status failure = PosixError(path, errno);
     rmdir(path.c_str());
     return failure;
   }
