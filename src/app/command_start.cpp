@@ -9,6 +9,7 @@
 #include "platform/files/posix_file_system.h"
 #include "platform/printing/spooler_printer.h"
 #include "platform/terminal/progress_line.h"
+#include "version.h"
 
 namespace gorven {
 
@@ -18,7 +19,8 @@ int runCommandOfLine(const std::vector<std::string>& arguments) {
   failWritesToClosedPipes();
   const std::unique_ptr<FileSystem> files = makePosixFileSystem("");
   CommandContext context{*files, STDOUT_FILENO, STDERR_FILENO,
-                         [](SpoolerSettings settings) { return makeSpoolerPrinter(std::move(settings)); }};
+                         [](SpoolerSettings settings) { return makeSpoolerPrinter(std::move(settings)); },
+                         kVersion};
   return runCommand(arguments, context);
 }
 

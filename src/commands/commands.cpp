@@ -5,9 +5,11 @@
 
 #include "commands/ahnentafel_command.h"
 #include "commands/arguments.h"
+#include "commands/check_command.h"
 #include "commands/command_failure.h"
 #include "commands/command_output.h"
 #include "commands/descendant_command.h"
+#include "commands/export_command.h"
 #include "commands/find_command.h"
 #include "commands/summary_command.h"
 
@@ -25,8 +27,10 @@ constexpr Command kHelpCommand{
 };
 
 // The commands, in the order `gorven help` lists them.
-const Command* const kCommands[] = {&kAhnentafelCommand, &kDescendantCommand, &kFindCommand, &kSummaryCommand,
-                                    &kHelpCommand};
+const Command* const kCommands[] = {
+    &kAhnentafelCommand, &kDescendantCommand, &kFindCommand, &kSummaryCommand,
+    &kExportCommand,     &kCheckCommand,      &kHelpCommand,
+};
 
 const Command* commandNamed(std::string_view name) {
   const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
