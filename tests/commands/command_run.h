@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/commands.h"
 #include "platform/files/posix_file_system.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/temp_folder.h"
 
@@ -47,12 +48,9 @@ struct CommandRun {
                              return std::make_unique<PrinterOfTest>(*printer);
                            },
                            kVersionOfTest};
-    const char* kept = std::getenv("TMPDIR");
-    const std::string keptFolder = kept != nullptr ? kept : "";
-    if (temporaryFolder != nullptr) setenv("TMPDIR", temporaryFolder, 1);
+    std::optional<EnvironmentVariable> temporary;
+    if (temporaryFolder != nullptr) temporary.emplace("TMPDIR", temporaryFolder);
     status = runCommand(arguments, context);
-    if (temporaryFolder != nullptr)
-      kept != nullptr ? setenv("TMPDIR", keptFolder.c_str(), 1) : unsetenv("TMPDIR");
     if (standardOutput < 0) ::close(out);
     ::close(err);
   }

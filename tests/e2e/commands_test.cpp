@@ -60,6 +60,8 @@ TEST(CommandsTest, LeaveTheWorkingAndTheTemporaryFolderAsTheyWere) {
       {"descendant", "sample", "--ancestor", "HÜBENTHAL", "--descendant", "1", "--title", "Line"},
       {"find", "sample", "amb*"},
       {"summary", "sample", "--json"},
+      {"export", "sample"},
+      {"check", "sample", "--json"},
       {"help"},
   };
   for (const std::vector<std::string>& arguments : commands) {

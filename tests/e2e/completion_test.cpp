@@ -33,11 +33,15 @@ TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
     std::vector<std::string> words;
     const char* offered;
   } cases[] = {
-      {{""}, "ahnentafel descendant find summary help\n"},
+      {{""}, "ahnentafel descendant find summary export check help\n"},
       {{"de"}, "descendant\n"},
       {{"--pr"}, "--printer --print-as\n"},
       {{"ahnentafel", "--"}, "--base --help --once --print --print-as --printer --quiet\n"},
       {{"find", "-"}, "--help --json\n"},
+      {{"export", "-"}, "--help -o\n"},
+      {{"check", "sample", "-"}, "--help --json\n"},
+      {{"export", "sample", "-o", "ch"}, "chart.txt\n"},
+      {{"export", "-o", "family.ged", "sa"}, "sample\n"},
       {{"ahnentafel", "sa"}, "sample\n"},
       {{"descendant", "--ancestor", "37", "s"}, "sample\n"},
       {{"ahnentafel", "sample", "-o", "ch"}, "chart.txt\n"},

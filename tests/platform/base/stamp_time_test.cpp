@@ -2,27 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "tests/support/environment_variable.h"
+
 namespace gorven::test {
 namespace {
-
-// SOURCE_DATE_EPOCH set to `value` for the test's life (unset for null), as it was before afterwards.
-class SourceDateEpoch {
- public:
-  explicit SourceDateEpoch(const char* value) {
-    if (const char* kept = std::getenv("SOURCE_DATE_EPOCH")) kept_ = kept;
-    value == nullptr ? unsetenv("SOURCE_DATE_EPOCH") : setenv("SOURCE_DATE_EPOCH", value, 1);
-  }
-  ~SourceDateEpoch() {
-    kept_.empty() ? unsetenv("SOURCE_DATE_EPOCH") : setenv("SOURCE_DATE_EPOCH", kept_.c_str(), 1);
-  }
-
- private:
-  std::string kept_;
-};
 
 std::string textOf(const CalendarTime& t) {
   char text[40];
@@ -42,7 +29,7 @@ TEST(StampTimeTest, SourceDateEpochFixesTheMomentInUtc) {
       {"253402300799", "9999-12-31 23:59:59"},
   };
   for (const auto& c : cases) {
-    const SourceDateEpoch fixed(c.seconds);
+    const EnvironmentVariable fixed("SOURCE_DATE_EPOCH", c.seconds);
     CalendarTime time;
     ASSERT_TRUE(stampTime(&time).ok()) << c.seconds;
     EXPECT_EQ(textOf(time), c.moment) << c.seconds;
@@ -51,7 +38,7 @@ TEST(StampTimeTest, SourceDateEpochFixesTheMomentInUtc) {
 
 TEST(StampTimeTest, ASourceDateEpochOtherThanSecondsIsAFailureThatNamesIt) {
   for (const char* wrong : {"abc", "-5", "+5", " 12", "12x", "1.5", "253402300800", "99999999999999999999"}) {
-    const SourceDateEpoch fixed(wrong);
+    const EnvironmentVariable fixed("SOURCE_DATE_EPOCH", wrong);
     CalendarTime time;
     const Status status = stampTime(&time);
     EXPECT_FALSE(status.ok()) << wrong;
@@ -63,7 +50,7 @@ TEST(StampTimeTest, ASourceDateEpochOtherThanSecondsIsAFailureThatNamesIt) {
 // Without SOURCE_DATE_EPOCH, or with it empty, the moment is now as the local calendar shows it.
 TEST(StampTimeTest, WithoutSourceDateEpochTheMomentIsNow) {
   for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
-    const SourceDateEpoch fixed(unset);
+    const EnvironmentVariable fixed("SOURCE_DATE_EPOCH", unset);
     const std::time_t before = std::time(nullptr);
     CalendarTime time;
     ASSERT_TRUE(stampTime(&time).ok());
