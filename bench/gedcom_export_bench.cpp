@@ -40,7 +40,7 @@ double exportSeconds(const std::string& folder, const std::string& file) {
   CheckedDisk disk("");
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) throw std::runtime_error("cannot create " + file);
-  writeGedcom(openDatabase(disk.files, folder), GedcomHeader{"1.3", 2025, 3, 5, 10, 0, 0},
+  writeGedcom(openDatabase(disk.files, folder), GedcomHeader{"1.3", {2025, 3, 5, 10, 0, 0}},
               [&](std::string_view line) {
                 std::fwrite(line.data(), 1, line.size(), out);
                 std::fwrite("\r\n", 1, 2, out);

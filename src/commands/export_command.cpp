@@ -18,7 +18,7 @@ GedcomHeader headerOfNow(std::string_view version) {
   CalendarTime now;
   const Status status = stampTime(&now);
   if (!status.ok()) usageMistake(status.message());
-  return GedcomHeader{std::string(version), now.year, now.month, now.day, now.hour, now.minute, now.second};
+  return GedcomHeader{std::string(version), now};
 }
 
 int runExport(const std::vector<std::string>& arguments, CommandContext& context) {
