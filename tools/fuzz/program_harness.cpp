@@ -53,6 +53,7 @@ class DiskRecordFile : public RecordFile {
     return status.ok() ? target_->writeRecords(number, records) : status;
   }
   Status flush() override { return target_->flush(); }
+  Status finish() override { return target_->finish(); }
   Status length(uint64_t* bytes) override { return target_->length(bytes); }
 
  private:
