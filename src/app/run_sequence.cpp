@@ -85,20 +85,20 @@ bool haveUsableIndex(CheckedFileSystem& files, const std::string& name) {
   return false;
 }
 
-// Below the line that names the folder, a line when the index was built elsewhere or from other files.
-void showIndexMismatch(Program& program) {
-  const std::optional<IndexInfo> built = readIndexInfo(program.files);
-  if (!built) return;
-  const std::optional<std::string> line =
-      indexMismatch(*built, describeDatabase(program.files, program.dataFolder, built->baseRin));
-  if (line) {
-    printAt(program.console, 15, utf8ToCp437(*line));
+// Below the line that names the folder, a line for each thing that is off with the index: built elsewhere
+// or from other files, for no database known, or not whole.
+void showIndexNotes(Program& program) {
+  for (const std::string& line : indexNotes(program.files, program.dataFolder)) {
+    printAt(program.console, 15, utf8ToCp437(line));
     program.console.endLine();
   }
 }
 
 Step indexQuestion(Program& program) {
-  if (program.indexLock == nullptr) program.indexLock = lockIndex(program.files);
+  if (program.indexLock == nullptr) {
+    program.indexLock = lockIndex(program.files);
+    removeLeftoverBuildFiles(program.files);
+  }
   program.indexFileName = kIndexFileName;
   if (!haveUsableIndex(program.files, program.indexFileName)) return Step::kBuildIndex;
   Console& console = program.console;
@@ -107,7 +107,7 @@ Step indexQuestion(Program& program) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"There is an existing index file for ", utf8ToCp437(folder)});
   console.endLine();
-  showIndexMismatch(program);
+  showIndexNotes(program);
   console.endLine();
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Use <", "E", ">xisting Index file or <", "C", ">reate new one ?"});

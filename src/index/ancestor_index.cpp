@@ -68,7 +68,7 @@ void IndexEntryWriter::add(const IndexEntry& entry) {
 
 void IndexEntryWriter::finish() {
   if (waitingLength_ > 0) writeWaitingEntries();
-  index_.file->flush();
+  index_.file->finish();
 }
 
 void IndexEntryWriter::writeWaitingEntries() {

@@ -37,7 +37,8 @@ struct AncestorIndex {
 
 // Opens gorven.idx for reading.
 AncestorIndex openAncestorIndex(CheckedFileSystem& files);
-// Creates gorven.idx, which must not be there, for writing with an IndexEntryWriter.
+// Creates gorven.idx anew, for writing with an IndexEntryWriter. It takes its name, replacing what was there,
+// only when the writer has finished; one never finished is removed, so gorven.idx is never a part of one.
 AncestorIndex createAncestorIndex(CheckedFileSystem& files);
 // The number of entries the index holds: its length in bytes / 12.
 uint64_t indexEntryCount(const AncestorIndex& index);
@@ -50,7 +51,7 @@ class IndexEntryWriter {
  public:
   explicit IndexEntryWriter(const AncestorIndex& index);
   void add(const IndexEntry& entry);
-  // Writes the entries still waiting and flushes the file.
+  // Writes the entries still waiting and finishes the file, which only now takes its name.
   void finish();
 
  private:

@@ -70,7 +70,11 @@ void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::s
   Rin baseRin;
   const Walk walk = enumerateAncestors(console, files, dataFolder, entryBound, &baseRin);
   sortAncestorIndex(console, files, walk.entries);
-  writeIndexInfo(files, describeDatabase(files, dataFolder, baseRin));
+  // Once the index is in place, so that an info file always tells of a whole index, and its size tells
+  // when the index was cut short since.
+  IndexInfo info = describeDatabase(files, dataFolder, baseRin);
+  info.indexSize = files.fileInfo(kIndexFileName).size;
+  writeIndexInfo(files, info);
   unfinished.finish(kIndexFileName);
   unfinished.finish(kIndexInfoFileName);
   for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
@@ -80,6 +84,12 @@ void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::s
   // Shown once the index is complete, and kept until a key is pressed: the next screen is cleared.
   if (walk.outcome.pathsBeyondLargestNumber > 0) {
     showPathsBeyondLargestNumber(console, walk.outcome.pathsBeyondLargestNumber);
+  }
+}
+
+void removeLeftoverBuildFiles(CheckedFileSystem& files) {
+  for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
+    if (files.fileExists(name)) files.deleteFile(name);
   }
 }
 

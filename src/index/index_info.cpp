@@ -54,6 +54,9 @@ bool parseLine(std::string_view line, IndexInfo* info) {
     info->typedFolder = std::string(value);
   } else if (key == "base") {
     info->baseRin = rinOfText(value);
+  } else if (key == "index") {
+    info->indexSize.emplace();
+    return parseNumber(value, &*info->indexSize);
   } else if (key == "file") {
     info->databaseFiles.emplace_back();
     return parseFile(value, &info->databaseFiles.back());
@@ -91,6 +94,7 @@ void writeIndexInfo(CheckedFileSystem& files, const IndexInfo& info) {
        {"folder " + info.folder, "typed " + info.typedFolder, "base " + bareNumber(info.baseRin.value())}) {
     file->writeLine(line);
   }
+  if (info.indexSize) file->writeLine("index " + std::to_string(*info.indexSize));
   for (const IndexInfo::DatabaseFile& databaseFile : info.databaseFiles)
     file->writeLine(fileLine(databaseFile));
   file->close();
@@ -117,6 +121,21 @@ std::optional<std::string> indexMismatch(const IndexInfo& built, const IndexInfo
       std::equal(built.databaseFiles.begin(), built.databaseFiles.end(), now.databaseFiles.begin(), sameFile);
   if (same) return std::nullopt;
   return "The database has changed since it was built.";
+}
+
+std::vector<std::string> indexNotes(CheckedFileSystem& files, const std::string& dataFolder) {
+  std::vector<std::string> notes;
+  const std::optional<IndexInfo> built = readIndexInfo(files);
+  if (!built) {
+    notes.emplace_back("Nothing tells which database this index was built for.");
+  } else if (std::optional<std::string> mismatch =
+                 indexMismatch(*built, describeDatabase(files, dataFolder, built->baseRin))) {
+    notes.push_back(std::move(*mismatch));
+  }
+  const uint64_t size = files.fileInfo(kIndexFileName).size;
+  if (size % kIndexEntryLength != 0 || (built && built->indexSize && *built->indexSize != size))
+    notes.emplace_back("The index is incomplete or was changed since it was built.");
+  return notes;
 }
 
 }  // namespace gorven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,14 +22,17 @@ struct IndexInfo {
     std::optional<FileInfo> info;
   };
   std::vector<DatabaseFile> databaseFiles;
+  // The size of gorven.idx in bytes once it was built; none in an info file of the earlier form, which did
+  // not tell it.
+  std::optional<uint64_t> indexSize;
 };
 
 // The database in `dataFolder` (ending in "/") as it is now, for an index of `baseRin`.
 IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, Rin baseRin);
 
-// Writes gorven.idx.info anew. Its lines are "folder", "typed", "base" and "file" each followed by a blank
-// and the value, a file's value being its name and then its size and modification time in nanoseconds, or
-// "missing".
+// Writes gorven.idx.info anew. Its lines are "folder", "typed", "base", "index" (the index's size in bytes)
+// and "file" each followed by a blank and the value, a file's value being its name and then its size and
+// modification time in nanoseconds, or "missing".
 void writeIndexInfo(CheckedFileSystem& files, const IndexInfo& info);
 // The contents of gorven.idx.info; none when there is none, or it cannot be understood.
 std::optional<IndexInfo> readIndexInfo(CheckedFileSystem& files);
@@ -37,5 +41,12 @@ std::optional<IndexInfo> readIndexInfo(CheckedFileSystem& files);
 // was built for FOLDER, base RIN N." for another folder, "The database has changed since it was built."
 // when a database file is not as it was; none when all is as it was.
 std::optional<std::string> indexMismatch(const IndexInfo& built, const IndexInfo& now);
+
+// The lines that say what is off with the index gorven.idx, for use with the database in `dataFolder`
+// (ending in "/"), as far as gorven.idx.info tells: "Nothing tells which database this index was built for."
+// without an info file (or with one that cannot be understood), else the line of indexMismatch, if any; then
+// "The index is incomplete or was changed since it was built." when the index is not a whole number of
+// entries or not of the size it was built with, as one cut short by a program killed while it wrote it.
+std::vector<std::string> indexNotes(CheckedFileSystem& files, const std::string& dataFolder);
 
 }  // namespace gorven

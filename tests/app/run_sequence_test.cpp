@@ -62,7 +62,9 @@ TEST_F(RunSequenceTest, IndexIsReusedInAFurtherRun) {
 }
 
 TEST_F(RunSequenceTest, IndexQuestionRowsAndColours) {
-  s.work.write("gorven.idx", std::string(12, '\0'));
+  buildAndChart(s, "");
+  s.console.press("QK");
+  ASSERT_EQ(s.run(), kExitNormal);
   s.console.type("data");
   EXPECT_THROW(s.run(), InputEnded);  // stops at the question
   EXPECT_EQ(s.console.rowText(9), "              There is an existing index file for data");
@@ -149,48 +151,88 @@ struct IndexInfoCase {
   const char* name;
   const char* folder;
   void (*meanwhile)(ProgramScenario&);
-  const char* line;  // below the line that names the folder; null for none
+  // Below the line that names the folder; none, one or two.
+  std::vector<std::string> lines;
 };
 
+// The info file as the program wrote it before it told the index's size.
+void forgetTheIndexSize(ProgramScenario& run) {
+  std::string info = run.work.read("gorven.idx.info");
+  const size_t line = info.find("index ");
+  info.erase(line, info.find('\n', line) + 1 - line);
+  run.work.write("gorven.idx.info", info);
+}
+
 TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrFromOtherFiles) {
-  static const IndexInfoCase cases[] = {
-      {"the same database", "data", [](ProgramScenario&) {}, nullptr},
-      {"the same folder typed otherwise", "./data", [](ProgramScenario&) {}, nullptr},
-      {"another folder", "other", [](ProgramScenario& run) { run.writeData(test::kSmallFamily, "other/"); },
-       "It was built for data, base RIN 2."},
-      {"a database file has changed", "data",
+  const std::string unknown = "Nothing tells which database this index was built for.";
+  const std::string incomplete = "The index is incomplete or was changed since it was built.";
+  const IndexInfoCase cases[] = {
+      {"the same database", "data", [](ProgramScenario&) {}, {}},
+      {"the same folder typed otherwise", "./data", [](ProgramScenario&) {}, {}},
+      {"another folder",
+       "other",
+       [](ProgramScenario& run) { run.writeData(test::kSmallFamily, "other/"); },
+       {"It was built for data, base RIN 1."}},
+      {"a database file has changed",
+       "data",
        [](ProgramScenario& run) {
          run.data.write("name2.dat", run.data.read("name2.dat") + std::string(21, ' '));
        },
-       "The database has changed since it was built."},
-      {"a database file has gone", "data",
+       {"The database has changed since it was built."}},
+      {"a database file has gone",
+       "data",
        [](ProgramScenario& run) { std::filesystem::remove(run.data.path() + "marr2.dat"); },
-       "The database has changed since it was built."},
-      {"an index from elsewhere, without its info", "other",
+       {"The database has changed since it was built."}},
+      {"an index without its info",
+       "data",
+       [](ProgramScenario& run) { std::filesystem::remove(run.work.path() + "gorven.idx.info"); },
+       {unknown}},
+      {"an index cut short by whole entries",
+       "data",
+       [](ProgramScenario& run) { std::filesystem::resize_file(run.work.path() + "gorven.idx", 12); },
+       {incomplete}},
+      {"an index cut short within an entry, from another folder",
+       "other",
        [](ProgramScenario& run) {
          run.writeData(test::kSmallFamily, "other/");
+         std::filesystem::resize_file(run.work.path() + "gorven.idx", 30);
+       },
+       {"It was built for data, base RIN 1.", incomplete}},
+      {"an index cut short within an entry, without its info",
+       "data",
+       [](ProgramScenario& run) {
+         std::filesystem::resize_file(run.work.path() + "gorven.idx", 30);
          std::filesystem::remove(run.work.path() + "gorven.idx.info");
        },
-       nullptr},
+       {unknown, incomplete}},
+      {"an info file of the earlier form, which does not tell the size", "data", forgetTheIndexSize, {}},
+      {"an info file of the earlier form and an index cut short within an entry",
+       "data",
+       [](ProgramScenario& run) {
+         forgetTheIndexSize(run);
+         std::filesystem::resize_file(run.work.path() + "gorven.idx", 30);
+       },
+       {incomplete}},
   };
   for (const IndexInfoCase& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramScenario s;
     s.writeData(test::kSmallFamily);
-    buildAndChart(s, "2");
+    buildAndChart(s, "1");  // an index of 36 bytes
     s.console.press("QK");
     ASSERT_EQ(s.run(), kExitNormal);
-    const std::string index = s.work.read("gorven.idx");
     c.meanwhile(s);
+    const std::string index = s.work.read("gorven.idx");
     s.console.type(c.folder);
     EXPECT_THROW(s.run(), InputEnded);  // stops at the index question
     EXPECT_EQ(s.console.rowText(9),
               "              There is an existing index file for " + std::string(c.folder));
-    const int question = c.line == nullptr ? 11 : 12;
-    if (c.line != nullptr) {
-      EXPECT_EQ(s.console.rowText(10), "              " + std::string(c.line));
-      EXPECT_EQ(s.console.rowColours(10).find('F'), std::string::npos);  // colour 7 all along
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      const int row = 10 + static_cast<int>(i);
+      EXPECT_EQ(s.console.rowText(row), "              " + c.lines[i]);
+      EXPECT_EQ(s.console.rowColours(row).find('F'), std::string::npos);  // colour 7 all along
     }
+    const int question = 11 + static_cast<int>(c.lines.size());
     EXPECT_EQ(s.console.rowText(question - 1), "");
     EXPECT_EQ(s.console.rowText(question), "              Use <E>xisting Index file or <C>reate new one ?");
     EXPECT_EQ(s.work.read("gorven.idx"), index);

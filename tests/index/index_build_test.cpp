@@ -43,6 +43,9 @@ TEST(IndexBuildTest, BuildLeavesTheSortedIndexAndNoTemporaryFile) {
 
   EXPECT_EQ(fixture.indexPaths(), kCousinsSorted);
   EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx", "gorven.idx.info"}));
+  // The info file tells the size of the whole index: 11 entries.
+  const std::string info = fixture.work.read("gorven.idx.info");
+  EXPECT_NE(info.find("\r\nindex 132\r\n"), std::string::npos) << info;
 }
 
 TEST(IndexBuildTest, IndexOfOneEntryIsStillWrittenAndSorted) {
@@ -191,7 +194,7 @@ struct Interruption {
   const char* keys;
   bool failedMarriageRead = false;
   bool sortedLinesBlocked = false;
-  bool failIndexFlush = false;
+  bool failIndexFinish = false;
   bool failTemporaryDelete = false;
   // Only a failure after the sorted index is complete leaves it.
   bool indexStays = false;
@@ -204,8 +207,8 @@ TEST(IndexBuildTest, InterruptedBuildLeavesNoTemporaryFileAndNoIndexUnlessItIsCo
       {"a failed read, retry, then abort", "RA", true},
       {"a failed read, then the input ends", "", true},
       {"newdat.idx cannot be created, then abort", "A", false, true},
-      {"gorven.idx cannot be flushed, then abort", "A", false, false, true},
-      {"gorven.idx cannot be flushed, then the input ends", "", false, false, true},
+      {"gorven.idx cannot be finished, then abort", "A", false, false, true},
+      {"gorven.idx cannot be finished, then the input ends", "", false, false, true},
       {"newdat.tmp cannot be deleted, then abort", "A", false, false, false, true, true},
   };
   for (const Interruption& c : cases) {
@@ -217,8 +220,8 @@ TEST(IndexBuildTest, InterruptedBuildLeavesNoTemporaryFileAndNoIndexUnlessItIsCo
                                 Status::IoError("data/marr2.dat: I/O error."));
     }
     if (c.sortedLinesBlocked) std::filesystem::create_directory(fixture.work.path() + "newdat.idx");
-    if (c.failIndexFlush)
-      fixture.recorder.failNext(FileCall::kFlush, kIndexFileName, Status::IoError("disk full"), -1);
+    if (c.failIndexFinish)
+      fixture.recorder.failNext(FileCall::kFinish, kIndexFileName, Status::IoError("disk full"), -1);
     if (c.failTemporaryDelete) {
       fixture.recorder.failNext(FileCall::kDeleteFile, kVisitingOrderFileName,
                                 Status::IoError("cannot delete"));

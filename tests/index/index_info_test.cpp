@@ -26,9 +26,10 @@ TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
   written.folder = "/home/ada/my tree/";
   written.typedFolder = "~/my tree";
   written.baseRin = Rin(1.5);
+  written.indexSize = 12582900;
   writeIndexInfo(files, written);
   EXPECT_EQ(memory.fileBytes("gorven.idx.info"),
-            "folder /home/ada/my tree/\r\ntyped ~/my tree\r\nbase 1.5\r\n"
+            "folder /home/ada/my tree/\r\ntyped ~/my tree\r\nbase 1.5\r\nindex 12582900\r\n"
             "file indiv2.dat 4600 1700000000123456789\r\nfile marr2.dat 588 1700000000000000000\r\n"
             "file name2.dat missing\r\n");
   const std::optional<IndexInfo> read = readIndexInfo(files);
@@ -36,7 +37,20 @@ TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(read->folder, written.folder);
   EXPECT_EQ(read->typedFolder, written.typedFolder);
   EXPECT_EQ(read->baseRin.value(), 1.5);
+  EXPECT_EQ(read->indexSize, 12582900u);
   EXPECT_EQ(indexMismatch(*read, written), std::nullopt);
+}
+
+// An info file written before the index's size was told still tells the rest.
+TEST(IndexInfoTest, AnInfoFileWithoutTheIndexSizeStillReads) {
+  MemoryFileSystem memory;
+  CheckedFileSystem files(memory, failTheTest());
+  memory.writeFile("gorven.idx.info", "folder /a/\r\ntyped a\r\nbase 3\r\nfile indiv2.dat missing\r\n");
+  const std::optional<IndexInfo> read = readIndexInfo(files);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->folder, "/a/");
+  EXPECT_EQ(read->baseRin.value(), 3);
+  EXPECT_EQ(read->indexSize, std::nullopt);
 }
 
 TEST(IndexInfoTest, AMissingOrGarbledFileTellsNothing) {
@@ -44,7 +58,8 @@ TEST(IndexInfoTest, AMissingOrGarbledFileTellsNothing) {
   CheckedFileSystem files(memory, failTheTest());
   EXPECT_EQ(readIndexInfo(files), std::nullopt);
   for (const char* garbled : {"", "nonsense\r\n", "folder /a/\r\nfile indiv2.dat 12\r\n",
-                              "folder /a/\r\nfile indiv2.dat twelve 5\r\n", "colour blue\r\n"}) {
+                              "folder /a/\r\nfile indiv2.dat twelve 5\r\n",
+                              "folder /a/\r\nindex 12 bytes\r\n", "colour blue\r\n"}) {
     memory.writeFile("gorven.idx.info", garbled);
     EXPECT_EQ(readIndexInfo(files), std::nullopt) << garbled;
   }

@@ -9,13 +9,16 @@ namespace {
 
 using Bytes = std::shared_ptr<std::string>;
 
+// A file made with Access::kCreate writes into bytes of its own, which finish() puts in the place of the
+// file; the others read and write the file's bytes in place.
 class MemoryRecordFile : public RecordFile {
  public:
-  MemoryRecordFile(Bytes bytes, size_t recordLength, bool writable)
-      : bytes_(std::move(bytes)), recordLength_(recordLength), writable_(writable) {}
+  MemoryRecordFile(Bytes bytes, size_t recordLength, std::function<void(Bytes)> place = nullptr)
+      : bytes_(std::move(bytes)), recordLength_(recordLength), place_(std::move(place)) {}
 
   size_t recordLength() const override { return recordLength_; }
   Status read(uint64_t number, std::span<uint8_t> record) override {
+    if (finished_) return closedFailure();
     if (number < 1 || record.size() != recordLength_) return Status::IoError("bad record number");
     std::fill(record.begin(), record.end(), uint8_t{0});
     if (number - 1 > bytes_->size() / recordLength_) return Status::OK();
@@ -26,7 +29,8 @@ class MemoryRecordFile : public RecordFile {
     return Status::OK();
   }
   Status write(uint64_t number, std::span<const uint8_t> record) override {
-    if (!writable_) return Status::IoError("file is open for reading only");
+    if (finished_) return closedFailure();
+    if (!place_) return Status::IoError("file is open for reading only");
     if (number < 1 || number > (uint64_t{1} << 32) || record.size() != recordLength_) {
       return Status::IoError("bad record number");
     }
@@ -36,15 +40,25 @@ class MemoryRecordFile : public RecordFile {
     return Status::OK();
   }
   Status flush() override { return Status::OK(); }
+  Status finish() override {
+    if (place_ && !finished_) place_(bytes_);
+    finished_ = place_ != nullptr;
+    return Status::OK();
+  }
   Status length(uint64_t* bytes) override {
+    if (finished_) return closedFailure();
     *bytes = bytes_->size();
     return Status::OK();
   }
 
  private:
+  static Status closedFailure() { return Status::IoError("file is closed"); }
+
   Bytes bytes_;
   size_t recordLength_;
-  bool writable_;
+  // Null for a file that is not made anew, which cannot be written.
+  std::function<void(Bytes)> place_;
+  bool finished_ = false;
 };
 
 // Writes into bytes of its own, which close() puts in the place of the file.
@@ -107,6 +121,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 void MemoryFileSystem::writeFile(const std::string& path, std::string bytes) {
   files_[path] = std::make_shared<std::string>(std::move(bytes));
+  modified_[path] = ++changes_;
 }
 
 std::string MemoryFileSystem::fileBytes(const std::string& path) const {
@@ -123,28 +138,24 @@ std::set<std::string> MemoryFileSystem::paths() const {
 Status MemoryFileSystem::openRecordFile(const std::string& path, size_t recordLength, Access access,
                                         std::unique_ptr<RecordFile>* file) {
   if (recordLength == 0) return Status::IoError(path + ": record length 0");
+  if (access == Access::kCreate) {
+    *file = std::make_unique<MemoryRecordFile>(std::make_shared<std::string>(), recordLength,
+                                               [this, path](Bytes bytes) { place(path, std::move(bytes)); });
+    return Status::OK();
+  }
   auto found = files_.find(path);
   if (found == files_.end()) {
     if (access == Access::kReadOnly) return Status::NotFound(path + ": No such file or directory.");
-    if (access == Access::kReadIfPresent) {
-      *file = makeEmptyRecordFile(recordLength);
-      return Status::OK();
-    }
-    place(path, std::make_shared<std::string>());
-    found = files_.find(path);
-  } else if (access == Access::kCreate) {
-    return Status::IoError(path + ": File exists.");
+    *file = makeEmptyRecordFile(recordLength);
+    return Status::OK();
   }
-  ++changes_;
-  *file = std::make_unique<MemoryRecordFile>(found->second, recordLength, access == Access::kCreate);
+  *file = std::make_unique<MemoryRecordFile>(found->second, recordLength);
   return Status::OK();
 }
 
 Status MemoryFileSystem::createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
-  *file = std::make_unique<MemoryTextWriter>([this, path](std::string bytes) {
-    place(path, std::make_shared<std::string>(std::move(bytes)));
-    ++changes_;
-  });
+  *file = std::make_unique<MemoryTextWriter>(
+      [this, path](std::string bytes) { place(path, std::make_shared<std::string>(std::move(bytes))); });
   return Status::OK();
 }
 
@@ -203,7 +214,7 @@ Status MemoryFileSystem::fileInfo(const std::string& path, FileInfo* info) {
   auto found = files_.find(path);
   if (found == files_.end()) return Status::NotFound(path + ": No such file or directory.");
   info->size = found->second->size();
-  info->modifiedNanoseconds = changes_;
+  info->modifiedNanoseconds = modified_[path];
   return Status::OK();
 }
 
@@ -224,6 +235,7 @@ void MemoryFileSystem::place(const std::string& path, std::shared_ptr<std::strin
   if (auto unfinished = unfinished_.find(path); unfinished != unfinished_.end())
     unfinished->second = bytes.get();
   files_[path] = std::move(bytes);
+  modified_[path] = ++changes_;
 }
 
 void MemoryFileSystem::discardUnfinished(const std::string& path) {

@@ -13,9 +13,9 @@ namespace gorven::test {
 
 // A file system held in memory: each file is a string of bytes, known by its path. A folder is there when
 // a file lies in it or it was made with makeFolder(); the empty folder and "/" are always there. Record
-// files read and write the bytes in place, so every read sees the file as it is now; a text file takes its
-// place when it is closed. Locks are held against the other locks of the same file system, by the process
-// id 1. Nothing of it is ever written to disk.
+// files read the bytes in place, so every read sees the file as it is now; a record file made anew takes
+// its place when it is finished, a text file when it is closed. Locks are held against the other locks of the
+// same file system, by the process id 1. Nothing of it is ever written to disk.
 class MemoryFileSystem : public FileSystem {
  public:
   void makeFolder(const std::string& folder) { folders_.insert(folder); }
@@ -55,8 +55,9 @@ class MemoryFileSystem : public FileSystem {
   void place(const std::string& path, std::shared_ptr<std::string> bytes);
   // The locks held; a lock takes its name out again at its end of life.
   std::shared_ptr<std::set<std::string>> locks_ = std::make_shared<std::set<std::string>>();
-  // Counts the changes of the files, which stands in for their modification times.
+  // Counts the changes of the files; the count at a file's last change stands in for its modification time.
   int64_t changes_ = 0;
+  std::map<std::string, int64_t> modified_;
 };
 
 }  // namespace gorven::test

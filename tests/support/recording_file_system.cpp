@@ -35,6 +35,10 @@ class RecordingRecordFile : public RecordFile {
     Status failure = files_.failureFor(FileCall::kFlush, path_);
     return failure.ok() ? target_->flush() : failure;
   }
+  Status finish() override {
+    Status failure = files_.failureFor(FileCall::kFinish, path_);
+    return failure.ok() ? target_->finish() : failure;
+  }
   Status length(uint64_t* bytes) override {
     Status failure = files_.failureFor(FileCall::kLength, path_);
     return failure.ok() ? target_->length(bytes) : failure;

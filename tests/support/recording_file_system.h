@@ -18,6 +18,7 @@ enum class FileCall {
   kRead,
   kWrite,
   kFlush,
+  kFinish,
   kLength,
   kWriteLine,
   kClose,

@@ -1,29 +1,167 @@
-// Runs the whole program, every dialogue, the walk, the selection and both charts, on a database and an
-// index made of the fuzzer's bytes, answered by a script made of them too (see program_input.h).
+// Runs the whole program on a database and an index made of the fuzzer's bytes: the dialogue (every
+// dialogue, the walk, the selection and both charts), answered by a script made of them too, or, when the
+// script's first line names a command, that command with the script's further lines as its arguments (see
+// program_input.h). Every command of the program's command table can be run so.
 //
-// Besides the sanitizers' reports and the program's own failures (an exception that escapes, a hang),
-// two promises are checked after every run, whichever way the program ended: the database files are never
-// written, and no temporary file of an index build is left behind.
+// Besides the sanitizers' reports and the program's own failures (an exception that escapes, a hang), the
+// promises below are checked after every run, whichever way it ended: the database files are never written
+// (unless the command line itself names one, as a command's output file); the dialogue leaves no temporary
+// file of an index build behind; a command leaves nothing in the working folder but the files its command
+// line names, nothing in its temporary folder, ends with one of its documented exit statuses, and an
+// export that succeeds writes GEDCOM lines.
+
+#include <dirent.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "index/index_lines.h"
 #include "tools/fuzz/program_harness.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace gorven;
-  const fuzz::ProgramInput input = fuzz::decodeProgramInput({reinterpret_cast<const char*>(data), size});
-  test::MemoryFileSystem memory;
-  fuzz::runWholeProgram(input, memory);
-  const char* const databaseFiles[] = {"indiv2.dat", "marr2.dat", "name2.dat"};
-  for (size_t i = 0; i < std::size(databaseFiles); ++i) {
-    if (memory.fileBytes(std::string(fuzz::kDataFolder) + databaseFiles[i]) != input.files[i]) std::abort();
+namespace {
+
+using namespace gorven;
+
+// The paths a command line names: its arguments, and the values of those of the form --name=value.
+std::set<std::string> namedPaths(const std::vector<std::string>& arguments) {
+  std::set<std::string> named(arguments.begin(), arguments.end());
+  for (const std::string& argument : arguments) {
+    const size_t equals = argument.find('=');
+    if (equals != std::string::npos) named.insert(argument.substr(equals + 1));
   }
+  return named;
+}
+
+void checkDatabaseUnchanged(const fuzz::ProgramInput& input, const test::MemoryFileSystem& memory,
+                            const std::set<std::string>& named) {
+  for (size_t i = 0; i < std::size(fuzz::kDatabaseFileNames); ++i) {
+    const std::string path = std::string(fuzz::kDataFolder) + fuzz::kDatabaseFileNames[i];
+    if (named.count(path) == 0 && memory.fileBytes(path) != input.files[i]) std::abort();
+  }
+}
+
+bool folderIsEmpty(const std::string& folder) {
+  DIR* directory = opendir(folder.c_str());
+  if (directory == nullptr) return false;
+  bool empty = true;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") empty = false;
+  }
+  closedir(directory);
+  return empty;
+}
+
+// The exit statuses of the commands: done, the answer no, and those of sysexits.h.
+bool isCommandStatus(int status) { return status == 0 || status == 1 || (status >= 64 && status <= 78); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isTagCharacter(char c) {
+  return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// Reads one GEDCOM line: a level (a number without leading zeros), a blank, an optional cross-reference
+// (@...@) and a blank, a tag, and an optional blank and value without line ends in it. -1 when it is none.
+int gedcomLevel(std::string_view line) {
+  size_t at = 0;
+  while (at < line.size() && isDigit(line[at])) ++at;
+  if (at == 0 || at > 2 || (at == 2 && line[0] == '0')) return -1;
+  const int level = std::stoi(std::string(line.substr(0, at)));
+  if (at == line.size() || line[at] != ' ') return -1;
+  ++at;
+  if (at < line.size() && line[at] == '@') {
+    const size_t close = line.find('@', at + 1);
+    if (close == std::string_view::npos || close == at + 1 || close + 1 >= line.size() ||
+        line[close + 1] != ' ')
+      return -1;
+    at = close + 2;
+  }
+  const size_t tagStart = at;
+  while (at < line.size() && isTagCharacter(line[at])) ++at;
+  if (at == tagStart || (at < line.size() && line[at] != ' ')) return -1;
+  if (line.find_first_of("\r\n", at) != std::string_view::npos) return -1;
+  return level;
+}
+
+// Whether `text` is a GEDCOM file line by line: every line one (ended by CR LF or LF), the first the
+// header at level 0, the last the trailer, and no line more than one level deeper than the one before.
+bool isGedcom(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return false;
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    text.remove_prefix(end + 1);
+  }
+  if (lines.empty() || lines.front() != "0 HEAD" || lines.back() != "0 TRLR") return false;
+  int previous = -1;
+  for (std::string_view line : lines) {
+    const int level = gedcomLevel(line);
+    if (level < 0 || level > previous + 1) return false;
+    previous = level;
+  }
+  return true;
+}
+
+// The bytes the input put at `path`, one of its paths.
+const std::string& placedBytes(const fuzz::ProgramInput& input, const std::string& path) {
+  for (size_t i = 0; i < std::size(fuzz::kDatabaseFileNames); ++i) {
+    if (path == std::string(fuzz::kDataFolder) + fuzz::kDatabaseFileNames[i]) return input.files[i];
+  }
+  return input.files[3];
+}
+
+void checkCommand(const fuzz::ProgramInput& input, const std::vector<std::string>& arguments,
+                  const fuzz::CommandRun& run, const test::MemoryFileSystem& memory) {
+  const std::set<std::string> named = namedPaths(arguments);
+  checkDatabaseUnchanged(input, memory, named);
+  // Only the files the command line names may be made or written.
+  const std::set<std::string> before = fuzz::inputPaths(input);
+  std::vector<std::string> written;
+  for (const std::string& path : memory.paths()) {
+    const bool placed = before.count(path) != 0;
+    if (placed && memory.fileBytes(path) == placedBytes(input, path)) continue;
+    if (named.count(path) == 0) std::abort();
+    written.push_back(path);
+  }
+  if (!folderIsEmpty(fuzz::commandTemporaryFolder())) std::abort();
+  if (!isCommandStatus(run.exitStatus)) std::abort();
+  // The export goes to the file its command line names, or else to standard output.
+  if (arguments.front() == "export" && run.exitStatus == 0) {
+    if (written.empty() && !isGedcom(run.output)) std::abort();
+    for (const std::string& path : written) {
+      if (!isGedcom(memory.fileBytes(path))) std::abort();
+    }
+  }
+}
+
+void checkDialogue(const fuzz::ProgramInput& input, const test::MemoryFileSystem& memory) {
+  checkDatabaseUnchanged(input, memory, {});
   for (const char* temporary : {kVisitingOrderFileName, kSortedLinesFileName}) {
     if (memory.paths().count(temporary) != 0) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const fuzz::ProgramInput input = fuzz::decodeProgramInput({reinterpret_cast<const char*>(data), size});
+  test::MemoryFileSystem memory;
+  const std::vector<std::string> arguments = fuzz::commandLineOf(input);
+  if (arguments.empty()) {
+    fuzz::runWholeProgram(input, memory);
+    checkDialogue(input, memory);
+  } else if (const std::optional<fuzz::CommandRun> run = fuzz::runCommandLine(input, arguments, memory)) {
+    checkCommand(input, arguments, *run, memory);
   }
   return 0;
 }

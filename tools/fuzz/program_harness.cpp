@@ -1,15 +1,25 @@
 #include "tools/fuzz/program_harness.h"
 
+#include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/run_sequence.h"
+#include "commands/commands.h"
+#include "db/database.h"
 #include "index/ancestor_index.h"
+#include "index/ancestor_walk.h"
+#include "index/parents_table.h"
 #include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
 
@@ -18,7 +28,12 @@ namespace {
 
 constexpr size_t kDiskBytes = size_t{64} * 1024;
 
-const char* const kFileNames[] = {"indiv2.dat", "marr2.dat", "name2.dat"};
+// The most entries an ancestry may have for the commands that may walk one: about as many as the small
+// disk lets the dialogue's walk write.
+constexpr uint64_t kSmallAncestry = 2048;
+
+// The commands known to walk no ancestry, which run on every database.
+constexpr std::string_view kCommandsWithoutAWalk[] = {"find", "export", "check", "help"};
 
 Status diskFull() { return Status::IoError("No space left on device"); }
 
@@ -53,6 +68,7 @@ class DiskRecordFile : public RecordFile {
     return status.ok() ? target_->writeRecords(number, records) : status;
   }
   Status flush() override { return target_->flush(); }
+  Status finish() override { return target_->finish(); }
   Status length(uint64_t* bytes) override { return target_->length(bytes); }
 
  private:
@@ -97,12 +113,12 @@ class SmallDiskFileSystem : public FileSystemWrapper {
   Disk disk_;
 };
 
-// The script as the standard input of script mode: a file in memory.
-int scriptFile(const std::string& script) {
-  const int fd = memfd_create("answers", MFD_CLOEXEC);
+// A file in memory holding `bytes`, read from its start.
+int memoryFile(const std::string& bytes) {
+  const int fd = memfd_create("fuzz", MFD_CLOEXEC);
   if (fd < 0) std::abort();
-  for (size_t done = 0; done < script.size();) {
-    const ssize_t n = write(fd, script.data() + done, script.size() - done);
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n <= 0) std::abort();
     done += static_cast<size_t>(n);
   }
@@ -110,18 +126,99 @@ int scriptFile(const std::string& script) {
   return fd;
 }
 
-}  // namespace
+// What the file in memory `fd` holds; the file is closed.
+std::string memoryFileBytes(int fd) {
+  std::string bytes;
+  lseek(fd, 0, SEEK_SET);
+  char chunk[4096];
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, static_cast<size_t>(n));
+  close(fd);
+  return bytes;
+}
 
-void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory) {
-  for (size_t i = 0; i < std::size(kFileNames); ++i) {
-    memory.writeFile(std::string(kDataFolder) + kFileNames[i], input.files[i]);
+void placeInput(const ProgramInput& input, test::MemoryFileSystem& memory) {
+  for (size_t i = 0; i < std::size(kDatabaseFileNames); ++i) {
+    memory.writeFile(std::string(kDataFolder) + kDatabaseFileNames[i], input.files[i]);
   }
   if (!input.files[3].empty()) memory.writeFile(kIndexFileName, input.files[3]);
+}
+
+// A failed read, which ends the count of an ancestry.
+struct Unreadable {};
+
+class ThrowingPolicy final : public FailurePolicy {
+ public:
+  void failed(const Status&) override { throw Unreadable{}; }
+};
+
+// Whether no individual of the database in `memory` has an ancestry of more than kSmallAncestry entries,
+// as an upper bound: generation by generation, an individual's entries are at most its own and those of
+// its parents' ancestries a generation shorter. The commands take their bases among the RINs the database
+// holds records of; an individual beyond them has no parents.
+bool ancestriesAreSmall(test::MemoryFileSystem& memory) {
+  ThrowingPolicy policy;
+  CheckedFileSystem files(memory, policy);
+  const Database db = openDatabase(files, kDataFolder);
+  const auto records = static_cast<size_t>(individualRecordCount(db));
+  std::vector<Parents> parents(records);
+  for (size_t rin = 1; rin < records; ++rin) {
+    try {
+      parents[rin] = parentsOf(db, Rin(static_cast<float>(rin)));
+    } catch (const Unreadable&) {
+      // The walk fails at the same read, at once.
+    }
+  }
+  std::vector<uint64_t> entries(records, 1);
+  std::vector<uint64_t> longer(records, 1);
+  const auto entriesOf = [&](Rin parent) -> uint64_t {
+    if (!parent.isSomeone()) return 0;
+    const int slot = ParentsTable::slotOf(parent);
+    return slot > 0 && static_cast<size_t>(slot) < records ? entries[static_cast<size_t>(slot)] : 1;
+  };
+  for (size_t generation = 1; generation < kRecordedGenerations; ++generation) {
+    for (size_t rin = 1; rin < records; ++rin) {
+      longer[rin] =
+          std::min(kSmallAncestry + 1, 1 + entriesOf(parents[rin].father) + entriesOf(parents[rin].mother));
+    }
+    std::swap(entries, longer);
+  }
+  const double highest = highestRin(db);
+  for (size_t rin = 1; rin < records && static_cast<double>(rin) <= highest; ++rin) {
+    if (entries[rin] > kSmallAncestry) return false;
+  }
+  return true;
+}
+
+bool walksNoAncestry(const std::string& command) {
+  return std::find(std::begin(kCommandsWithoutAWalk), std::end(kCommandsWithoutAWalk), command) !=
+         std::end(kCommandsWithoutAWalk);
+}
+
+std::string makeTemporaryFolder() {
+  std::string path =
+      access("/dev/shm", W_OK) == 0 ? "/dev/shm/gorven-fuzz-XXXXXX" : "/tmp/gorven-fuzz-XXXXXX";
+  if (mkdtemp(path.data()) == nullptr) std::abort();
+  static std::string made = path;
+  std::atexit([] { rmdir(made.c_str()); });
+  return path + "/";
+}
+
+}  // namespace
+
+std::set<std::string> inputPaths(const ProgramInput& input) {
+  std::set<std::string> paths;
+  for (const char* name : kDatabaseFileNames) paths.insert(std::string(kDataFolder) + name);
+  if (!input.files[3].empty()) paths.insert(kIndexFileName);
+  return paths;
+}
+
+void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory) {
+  placeInput(input, memory);
   SmallDiskFileSystem files(memory);
   test::FakePrinter printer;
   if (input.printerFaultAt != 0) printer.goOffLineAt(input.printerFaultAt);
   static std::FILE* const transcript = std::fopen("/dev/null", "w");
-  const int script = scriptFile(input.script);
+  const int script = memoryFile(input.script);
   {
     std::unique_ptr<Console> console = makeScriptConsole(script, transcript);
     try {
@@ -131,6 +228,42 @@ void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory) 
     }
   }
   close(script);
+}
+
+std::vector<std::string> commandLineOf(const ProgramInput& input) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < input.script.size();) {
+    const size_t end = std::min(input.script.find('\n', start), input.script.size());
+    lines.push_back(input.script.substr(start, end - start));
+    start = end + 1;
+  }
+  if (lines.empty() || !isCommand(lines.front())) return {};
+  return lines;
+}
+
+std::optional<CommandRun> runCommandLine(const ProgramInput& input, const std::vector<std::string>& arguments,
+                                         test::MemoryFileSystem& memory) {
+  placeInput(input, memory);
+  if (!walksNoAncestry(arguments.front()) && !ancestriesAreSmall(memory)) return std::nullopt;
+  setenv("TMPDIR", commandTemporaryFolder().c_str(), 1);
+  SmallDiskFileSystem files(memory);
+  const int output = memoryFile("");
+  const int errors = memoryFile("");
+  CommandContext context{files, output, errors, [&](const SpoolerSettings&) {
+                           auto printer = std::make_unique<test::FakePrinter>();
+                           if (input.printerFaultAt != 0) printer->goOffLineAt(input.printerFaultAt);
+                           return std::unique_ptr<Printer>(std::move(printer));
+                         }};
+  CommandRun run;
+  run.exitStatus = runCommand(arguments, context);
+  run.output = memoryFileBytes(output);
+  run.errors = memoryFileBytes(errors);
+  return run;
+}
+
+const std::string& commandTemporaryFolder() {
+  static const std::string folder = makeTemporaryFolder();
+  return folder;
 }
 
 }  // namespace gorven::fuzz

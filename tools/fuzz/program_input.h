@@ -2,7 +2,9 @@
 
 // The input of the whole-program fuzz target, as bytes: four 16-bit little-endian lengths, one byte for the
 // printer, then the bytes of indiv2.dat, marr2.dat, name2.dat and gorven.idx (each cut short where the
-// input ends; an index of no bytes is no index), then the answer script, one answer a line.
+// input ends; an index of no bytes is no index), then the script: the dialogue's answers, one a line, or,
+// when its first line is the name of a command ("ahnentafel", "find", ...), that command's line, the name
+// and then one argument a line.
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,6 @@
 // Writes seeds for program_fuzz: the sample database with the answers of the usual dialogues, with and
-// without the index they build.  program_seeds <sample folder> <corpus folder>
+// without the index they build, and with the usual lines of each command the program has.
+//   program_seeds <sample folder> <corpus folder>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -46,7 +47,31 @@ int main(int argc, char** argv) {
       "D\n5\nY\n1\nY\nB\nTitle\n \n",
       "D\n1\nY\n5\nY\nN\nR\n",
   };
+  // Command lines, one argument a line, the database's folder first; those of commands the program does
+  // not have are left out.
+  const std::vector<std::string> commands = {
+      "ahnentafel\n/\n",
+      "ahnentafel\n/\n--base\n8\n--once\n",
+      "ahnentafel\n/\n-o\nchart.txt\n--print\n",
+      "descendant\n/\n--ancestor\nHÜBENTHAL\n--descendant\n1\n--title\nLine\n",
+      "descendant\n/\n--ancestor\n2\n--descendant\n1\n-o\nline.txt\n--print\n--print-as\nraw\n",
+      "find\n/\namb*\n",
+      "find\n/\nAMBRUNNER, Jo*\n--json\n",
+      "summary\n/\n",
+      "summary\n/\n--base\n2\n--json\n",
+      "export\n/\n",
+      "export\n/\n-o\ntree.ged\n",
+      "check\n/\n",
+      "help\n",
+      "help\nahnentafel\n",
+      "ahnentafel\n--help\n",
+  };
   int number = 0;
+  for (const std::string& command : commands) {
+    input.script = command;
+    if (fuzz::commandLineOf(input).empty()) continue;
+    writeSeed(std::string(argv[2]) + "/command" + std::to_string(++number), input);
+  }
   for (const std::string& chart : charts) {
     input.files[3].clear();
     input.script = "\n\n" + chart + "Q\nK\n";

@@ -39,6 +39,10 @@ class CheckedRecordFile {
   void flush() {
     carryOut(policy_, [&] { return target_->flush(); });
   }
+  // Ends a created file; only now does it take its name (see RecordFile::finish).
+  void finish() {
+    carryOut(policy_, [&] { return target_->finish(); });
+  }
   uint64_t length() {
     uint64_t bytes = 0;
     carryOut(policy_, [&] { return target_->length(&bytes); });

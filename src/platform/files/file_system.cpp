@@ -19,6 +19,7 @@ class EmptyRecordFile : public RecordFile {
     return Status::IoError("a missing file cannot be written");
   }
   Status flush() override { return Status::OK(); }
+  Status finish() override { return Status::OK(); }
   Status length(uint64_t* bytes) override {
     *bytes = 0;
     return Status::OK();

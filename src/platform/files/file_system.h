@@ -45,6 +45,10 @@ class RecordFile {
     return Status::OK();
   }
   virtual Status flush() = 0;
+  // Ends a file made with Access::kCreate: writes out what waits, and only now does the file take its name
+  // (see FileSystem::Access); every call but flush() and finish() then fails. A failure leaves the file
+  // unfinished, so that finish() can be carried out again. Other files have nothing to finish.
+  virtual Status finish() = 0;
   // The file's length in bytes.
   virtual Status length(uint64_t* bytes) = 0;
 };
@@ -89,9 +93,11 @@ struct FileInfo {
 class FileSystem {
  public:
   // kReadOnly fails with NotFound when the file is missing; kReadIfPresent gives a missing file as one that
-  // holds no records, creating nothing; kCreate makes a new, empty file for reading and writing and fails
-  // when a file of that name is there already; a link of that name (one whose target is gone too) is
-  // replaced, so a write never goes through a link.
+  // holds no records, creating nothing; kCreate makes a new, empty file for reading and writing, as a fresh
+  // file of a name of its own beside `path`, which RecordFile::finish() puts in the place of `path`,
+  // replacing a file (or a link, one whose target is gone too) of that name whole; no write ever goes
+  // through a link. A file never finished is removed, leaving whatever `path` was as it was, so a file
+  // that is there under its name is always whole.
   enum class Access { kReadOnly, kReadIfPresent, kCreate };
 
   virtual ~FileSystem() = default;

@@ -12,11 +12,13 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/base/cleanup.h"
 #include "platform/base/system_call.h"
 #include "platform/files/posix_open.h"
+#include "platform/files/stand_in.h"
 
 namespace gorven {
 namespace {
@@ -137,12 +139,16 @@ void unregisterMap(const uint8_t* start) {
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
+  ~FileDescriptor() { close(); }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
+  // The result of close(2); 0 when it was closed already.
+  int close() {
+    const int result = fd_ >= 0 ? ::close(fd_) : 0;
+    fd_ = -1;
+    return result;
+  }
 
  private:
   int fd_;
@@ -232,6 +238,7 @@ class MappedRecordFile : public RecordFile {
 
   Status write(uint64_t, std::span<const uint8_t>) override { return readOnlyFailure(path_); }
   Status flush() override { return Status::OK(); }
+  Status finish() override { return Status::OK(); }
   Status length(uint64_t* bytes) override { return fileSize(fd_.get(), path_, bytes); }
 
  private:
@@ -318,12 +325,24 @@ class BufferedRecordFile : public RecordFile {
   }
 
   Status flush() override { return writeWindow(); }
+  // Nothing to put in place: the file has its name (see CreatedRecordFile).
+  Status finish() override { return flush(); }
 
   Status length(uint64_t* bytes) override {
     Status status = fileSize(fd_.get(), path_, bytes);
     if (status.ok() && dirty_) *bytes = std::max(*bytes, static_cast<uint64_t>(windowEnd()));
     return status;
   }
+
+  // Writes the window out and closes the file, to learn of a write that failed late. A failed write keeps
+  // the window and the file open, so that closing can be carried out again; a closed file stays closed.
+  Status close() {
+    Status status = flush();
+    if (!status.ok()) return status;
+    if (fd_.close() != 0) return PosixError(path_, errno);
+    return Status::OK();
+  }
+  bool closed() const { return fd_.get() < 0; }
 
  private:
   static constexpr size_t kWindowBytes = size_t{64} * 1024;
@@ -380,39 +399,76 @@ class BufferedRecordFile : public RecordFile {
   bool dirty_ = false;
 };
 
-// Makes the file `path` anew and notes it as made for the signal cleanup (which knows it as unfinished when
-// the program has said so), with the signals held back from the one to the other. A link of that name is
-// replaced, as an old file would be by the program that asks for a new one; it is never written through.
-Status createNoted(const PosixPath& path, int* fd) {
-  struct stat named;
-  if (lstat(path.resolved.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) unlink(path.resolved.c_str());
-  HeldSignals held;
-  Status status = openRegularFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, fd);
-  struct stat info;
-  if (status.ok() && fstat(*fd, &info) == 0)
-    noteMadeFile(path.resolved, FileIdentity{info.st_dev, info.st_ino});
-  return status;
-}
+// A record file made anew. Its records go to a stand-in beside the target (see stand_in.h) through a window,
+// as in BufferedRecordFile, and finish() puts the stand-in in the target's place once they are all written;
+// a file never finished is removed, and the target stays as it was.
+class CreatedRecordFile : public RecordFile {
+ public:
+  CreatedRecordFile(StandIn standIn, PosixPath target, size_t recordLength)
+      : standIn_(std::move(standIn)),
+        target_(std::move(target)),
+        records_(std::exchange(standIn_.fd, -1), target_.shown, recordLength, true) {}
+  ~CreatedRecordFile() override {
+    if (!placed_) discardStandIn(&standIn_);
+  }
+  CreatedRecordFile(const CreatedRecordFile&) = delete;
+  CreatedRecordFile& operator=(const CreatedRecordFile&) = delete;
+
+  size_t recordLength() const override { return records_.recordLength(); }
+  Status read(uint64_t number, std::span<uint8_t> record) override {
+    return records_.closed() ? closedFailure() : records_.read(number, record);
+  }
+  Status write(uint64_t number, std::span<const uint8_t> record) override {
+    return records_.closed() ? closedFailure() : records_.write(number, record);
+  }
+  Status writeRecords(uint64_t number, std::span<const uint8_t> records) override {
+    return records_.closed() ? closedFailure() : records_.writeRecords(number, records);
+  }
+  Status flush() override { return records_.closed() ? Status::OK() : records_.flush(); }
+  Status length(uint64_t* bytes) override {
+    return records_.closed() ? closedFailure() : records_.length(bytes);
+  }
+
+  // Each step keeps what it has done when a later one fails, so that finish() can be carried out again.
+  Status finish() override {
+    if (placed_) return Status::OK();
+    Status status = records_.close();
+    if (status.ok()) status = placeStandIn(&standIn_, target_);
+    placed_ = status.ok();
+    return status;
+  }
+
+ private:
+  Status closedFailure() const { return Status::IoError(target_.shown + ": file is closed."); }
+
+  StandIn standIn_;
+  PosixPath target_;
+  BufferedRecordFile records_;
+  bool placed_ = false;
+};
 
 }  // namespace
 
 Status openPosixRecordFile(const PosixPath& path, size_t recordLength, FileSystem::Access access,
                            std::unique_ptr<RecordFile>* file) {
   if (recordLength == 0) return Status::IoError(path.shown + ": record length 0.");
-  const bool readOnly = access != FileSystem::Access::kCreate;
+  if (access == FileSystem::Access::kCreate) {
+    StandIn standIn;
+    Status status = makeStandIn(path, &standIn);
+    if (status.ok()) *file = std::make_unique<CreatedRecordFile>(std::move(standIn), path, recordLength);
+    return status;
+  }
   int fd = -1;
-  Status opened = readOnly ? openRegularFile(path, O_RDONLY, &fd) : createNoted(path, &fd);
+  Status opened = openRegularFile(path, O_RDONLY, &fd);
   if (!opened.ok()) return opened;
   uint64_t size = 0;
-  if (readOnly) {
-    Status status = fileSize(fd, path.shown, &size);
-    if (!status.ok()) {
-      ::close(fd);
-      return status;
-    }
+  Status sized = fileSize(fd, path.shown, &size);
+  if (!sized.ok()) {
+    ::close(fd);
+    return sized;
   }
-  if (!readOnly || size > kLargestMappedFile) {
-    *file = std::make_unique<BufferedRecordFile>(fd, path.shown, recordLength, !readOnly);
+  if (size > kLargestMappedFile) {
+    *file = std::make_unique<BufferedRecordFile>(fd, path.shown, recordLength, false);
     return Status::OK();
   }
   auto mapped = std::make_unique<MappedRecordFile>(fd, path.shown, recordLength);

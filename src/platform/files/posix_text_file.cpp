@@ -1,12 +1,10 @@
 #include "platform/files/posix_text_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/base/cleanup.h"
 #include "platform/base/system_call.h"
 #include "platform/files/posix_open.h"
 #include "platform/files/stand_in.h"
@@ -15,20 +13,6 @@ namespace gorven {
 namespace {
 
 constexpr size_t kBufferBytes = size_t{64} * 1024;
-
-// Gives the stand-in `fd` the mode of the file `target` it is to replace, and its owner and group where the
-// process may give them, as editors do when they replace a file; a new file keeps the mode it was made
-// with. A link at the target's name is replaced as it is, so it gives nothing.
-void takeOverAttributes(int fd, const std::string& target) {
-  struct stat replaced;
-  if (lstat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return;
-  // Only the superuser may give a file away; anyone may give it one of their own groups.
-  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
-    (void)!fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
-  }
-  // After the owner, since a change of owner clears the set-id bits.
-  (void)!fchmod(fd, replaced.st_mode & 07777);
-}
 
 // Writes the lines into the stand-in, which close() renames to the target: the target is either as it was
 // or replaced whole. rename() replaces a link of the target's name, never what it points to.
@@ -55,26 +39,16 @@ class PosixTextWriter : public TextWriter {
     return Status::OK();
   }
 
-  // A failure leaves the stand-in as it is, so that close() can be carried out again. The descriptor
-  // written is closed first, to learn of a write that failed late; the stand-in's lock is kept until it
-  // has taken the target's place. The target, when the cleanup knows it as unfinished, is known as made by
-  // this process from just before the rename.
+  // A failure leaves the stand-in as it is, so that close() can be carried out again.
   Status close() override {
     if (placed_) return Status::OK();
     if (standIn_.fd >= 0) {
       Status status = drain();
       if (!status.ok()) return status;
-      takeOverAttributes(standIn_.fd, target_.resolved);
-      const int result = ::close(standIn_.fd);
-      standIn_.fd = -1;
-      if (result != 0) return PosixError(target_.shown, errno);
     }
-    noteMadeFile(target_.resolved, standIn_.identity);
-    if (rename(standIn_.path.c_str(), target_.resolved.c_str()) != 0) return PosixError(target_.shown, errno);
-    placed_ = true;
-    forgetOnAbnormalEnd(standIn_.path);
-    closePlacedStandIn(&standIn_);
-    return Status::OK();
+    Status status = placeStandIn(&standIn_, target_);
+    placed_ = status.ok();
+    return status;
   }
 
  private:
@@ -147,9 +121,6 @@ class PosixTextReader : public TextReader {
 }  // namespace
 
 Status createPosixTextFile(const PosixPath& path, std::unique_ptr<TextWriter>* file) {
-  // A folder of the target's name would only refuse the rename at the end; it is refused now.
-  struct stat info;
-  if (stat(path.resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return PosixError(path.shown, EISDIR);
   StandIn standIn;
   Status status = makeStandIn(path, &standIn);
   if (status.ok()) *file = std::make_unique<PosixTextWriter>(std::move(standIn), path);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace gorven {
@@ -70,7 +71,7 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 // cannot be made, errno telling why.
 int makeNoted(const std::string& path, FileIdentity* identity) {
   HeldSignals held;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   struct stat info;
   if (fstat(fd, &info) != 0) {
@@ -95,9 +96,26 @@ bool lockMadeFile(int fd, const std::string& path) {
   return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
 }
 
+// Gives the stand-in open at `fd` the mode of the file `target` it is to replace, and its owner and group
+// where the process may give them; a new file keeps the mode it was made with. A link at the target's name is
+// replaced as it is, so it gives nothing.
+void takeOverAttributes(int fd, const std::string& target) {
+  struct stat replaced;
+  if (lstat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return;
+  // Only the superuser may give a file away; anyone may give it one of their own groups.
+  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    (void)!fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+  }
+  // After the owner, since a change of owner clears the set-id bits.
+  (void)!fchmod(fd, replaced.st_mode & 07777);
+}
+
 }  // namespace
 
 Status makeStandIn(const PosixPath& target, StandIn* standIn) {
+  struct stat named;
+  if (stat(target.resolved.c_str(), &named) == 0 && S_ISDIR(named.st_mode))
+    return PosixError(target.shown, EISDIR);
   removeAbandonedStandIns(folderOf(target.resolved));
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::string path = standInName(target.resolved, numberOf(attempt));
@@ -124,6 +142,20 @@ Status makeStandIn(const PosixPath& target, StandIn* standIn) {
     }
   }
   return PosixError(target.shown, EEXIST);
+}
+
+Status placeStandIn(StandIn* standIn, const PosixPath& target) {
+  takeOverAttributes(standIn->holder, target.resolved);
+  if (standIn->fd >= 0) {
+    const int result = ::close(standIn->fd);
+    standIn->fd = -1;
+    if (result != 0) return PosixError(target.shown, errno);
+  }
+  noteMadeFile(target.resolved, standIn->identity);
+  if (rename(standIn->path.c_str(), target.resolved.c_str()) != 0) return PosixError(target.shown, errno);
+  forgetOnAbnormalEnd(standIn->path);
+  closePlacedStandIn(standIn);
+  return Status::OK();
 }
 
 void discardStandIn(StandIn* standIn) {

@@ -19,7 +19,7 @@ namespace gorven {
 // file: a program that makes a stand-in and finds its lock taken, or the file gone once it has the lock,
 // leaves it to the one that took it and makes another.
 struct StandIn {
-  int fd = -1;      // open for writing
+  int fd = -1;      // open for reading and writing
   int holder = -1;  // a second descriptor of the same open file, which keeps the lock when `fd` is closed
   std::string path;
   FileIdentity identity;
@@ -30,8 +30,16 @@ struct StandIn {
 // is registered with the signal cleanup before it is made and known as made before any signal can end the
 // program, so a signal never leaves it behind. A name that is taken (by a file, a link or a folder someone
 // put there) is passed over for another. The stand-ins that ended programs left in the folder are removed
-// first.
+// first. A folder at the target's name, which would refuse only the rename at the end, is refused now.
 Status makeStandIn(const PosixPath& target, StandIn* standIn);
+
+// Puts the stand-in, all of whose bytes are written, in the place of `target`: gives it the mode of the file
+// it replaces (and its owner and group where the process may give them), as editors do, closes `fd` where it
+// is still open, to learn of a write that failed late, and renames it to the target, which replaces a file or
+// a link of that name whole and never writes through a link. The target, when the signal cleanup knows it as
+// unfinished, is known as made by this process from just before the rename. A failure leaves the stand-in as
+// it is, to be put in place again or discarded.
+Status placeStandIn(StandIn* standIn, const PosixPath& target);
 
 // Removes the stand-in, which this process made, and closes it.
 void discardStandIn(StandIn* standIn);

@@ -136,29 +136,36 @@ TEST_F(PosixFileSystemTest, TheProcessWorkingFolderIsTheOneItWasMadeIn) {
   processFiles->markUnfinished("newdat.tmp");
   std::unique_ptr<RecordFile> file;
   ASSERT_TRUE(processFiles->openRecordFile("newdat.tmp", 4, FileSystem::Access::kCreate, &file).ok());
+  ASSERT_TRUE(file->finish().ok());
   EXPECT_TRUE(processFiles->fileExists("newdat.tmp"));
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"newdat.tmp"});
   runAbnormalEndCleanup();
   EXPECT_TRUE(folder.listing().empty());
 }
 
-TEST_F(PosixFileSystemTest, CreateOpenMakesANewEmptyFile) {
-  auto file = open("new.dat", 4, FileSystem::Access::kCreate);
+// A file made anew is written beside its name, so that a program killed while it writes one leaves the file
+// of that name as it was: never a part of the new one.
+TEST_F(PosixFileSystemTest, ACreatedFileTakesItsNameOnlyWhenItIsFinishedAndThenReplacesTheOldOneWhole) {
+  folder.write("index.dat", "an old and longer index");
+  auto file = open("index.dat", 3, FileSystem::Access::kCreate);
   uint64_t bytes = 99;
   ASSERT_TRUE(file->length(&bytes).ok());
   EXPECT_EQ(bytes, 0u);
-  EXPECT_EQ(folder.listing(), std::vector<std::string>{"new.dat"});
-}
-
-TEST_F(PosixFileSystemTest, WritesReachTheFileOnFlushAndAtTheEnd) {
-  auto file = open("index.dat", 3, FileSystem::Access::kCreate);
   ASSERT_TRUE(file->write(1, bytesOf("abc")).ok());
   ASSERT_TRUE(file->write(2, bytesOf("def")).ok());
   ASSERT_TRUE(file->flush().ok());
-  EXPECT_EQ(folder.read("index.dat"), "abcdef");
   ASSERT_TRUE(file->write(5, bytesOf("xyz")).ok());
-  file.reset();
+  EXPECT_EQ(folder.read("index.dat"), "an old and longer index");
+  const std::vector<std::string> whileOpen = folder.listing();
+  ASSERT_EQ(whileOpen.size(), 2u);
+  EXPECT_EQ(whileOpen[0].rfind(".index.dat.gorven-", 0), 0u) << whileOpen[0];
+  EXPECT_EQ(folder.read(whileOpen[0]), "abcdef");
+
+  ASSERT_TRUE(file->finish().ok());
   EXPECT_EQ(folder.read("index.dat"), std::string("abcdef\0\0\0\0\0\0xyz", 15));
+  EXPECT_EQ(folder.listing(), std::vector<std::string>{"index.dat"});
+  EXPECT_TRUE(file->finish().ok()) << "once finished, it stays so";
+  EXPECT_FALSE(file->write(6, bytesOf("ghi")).ok());
 }
 
 TEST_F(PosixFileSystemTest, ReadsSeeWritesNotYetFlushed) {
@@ -184,8 +191,13 @@ TEST_F(PosixFileSystemTest, ManySequentialRecordsRoundTrip) {
   auto created = open("walk.dat", 12, FileSystem::Access::kCreate);
   for (uint64_t n = 1; n <= kCount; ++n) ASSERT_TRUE(created->write(n, record(n)).ok());
   ASSERT_TRUE(created->flush().ok());
-  const std::unique_ptr<RecordFile> reopened = open("walk.dat", 12, FileSystem::Access::kReadOnly);
-  for (RecordFile* file : {created.get(), reopened.get()}) {
+  for (bool finished : {false, true}) {
+    std::unique_ptr<RecordFile> reopened;
+    if (finished) {
+      ASSERT_TRUE(created->finish().ok());
+      reopened = open("walk.dat", 12, FileSystem::Access::kReadOnly);
+    }
+    RecordFile* file = finished ? reopened.get() : created.get();
     uint64_t bytes = 0;
     ASSERT_TRUE(file->length(&bytes).ok());
     EXPECT_EQ(bytes, kCount * 12);
@@ -259,17 +271,23 @@ TEST_F(PosixFileSystemTest, AReplacedTextFileTakesTheModeOwnerAndGroupOfTheFileI
   EXPECT_EQ(made.st_mode & 07777, 0666 & ~mask);
 }
 
-TEST_F(PosixFileSystemTest, ATextFileNeverClosedLeavesTheOldOneAndNothingElse) {
+TEST_F(PosixFileSystemTest, AFileNeverClosedOrFinishedLeavesTheOldOneAndNothingElse) {
   folder.write("chart.txt", "last week's chart");
+  folder.write("index.dat", "last week's index");
   for (bool killed : {false, true}) {
     std::unique_ptr<TextWriter> writer;
     ASSERT_TRUE(files->createTextFile("chart.txt", &writer).ok());
     ASSERT_TRUE(writer->writeLine("half a chart").ok());
-    // A signal that ends the program removes the file being written, as the end of its life does.
+    std::unique_ptr<RecordFile> record = open("index.dat", 4, FileSystem::Access::kCreate);
+    ASSERT_TRUE(record->write(1, bytesOf("half")).ok());
+    ASSERT_TRUE(record->flush().ok());
+    // A signal that ends the program removes the files being written, as the end of their lives does.
     if (killed) runAbnormalEndCleanup();
     writer.reset();
-    EXPECT_EQ(folder.listing(), std::vector<std::string>{"chart.txt"}) << killed;
+    record.reset();
+    EXPECT_EQ(folder.listing(), (std::vector<std::string>{"chart.txt", "index.dat"})) << killed;
     EXPECT_EQ(folder.read("chart.txt"), "last week's chart") << killed;
+    EXPECT_EQ(folder.read("index.dat"), "last week's index") << killed;
   }
 }
 
@@ -285,7 +303,7 @@ TEST_F(PosixFileSystemTest, NoWriteGoesThroughALink) {
   std::unique_ptr<RecordFile> record;
   ASSERT_TRUE(files->openRecordFile("index.dat", 4, FileSystem::Access::kCreate, &record).ok());
   ASSERT_TRUE(record->write(1, bytesOf("four")).ok());
-  record.reset();
+  ASSERT_TRUE(record->finish().ok());
   EXPECT_EQ(folder.read("indiv2.dat"), "the database");
   EXPECT_EQ(folder.read("chart.txt"), "chart\r\n");
   EXPECT_EQ(folder.read("index.dat"), "four");
@@ -300,8 +318,12 @@ TEST_F(PosixFileSystemTest, NoWriteGoesThroughALink) {
 TEST_F(PosixFileSystemTest, ALinkToNothingIsReplacedByANewRecordFile) {
   ASSERT_EQ(symlink((folder.path() + "gone").c_str(), (folder.path() + "gorven.idx").c_str()), 0);
   std::unique_ptr<RecordFile> record;
-  EXPECT_TRUE(files->openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &record).ok());
+  ASSERT_TRUE(files->openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &record).ok());
+  ASSERT_TRUE(record->finish().ok());
   EXPECT_EQ(folder.listing(), std::vector<std::string>{"gorven.idx"});
+  struct stat info;
+  ASSERT_EQ(lstat((folder.path() + "gorven.idx").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
 }
 
 // The cleanup after a failure removes only what this run made: a link it did not make stays.
@@ -324,8 +346,12 @@ TEST_F(PosixFileSystemTest, FailuresNameTheFileAsTheProgramGaveIt) {
   const Status folderInTheWay = files->createTextFile("data/AHNENTAF.TXT", &writer);
   EXPECT_EQ(folderInTheWay.message(), "data/AHNENTAF.TXT: Is a directory.");
   std::unique_ptr<RecordFile> record;
-  const Status taken = files->openRecordFile("data/indiv2.dat", 4, FileSystem::Access::kCreate, &record);
-  EXPECT_EQ(taken.message(), "data/indiv2.dat: File exists.");
+  const Status noFolder =
+      files->openRecordFile("nowhere/gorven.idx", 4, FileSystem::Access::kCreate, &record);
+  EXPECT_EQ(noFolder.message(), "nowhere/gorven.idx: No such file or directory.");
+  const Status folderAsIndex =
+      files->openRecordFile("data/AHNENTAF.TXT", 4, FileSystem::Access::kCreate, &record);
+  EXPECT_EQ(folderAsIndex.message(), "data/AHNENTAF.TXT: Is a directory.");
   EXPECT_EQ(files->deleteFile("gorven.idx").message(), "gorven.idx: No such file or directory.");
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"data", "data/AHNENTAF.TXT", "data/indiv2.dat"}));
 }
@@ -430,6 +456,7 @@ TEST_F(PosixFileSystemTest, WriteRecordsWritesARunOfRecords) {
     EXPECT_FALSE(file->writeRecords(5, bytesOf("dddd")).ok()) << "not a whole number of records";
     ASSERT_TRUE(file->flush().ok());
     EXPECT_EQ(readRecord(*file, 3), "bbb");
+    ASSERT_TRUE(file->finish().ok());
   }
   EXPECT_EQ(folder.read("index.dat"), "xxxaaabbbccc");
 }

@@ -106,11 +106,17 @@ TEST(SignalWhileMakingTest, AFileMadeWhenTheSignalComesGoesWithTheProgram) {
          mustMake(files.createTextFile("newdat.tmp", &lines));
          mustMake(lines->close());
        }},
-      {"the index", "gorven.idx",
+      {"the index's stand-in", ".gorven.idx.gorven-",
+       [](FileSystem& files) {
+         std::unique_ptr<RecordFile> index;
+         mustMake(files.openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &index));
+       }},
+      {"an unfinished index taking its name", "gorven.idx",
        [](FileSystem& files) {
          files.markUnfinished("gorven.idx");
          std::unique_ptr<RecordFile> index;
          mustMake(files.openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &index));
+         mustMake(index->finish());
        }},
       {"the lock's stand-in", ".gorven.idx.lock.gorven-",
        [](FileSystem& files) {
