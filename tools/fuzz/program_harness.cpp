@@ -249,11 +249,13 @@ std::optional<CommandRun> runCommandLine(const ProgramInput& input, const std::v
   SmallDiskFileSystem files(memory);
   const int output = memoryFile("");
   const int errors = memoryFile("");
-  CommandContext context{files, output, errors, [&](const SpoolerSettings&) {
+  CommandContext context{files, output, errors,
+                         [&](const SpoolerSettings&) {
                            auto printer = std::make_unique<test::FakePrinter>();
                            if (input.printerFaultAt != 0) printer->goOffLineAt(input.printerFaultAt);
                            return std::unique_ptr<Printer>(std::move(printer));
-                         }};
+                         },
+                         "1.3"};
   CommandRun run;
   run.exitStatus = runCommand(arguments, context);
   run.output = memoryFileBytes(output);
