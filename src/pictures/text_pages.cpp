@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "pictures/cairo_canvas.h"
-#include "platform/printing/text_job.h"
+#include "platform/printing/printer.h"
 
 namespace gorven {
 namespace {
@@ -16,8 +16,8 @@ constexpr double kMeasuringSize = 100;
 
 FontMeasures monospacedMeasures(Canvas& canvas) {
   const TextExtent extent =
-      canvas.measure(std::string(kTextJobColumns, '0'), Font{Font::kMonospace, kMeasuringSize});
-  return FontMeasures{extent.width / kTextJobColumns / kMeasuringSize, extent.ascent / kMeasuringSize,
+      canvas.measure(std::string(kPrinterColumns, '0'), Font{Font::kMonospace, kMeasuringSize});
+  return FontMeasures{extent.width / kPrinterColumns / kMeasuringSize, extent.ascent / kMeasuringSize,
                       extent.descent / kMeasuringSize};
 }
 
@@ -39,7 +39,7 @@ TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasur
   const double height = paper.height - 2 * kMargin;
   const double gaps = static_cast<double>(std::max<size_t>(lines, 1) - 1);
   const double lineHeight = measures.ascent + measures.descent;
-  layout.fontSize = width / (kTextJobColumns * measures.advance);
+  layout.fontSize = width / (kPrinterColumns * measures.advance);
   // From the first line's top to the last line's bottom the lines fill the height.
   layout.linePitch = gaps > 0 ? (height - lineHeight * layout.fontSize) / gaps : height;
   if (layout.linePitch < layout.fontSize) {

@@ -20,6 +20,7 @@ class PrinterOfTest : public Printer {
  public:
   explicit PrinterOfTest(Printer& target) : target_(target) {}
   Status checkReady() override { return target_.checkReady(); }
+  void titleJob(std::string_view title) override { target_.titleJob(title); }
   Status write(std::string_view bytes) override { return target_.write(bytes); }
   Status writeControl(std::string_view bytes) override { return target_.writeControl(bytes); }
   Status endJob() override { return target_.endJob(); }

@@ -101,10 +101,11 @@ Status findRawMode(const SpoolerPrograms& programs, PrinterMode mode, const std:
   return Status::OK();
 }
 
-// Hands `job` to lp as standard input.
+// Hands `job` to lp as standard input, with its title when it has one.
 Status submit(const SpoolerPrograms& programs, const std::string& destination, bool raw,
-              const std::string& job) {
+              const std::string& title, const std::string& job) {
   std::vector<std::string> arguments = {"lp", "-d", destination};
+  if (!title.empty()) arguments.insert(arguments.end(), {"-t", title});
   for (const std::string& option : raw ? std::vector<std::string>{"raw"} : kTextJobOptions) {
     arguments.insert(arguments.end(), {"-o", option});
   }
@@ -136,6 +137,8 @@ class SpoolerPrinter : public Printer {
     return status;
   }
 
+  void titleJob(std::string_view title) override { title_ = title; }
+
   // Both forms of the job are kept, since the mode is known only once the destination is.
   Status write(std::string_view bytes) override {
     rawJob_ += bytes;
@@ -149,14 +152,18 @@ class SpoolerPrinter : public Printer {
   }
 
   Status endJob() override {
-    if (rawJob_.empty()) return Status::OK();
+    if (rawJob_.empty()) {
+      title_.clear();
+      return Status::OK();
+    }
     if (destination_.empty()) {
       if (Status status = checkReady(); !status.ok()) return status;
     }
     const std::string job = raw_ ? rawJob_ : textJob_.text();
     if (!job.empty()) {
-      if (Status status = submit(programs_, destination_, raw_, job); !status.ok()) return status;
+      if (Status status = submit(programs_, destination_, raw_, title_, job); !status.ok()) return status;
     }
+    title_.clear();
     rawJob_.clear();
     textJob_.clear();
     destination_.clear();
@@ -168,6 +175,7 @@ class SpoolerPrinter : public Printer {
   SpoolerPrograms programs_;
   std::string destination_;  // empty until checkReady() has found one that accepts jobs
   bool raw_ = false;
+  std::string title_;
   std::string rawJob_;
   TextJob textJob_;
 };

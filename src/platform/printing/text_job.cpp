@@ -11,7 +11,7 @@ void TextJob::add(std::string_view bytes) {
       text_ += c;
       column_ = 0;
     } else if (byte >= 32 && byte != 127) {
-      if (column_ == kTextJobColumns) {
+      if (column_ == kPrinterColumns) {
         text_ += "\r\n";
         column_ = 0;
       }

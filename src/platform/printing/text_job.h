@@ -3,15 +3,14 @@
 #include <string>
 #include <string_view>
 
-namespace gorven {
+#include "platform/printing/printer.h"
 
-// The old printer took 80 characters a line between its margins and wrapped longer lines.
-inline constexpr int kTextJobColumns = 80;
+namespace gorven {
 
 // A chart's printer lines as a plain text job for the spooler's text filter, which lays it out for
 // whatever printer a queue drives. Code page 437 text becomes UTF-8; carriage returns, line feeds and form
 // feeds stay, so the chart's pages are the printed sheets; every other control byte, and DEL, is left out,
-// since only the old printer understood them. A line longer than kTextJobColumns is broken as the old
+// since only the old printer understood them. A line longer than kPrinterColumns is broken as the old
 // printer broke it, before the character that no longer fits, so the wrap does not depend on the width the
 // filter finds on the paper.
 class TextJob {
