@@ -1,6 +1,8 @@
 #include "pictures/text_pages.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include "pictures/cairo_canvas.h"
 #include "platform/printing/printer.h"
@@ -60,6 +62,21 @@ std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper,
     drawPage(canvas, pages[i], textPageLayout(paper, pages[i].size(), measures));
   }
   return canvas.finish();
+}
+
+Status TextPagesTypesetter::typeset(std::string_view lines, const std::string& title,
+                                    std::string* pdf) const {
+  PrintedPages pages;
+  pages.write(lines);
+  pages.endJob();
+  try {
+    *pdf = textPagesPdf(pages.pages(), systemPaper(), title);
+  } catch (const std::bad_alloc&) {
+    return Status::DeviceFault("The print job cannot be made: not enough memory.");
+  } catch (const std::runtime_error& failure) {
+    return Status::DeviceFault(std::string("The print job cannot be made: ") + failure.what() + ".");
+  }
+  return Status::OK();
 }
 
 }  // namespace gorven

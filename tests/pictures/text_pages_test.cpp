@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,21 @@ TEST(TextPagesPdfTest, EightyColumnsSpanTheWidthBetweenTheMargins) {
 
 TEST(TextPagesPdfTest, NoPagesGiveOneEmptyPage) {
   EXPECT_EQ(pdfInfo(textPagesPdf({}, kA4, "")).at("Pages"), "1");
+}
+
+// The spooler's text jobs: the printer lines' sheets on the system's paper, titled.
+TEST(TextPagesTypesetterTest, SetsTheSheetsOfThePrinterLinesOnTheSystemsPaper) {
+  setenv("PAPERSIZE", "letter", 1);
+  std::string pdf;
+  const Status status =
+      TextPagesTypesetter().typeset("M\x9aLLER\r\n\f\r\nTHE END\r\n\f\r\n", "GORVEN chart", &pdf);
+  unsetenv("PAPERSIZE");
+  ASSERT_TRUE(status.ok()) << status.message();
+  const auto info = pdfInfo(pdf);
+  EXPECT_EQ(info.at("Pages"), "2");
+  EXPECT_EQ(info.at("Page size"), "612 x 792 pts (letter)");
+  EXPECT_EQ(info.at("Title"), "GORVEN chart");
+  EXPECT_EQ(wordLines(pdfPageLines(pdf, 1)), (std::vector<std::vector<std::string>>{{"MÜLLER"}}));
 }
 
 }  // namespace
