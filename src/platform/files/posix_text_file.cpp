@@ -34,8 +34,8 @@ void takeOverAttributes(int fd, const std::string& target) {
 // or replaced whole. rename() replaces a link of the target's name, never what it points to.
 class PosixTextWriter : public TextWriter {
  public:
-  PosixTextWriter(StandIn standIn, PosixPath target)
-      : standIn_(std::move(standIn)), target_(std::move(target)) {
+  PosixTextWriter(StandIn standIn, PosixPath target, std::string lineEnd)
+      : standIn_(std::move(standIn)), target_(std::move(target)), lineEnd_(std::move(lineEnd)) {
     buffer_.reserve(kBufferBytes);
   }
   ~PosixTextWriter() override {
@@ -51,7 +51,7 @@ class PosixTextWriter : public TextWriter {
       if (!status.ok()) return status;
     }
     buffer_.append(line);
-    buffer_.append("\r\n");
+    buffer_.append(lineEnd_);
     return Status::OK();
   }
 
@@ -88,6 +88,7 @@ class PosixTextWriter : public TextWriter {
 
   StandIn standIn_;
   PosixPath target_;
+  std::string lineEnd_;
   std::string buffer_;
   bool placed_ = false;
 };
@@ -146,13 +147,13 @@ class PosixTextReader : public TextReader {
 
 }  // namespace
 
-Status createPosixTextFile(const PosixPath& path, std::unique_ptr<TextWriter>* file) {
+Status createPosixTextFile(const PosixPath& path, std::string lineEnd, std::unique_ptr<TextWriter>* file) {
   // A folder of the target's name would only refuse the rename at the end; it is refused now.
   struct stat info;
   if (stat(path.resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return PosixError(path.shown, EISDIR);
   StandIn standIn;
   Status status = makeStandIn(path, &standIn);
-  if (status.ok()) *file = std::make_unique<PosixTextWriter>(std::move(standIn), path);
+  if (status.ok()) *file = std::make_unique<PosixTextWriter>(std::move(standIn), path, std::move(lineEnd));
   return status;
 }
 
