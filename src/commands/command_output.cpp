@@ -1,5 +1,8 @@
 #include "commands/command_output.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "commands/command_failure.h"
 #include "platform/files/descriptor_writer.h"
 
@@ -25,6 +28,24 @@ std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailureP
     if (!status.ok()) throw CommandFailure{kExitCannotCreate, status.message()};
   }
   return std::make_unique<CheckedTextWriter>(std::move(file), policy);
+}
+
+ByteOutput::ByteOutput(FileSystem& files, FailurePolicy& policy, const std::optional<std::string>& path,
+                       int standardOutput)
+    : shownName_(!path || *path == "-" ? "standard output" : *path),
+      output_(openCommandOutput(files, policy, path, standardOutput, LineEnd::kNone)) {}
+
+void ByteOutput::write(const std::function<std::string()>& draw) {
+  std::string bytes;
+  try {
+    bytes = draw();
+  } catch (const std::bad_alloc&) {
+    throw CommandFailure{kExitCannotCreate, "cannot draw " + shownName_ + ": not enough memory"};
+  } catch (const std::runtime_error& failure) {
+    throw CommandFailure{kExitCannotCreate, "cannot draw " + shownName_ + ": " + failure.what()};
+  }
+  output_->writeLine(bytes);
+  output_->close();
 }
 
 }  // namespace gorven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,16 +31,15 @@ std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailureP
 class ByteOutput {
  public:
   ByteOutput(FileSystem& files, FailurePolicy& policy, const std::optional<std::string>& path,
-             int standardOutput)
-      : output_(openCommandOutput(files, policy, path, standardOutput, LineEnd::kNone)) {}
+             int standardOutput);
 
-  // Writes `bytes`, the whole output, and closes it: only now does a file take its name.
-  void write(std::string_view bytes) {
-    output_->writeLine(bytes);
-    output_->close();
-  }
+  // Writes the bytes `draw` gives, the whole output, and closes it: only now does a file take its name. A
+  // picture that cannot be drawn (std::runtime_error, std::bad_alloc) throws CommandFailure with
+  // EX_CANTCREAT and the cause.
+  void write(const std::function<std::string()>& draw);
 
  private:
+  std::string shownName_;
   std::unique_ptr<CheckedTextWriter> output_;
 };
 

@@ -8,7 +8,9 @@
 #include "commands/command_failure.h"
 #include "commands/command_output.h"
 #include "commands/descendant_command.h"
+#include "commands/fan_command.h"
 #include "commands/find_command.h"
+#include "commands/pedigree_command.h"
 #include "commands/summary_command.h"
 
 namespace gorven {
@@ -25,8 +27,8 @@ constexpr Command kHelpCommand{
 };
 
 // The commands, in the order `gorven help` lists them.
-const Command* const kCommands[] = {&kAhnentafelCommand, &kDescendantCommand, &kFindCommand, &kSummaryCommand,
-                                    &kHelpCommand};
+const Command* const kCommands[] = {&kAhnentafelCommand, &kDescendantCommand, &kFanCommand, &kPedigreeCommand,
+                                    &kFindCommand,       &kSummaryCommand,    &kHelpCommand};
 
 const Command* commandNamed(std::string_view name) {
   const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),

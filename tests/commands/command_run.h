@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,5 +60,13 @@ struct CommandRun {
   int status = -1;
   SpoolerSettings printerSettings;
 };
+
+// Copies the sample database into `folder` (ending in "/"), made for it.
+inline void copySample(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  for (const char* file : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
+    std::filesystem::copy_file(std::string(GORVEN_SAMPLE_DIR) + "/" + file, folder + file);
+  }
+}
 
 }  // namespace gorven::test

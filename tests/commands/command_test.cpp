@@ -69,7 +69,7 @@ TEST(CommandsTest, AMistakeSaysWhatItIsAndWhereTheUsageIs) {
 // The usage of every command, and the list of them, fit a terminal of 80 columns.
 TEST(CommandsTest, EveryUsageFitsEightyColumns) {
   std::vector<std::string> texts = {helpRun({"help"}).output()};
-  for (const char* name : {"ahnentafel", "descendant", "find", "summary", "help"}) {
+  for (const char* name : {"ahnentafel", "descendant", "fan", "pedigree", "find", "summary", "help"}) {
     ASSERT_TRUE(isCommand(name)) << name;
     texts.push_back(helpRun({name, "--help"}).output());
     EXPECT_NE(texts.front().find(std::string("\n  ") + name + " "), std::string::npos) << name;
