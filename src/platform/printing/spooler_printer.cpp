@@ -84,13 +84,21 @@ Status findRawMode(const SpoolerPrograms& programs, PrinterMode mode, const std:
   return Status::OK();
 }
 
+// A text job is a PDF. Where a queue turns PDF into PostScript (a PostScript printer, cups-pdf), CUPS's
+// filters by default redraw it with Ghostscript, which turns its text into outlines that cannot be
+// searched; poppler's pdftops keeps the text.
+const std::vector<std::string> kTextJobOptions = {"document-format=application/pdf",
+                                                  "pdftops-renderer=pdftops"};
+
 // Hands `job` to lp as standard input, with its title when it has one: the old printer's bytes as a raw
 // job, or a text job's PDF.
 Status submit(const SpoolerPrograms& programs, const std::string& destination, bool raw,
               const std::string& title, const std::string& job) {
   std::vector<std::string> arguments = {"lp", "-d", destination};
   if (!title.empty()) arguments.insert(arguments.end(), {"-t", title});
-  arguments.insert(arguments.end(), {"-o", raw ? "raw" : "document-format=application/pdf"});
+  for (const std::string& option : raw ? std::vector<std::string>{"raw"} : kTextJobOptions) {
+    arguments.insert(arguments.end(), {"-o", option});
+  }
   const int input = memfd_create("gorven-print-job", MFD_CLOEXEC);
   if (input < 0 || writeAll(input, job.data(), job.size()) < job.size() || lseek(input, 0, SEEK_SET) != 0) {
     const int error = errno;

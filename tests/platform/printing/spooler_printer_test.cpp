@@ -68,8 +68,8 @@ constexpr const char* kPdfModel = "Generic PDF Printer";
 
 // The arguments of lp, one a line, for a job to `destination`, titled `title` unless that is empty.
 std::string lpArguments(const std::string& destination, bool raw, const std::string& title = "") {
-  return "-d\n" + destination + "\n" + (title.empty() ? "" : "-t\n" + title + "\n") + "-o\n" +
-         (raw ? "raw" : "document-format=application/pdf") + "\n";
+  return "-d\n" + destination + "\n" + (title.empty() ? "" : "-t\n" + title + "\n") +
+         (raw ? "-o\nraw\n" : "-o\ndocument-format=application/pdf\n-o\npdftops-renderer=pdftops\n");
 }
 
 // Stands in for the pictures' typesetter: its "PDF" tells the title and the lines it was given, so that a
