@@ -1,9 +1,6 @@
 #include "commands/fan_command.h"
 
-#include "commands/command_database.h"
-#include "commands/command_output.h"
-#include "commands/person_lookup.h"
-#include "commands/picture_options.h"
+#include "commands/picture_command.h"
 #include "pictures/fan_drawing.h"
 #include "pictures/fan_layout.h"
 
@@ -11,18 +8,12 @@ namespace gorven {
 namespace {
 
 int runFan(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(
-      arguments,
-      {{"--base", true}, {"--generations", true}, {"-o", true}, {"--format", true}, {"--paper", true}});
-  const int generations = generationsOption(args, kMostFanGenerations, kDefaultFanGenerations);
-  const PictureFormat format = pictureFormatNamed(outputFormat(args, {"pdf", "svg", "png"}));
-  const Paper paper = paperOption(args);
-  CommandDatabase database(context.files, onlyFolder(args.positionals()));
-  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
-  ByteOutput output(context.files, database.policy(), args.value("-o"), context.standardOutput);
-  const FanChart chart = readFanChart(database.db(), static_cast<int>(base.value()), generations);
-  output.write([&] { return drawFanChart(chart, paper, format); });
-  return kExitDone;
+  return runPictureCommand(arguments, context, {"pdf", "svg", "png"}, kMostFanGenerations,
+                           kDefaultFanGenerations, [](const PictureRequest& request) {
+                             const FanChart chart =
+                                 readFanChart(request.db, request.baseRin, request.generations);
+                             return drawFanChart(chart, request.paper, request.format);
+                           });
 }
 
 }  // namespace

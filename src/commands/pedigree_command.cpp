@@ -1,29 +1,18 @@
 #include "commands/pedigree_command.h"
 
-#include "commands/command_database.h"
-#include "commands/command_output.h"
-#include "commands/person_lookup.h"
-#include "commands/picture_options.h"
+#include "commands/picture_command.h"
 #include "pictures/pedigree_chart.h"
 #include "pictures/pedigree_drawing.h"
 
 namespace gorven {
 namespace {
 
+// Every generation unless a number is given.
 int runPedigree(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(
-      arguments,
-      {{"--base", true}, {"--generations", true}, {"-o", true}, {"--format", true}, {"--paper", true}});
-  // Every generation unless a number is given.
-  const int generations = generationsOption(args, 0, 0);
-  const PictureFormat format = pictureFormatNamed(outputFormat(args, {"pdf", "svg"}));
-  const Paper paper = paperOption(args);
-  CommandDatabase database(context.files, onlyFolder(args.positionals()));
-  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
-  ByteOutput output(context.files, database.policy(), args.value("-o"), context.standardOutput);
-  const Pedigree pedigree = readPedigree(database.db(), static_cast<int>(base.value()), generations);
-  output.write([&] { return drawPedigree(pedigree, paper, format); });
-  return kExitDone;
+  return runPictureCommand(arguments, context, {"pdf", "svg"}, 0, 0, [](const PictureRequest& request) {
+    const Pedigree pedigree = readPedigree(request.db, request.baseRin, request.generations);
+    return drawPedigree(pedigree, request.paper, request.format);
+  });
 }
 
 }  // namespace

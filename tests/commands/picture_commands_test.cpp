@@ -44,6 +44,15 @@ std::vector<std::vector<std::string>> wordLines(const std::vector<std::string>& 
   return found;
 }
 
+// pdfinfo's pages, paper size and title of the PDF.
+void expectPdf(const std::string& pdf, const std::string& pages, const std::string& pageSize,
+               const std::string& title) {
+  const auto info = pdfInfo(pdf);
+  EXPECT_EQ(info.at("Pages"), pages);
+  EXPECT_EQ(info.at("Page size"), pageSize);
+  EXPECT_EQ(info.at("Title"), title);
+}
+
 // The PDF holds a page for each printed page of the chart, its lines the page's, on the paper asked for and
 // titled as the printer job is; printing it sends the job that printing the text chart sends.
 TEST(PdfChartCommandsTest, WriteAPdfPageForEachPrintedPage) {
@@ -80,10 +89,7 @@ TEST(PdfChartCommandsTest, WriteAPdfPageForEachPrintedPage) {
     PrintedPages sheets;
     fixture.run(arguments, &sheets);
     const std::string pdf = fixture.work.read(c.file);
-    const auto info = pdfInfo(pdf);
-    EXPECT_EQ(info.at("Pages"), std::to_string(sheets.pages().size()));
-    EXPECT_EQ(info.at("Page size"), c.pageSize);
-    EXPECT_EQ(info.at("Title"), c.title);
+    expectPdf(pdf, std::to_string(sheets.pages().size()), c.pageSize, c.title);
     EXPECT_EQ(sheets.title(), c.title);
     for (size_t page = 0; page < sheets.pages().size(); ++page) {
       EXPECT_EQ(wordLines(pdfPageLines(pdf, static_cast<int>(page) + 1)), wordLines(sheets.pages()[page]))
@@ -134,10 +140,7 @@ TEST(FanCommandTest, DrawsOneLandscapePageInTheFormatAsked) {
   SampleFixture fixture;
   fixture.run({"fan", "data", "-o", "fan.pdf", "--paper", "a4"});
   const std::string pdf = fixture.work.read("fan.pdf");
-  const auto info = pdfInfo(pdf);
-  EXPECT_EQ(info.at("Pages"), "1");
-  EXPECT_EQ(info.at("Page size"), "841.89 x 595.276 pts (A4)");
-  EXPECT_EQ(info.at("Title"), "GORVEN fan chart of Lukas Emil AMBRUNNER");
+  expectPdf(pdf, "1", "841.89 x 595.276 pts (A4)", "GORVEN fan chart of Lukas Emil AMBRUNNER");
   const std::string text = pdfText(pdf);
   EXPECT_NE(text.find("6 generations: "), std::string::npos) << text;
   // The legend names the ancestors who stand twice, the cousins' grandparents.
@@ -162,10 +165,7 @@ TEST(PedigreeCommandTest, DrawsTheChartsAfterTheirList) {
   SampleFixture fixture;
   fixture.run({"pedigree", "data", "-o", "pedigree.pdf", "--paper", "letter"});
   const std::string pdf = fixture.work.read("pedigree.pdf");
-  const auto info = pdfInfo(pdf);
-  EXPECT_EQ(info.at("Pages"), "6");
-  EXPECT_EQ(info.at("Page size"), "612 x 792 pts (letter)");
-  EXPECT_EQ(info.at("Title"), "GORVEN pedigree of Lukas Emil AMBRUNNER");
+  expectPdf(pdf, "6", "612 x 792 pts (letter)", "GORVEN pedigree of Lukas Emil AMBRUNNER");
   const std::string first =
       runOnFile("pdftotext", {"-raw", "-enc", "UTF-8", "-f", "2", "-l", "2"}, pdf, {"-"});
   EXPECT_NE(first.find("Pedigree chart 1 of 5"), std::string::npos) << first;
