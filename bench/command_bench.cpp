@@ -1,8 +1,10 @@
 // The commands of the real program as a user runs them, each run a process of its own whose time and peak
 // memory are the operating system's count for it: ahnentafel on a collapsing ancestry of 4,194,303 entries
 // beside its floor, the time to copy the chart file it writes twice; --once and summary on the same
-// ancestry, and find over 32,766 individuals, beside their budgets. --database=FOLDER adds ahnentafel on
-// that database's largest base; --program=PATH runs another build of the program.
+// ancestry, and find over 32,766 individuals, beside their budgets; export of a full pedigree of 32,766
+// individuals beside its budget of 1 s (and 16 MB, against its peak_rss_MB) and its floor, the time to copy
+// the file it writes twice. --database=FOLDER adds ahnentafel on that database's largest base;
+// --program=PATH runs another build of the program.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/full_pedigree.h"
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
 #include "tests/support/temp_folder.h"
@@ -73,12 +76,15 @@ void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
   state.counters["peak_rss_MB"] = peak;
 }
 
-// A command against its budget: x_budget is its time over the budget.
+// A command against its budget: x_budget is its time over the budget. With `writtenFile`, the file of the
+// folder the command writes, also beside its floor, the time to copy that file twice (x_floor).
 void withinBudget(benchmark::State& state, const std::string& folder,
-                  const std::vector<std::string>& arguments, double budgetSeconds) {
-  double seconds = 0, peak = 0;
+                  const std::vector<std::string>& arguments, double budgetSeconds,
+                  const std::string& writtenFile = "") {
+  double seconds = 0, floor = 0, peak = 0;
   for (auto _ : state) {
     const ProcessRun run = runCommand(folder, arguments);
+    if (!writtenFile.empty()) floor += copyTwiceSeconds(folder + writtenFile);
     seconds += run.seconds;
     peak = std::max(peak, run.peakMegabytes);
     state.SetIterationTime(run.seconds);
@@ -86,6 +92,10 @@ void withinBudget(benchmark::State& state, const std::string& folder,
   state.counters["budget_ms"] = budgetSeconds * 1e3;
   state.counters["x_budget"] = seconds / static_cast<double>(state.iterations()) / budgetSeconds;
   state.counters["peak_rss_MB"] = peak;
+  if (writtenFile.empty()) return;
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(folder + writtenFile)) / 1e6;
+  state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_floor"] = seconds / floor;
 }
 
 // 32,766 individuals, as many as a database holds (RIN 32,766 is record 32,767), over 200 surnames;
@@ -102,6 +112,14 @@ writer::Family manyNames() {
   }
   family.people.back().surname = "Lastborn";
   return family;
+}
+
+// A working folder whose "data/" holds the full pedigree of 32,766 individuals.
+std::unique_ptr<test::TempFolder> folderOfFullPedigree() {
+  auto folder = std::make_unique<test::TempFolder>();
+  std::filesystem::create_directories(folder->path() + "data");
+  writeFullPedigree(folder->path() + "data/");
+  return folder;
 }
 
 std::unique_ptr<test::TempFolder> folderOfManyNames() {
@@ -158,6 +176,14 @@ int main(int argc, char** argv) {
         withinBudget(state, namesFolder(), {"find", "data", "Surname1*"}, 0.05);
       },
       20);
+  auto pedigree = std::make_shared<std::unique_ptr<gorven::test::TempFolder>>();
+  registerOn(
+      "BM_ExportCommand/32766_individuals",
+      [=](benchmark::State& state) {
+        if (*pedigree == nullptr) *pedigree = folderOfFullPedigree();
+        withinBudget(state, (*pedigree)->path(), {"export", "data", "-o", "export.ged"}, 1.0, "export.ged");
+      },
+      10);
   if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
     auto largest = std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(*database); });
     registerOn(

@@ -6,10 +6,7 @@
 // the heap. With --database=FOLDER, also that database.
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,63 +17,21 @@
 #include <string>
 
 #include "bench/checked_disk.h"
+#include "bench/full_pedigree.h"
 #include "bench/heap_count.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
 #include "gedcom/gedcom_export.h"
 #include "tests/support/temp_folder.h"
-#include "tools/writer/family_builders.h"
-#include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPeople = 32766;
-
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-constexpr std::array<std::string_view, 8> kTowns = {"Kesselbrück", "Obermühlau",    "Weißachtal",
-                                                    "Grünfelden",  "Saint-Évrault", "Dolní Hrabov",
-                                                    "Lindenhag",   "Bréval"};
-constexpr std::array<std::string_view, 4> kCounties = {"Amt Lindenhag", "Val d'Aune", "Kraj Vltava", ""};
-constexpr std::array<std::string_view, 3> kCountries = {"Germany", "France", "Bohemia"};
-
-// The full pedigree of manyIndividuals, every individual with a second given name, dates of every kind
-// and places.
-writer::Family fullFamily() {
-  writer::Family family = writer::manyIndividuals(kPeople);
-  for (size_t i = 0; i < family.people.size(); ++i) {
-    writer::FamilyPerson& person = family.people[i];
-    const int n = static_cast<int>(i);
-    person.given2 = n % 2 == 0 ? "Maria" : "Józef";
-    person.birth = writer::FamilyDate{1500 + n % 480, n % 13, n % 29, n % 4, n % 17 == 0 ? 1 : 0};
-    person.birthPlace = {std::string(kTowns[i % kTowns.size()]), std::string(kCounties[i % kCounties.size()]),
-                         std::string(kCountries[i % kCountries.size()])};
-    person.death = writer::FamilyDate{1560 + n % 420, 12 - n % 12, n % 31, 2, 0};
-    person.deathPlace = {std::string(kTowns[(i + 3) % kTowns.size()]), "",
-                         std::string(kCountries[(i + 1) % kCountries.size()])};
-  }
-  for (size_t i = 0; i < family.couples.size(); ++i) {
-    family.couples[i].date =
-        writer::FamilyDate{1530 + static_cast<int>(i % 450), static_cast<int>(i % 12) + 1};
-    family.couples[i].place = {std::string(kTowns[i % kTowns.size()]), "", "Germany"};
-  }
-  return family;
-}
-
-// Writes the database in a child process, so that the writer's memory never counts in the export's peak.
-void writeDatabaseApart(const std::string& folder) {
-  const pid_t child = fork();
-  if (child == 0) _exit(writer::writeDatabase(fullFamily(), folder).ok() ? 0 : 1);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the database could not be written");
-  }
 }
 
 // Exports the database in `folder` into `file`, each line ended by CR LF; returns the seconds it took.
@@ -85,7 +40,7 @@ double exportSeconds(const std::string& folder, const std::string& file) {
   CheckedDisk disk("");
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) throw std::runtime_error("cannot create " + file);
-  writeGedcom(openDatabase(disk.files, folder), GedcomHeader{"1.3", 2025, 3, 5, 10, 0, 0},
+  writeGedcom(openDatabase(disk.files, folder), GedcomHeader{"1.3", {2025, 3, 5, 10, 0, 0}},
               [&](std::string_view line) {
                 std::fwrite(line.data(), 1, line.size(), out);
                 std::fwrite("\r\n", 1, 2, out);
@@ -149,7 +104,7 @@ class ExportWork {
   const std::string& generatedDatabase() {
     if (!written_) {
       std::filesystem::create_directories(generated_);
-      writeDatabaseApart(generated_);
+      writeFullPedigree(generated_);
       written_ = true;
     }
     return generated_;

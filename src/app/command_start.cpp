@@ -10,6 +10,7 @@
 #include "platform/files/posix_file_system.h"
 #include "platform/printing/spooler_printer.h"
 #include "platform/terminal/progress_line.h"
+#include "version.h"
 
 namespace gorven {
 
@@ -19,9 +20,10 @@ int runCommandOfLine(const std::vector<std::string>& arguments) {
   failWritesToClosedPipes();
   const std::unique_ptr<FileSystem> files = makePosixFileSystem("");
   const TextPagesTypesetter typesetter;
-  CommandContext context{*files, STDOUT_FILENO, STDERR_FILENO, [&](SpoolerSettings settings) {
-                           return makeSpoolerPrinter(std::move(settings), typesetter);
-                         }};
+  CommandContext context{
+      *files, STDOUT_FILENO, STDERR_FILENO,
+      [&](SpoolerSettings settings) { return makeSpoolerPrinter(std::move(settings), typesetter); },
+      kVersion};
   return runCommand(arguments, context);
 }
 

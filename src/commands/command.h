@@ -12,13 +12,14 @@
 
 namespace gorven {
 
-// What a command works with: the file system of the working folder, the standard descriptors, and the
-// way to a printer.
+// What a command works with: the file system of the working folder, the standard descriptors, the way to
+// a printer, and the program's version, which the files a command writes for other programs name.
 struct CommandContext {
   FileSystem& files;
   int standardOutput;
   int standardError;
   std::function<std::unique_ptr<Printer>(SpoolerSettings settings)> makePrinter;
+  std::string_view version;
 };
 
 // One command of the command line.

@@ -5,9 +5,11 @@
 
 #include "commands/ahnentafel_command.h"
 #include "commands/arguments.h"
+#include "commands/check_command.h"
 #include "commands/command_failure.h"
 #include "commands/command_output.h"
 #include "commands/descendant_command.h"
+#include "commands/export_command.h"
 #include "commands/fan_command.h"
 #include "commands/find_command.h"
 #include "commands/pedigree_command.h"
@@ -27,8 +29,10 @@ constexpr Command kHelpCommand{
 };
 
 // The commands, in the order `gorven help` lists them.
-const Command* const kCommands[] = {&kAhnentafelCommand, &kDescendantCommand, &kFanCommand, &kPedigreeCommand,
-                                    &kFindCommand,       &kSummaryCommand,    &kHelpCommand};
+const Command* const kCommands[] = {
+    &kAhnentafelCommand, &kDescendantCommand, &kFanCommand,   &kPedigreeCommand, &kFindCommand,
+    &kSummaryCommand,    &kExportCommand,     &kCheckCommand, &kHelpCommand,
+};
 
 const Command* commandNamed(std::string_view name) {
   const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),

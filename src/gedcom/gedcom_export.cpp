@@ -55,8 +55,9 @@ void writeHeader(const GedcomHeader& header, GedcomLines& out) {
   out.line(0, "HEAD");
   out.line(1, "SOUR", "GORVEN");
   out.line(2, "VERS", header.version);
-  out.line(1, "DATE", gedcomExactDate(header.year, header.month, header.day));
-  out.line(2, "TIME", gedcomTime(header.hour, header.minute, header.second));
+  const CalendarTime& time = header.time;
+  out.line(1, "DATE", gedcomExactDate(time.year, time.month, time.day));
+  out.line(2, "TIME", gedcomTime(time.hour, time.minute, time.second));
   out.line(1, "SUBM", kSubmitter);
   out.line(1, "GEDC");
   out.line(2, "VERS", "5.5.1");

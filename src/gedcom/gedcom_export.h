@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "db/database.h"
+#include "platform/base/stamp_time.h"
 
 namespace gorven {
 
@@ -13,12 +14,7 @@ namespace gorven {
 // same moment.
 struct GedcomHeader {
   std::string version;  // "1.3"
-  int year = 0;
-  int month = 0;  // 1 to 12
-  int day = 0;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
+  CalendarTime time;
 };
 
 // Takes one line of the export, UTF-8, without its line end.

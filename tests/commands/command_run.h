@@ -3,14 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/commands.h"
 #include "platform/files/posix_file_system.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,6 +31,9 @@ class PrinterOfTest : public Printer {
   Printer& target_;
 };
 
+// The program's version as the commands are given it in the tests.
+inline constexpr std::string_view kVersionOfTest = "9.8.7";
+
 // A command run in the test's own process as the program runs it, in the working folder `work`: its
 // standard output and error go to files of a folder of their own (or standard output to the descriptor
 // `standardOutput`), it prints on `printer`, and its temporary folder is $TMPDIR or `temporaryFolder`.
@@ -40,16 +44,15 @@ struct CommandRun {
                                         : ::open((streams.path() + "out").c_str(), O_WRONLY | O_CREAT, 0600);
     const int err = ::open((streams.path() + "err").c_str(), O_WRONLY | O_CREAT, 0600);
     const std::unique_ptr<FileSystem> files = makePosixFileSystem(work);
-    CommandContext context{*files, out, err, [&](SpoolerSettings settings) -> std::unique_ptr<Printer> {
+    CommandContext context{*files, out, err,
+                           [&](SpoolerSettings settings) -> std::unique_ptr<Printer> {
                              printerSettings = settings;
                              return std::make_unique<PrinterOfTest>(*printer);
-                           }};
-    const char* kept = std::getenv("TMPDIR");
-    const std::string keptFolder = kept != nullptr ? kept : "";
-    if (temporaryFolder != nullptr) setenv("TMPDIR", temporaryFolder, 1);
+                           },
+                           kVersionOfTest};
+    std::optional<EnvironmentVariable> temporary;
+    if (temporaryFolder != nullptr) temporary.emplace("TMPDIR", temporaryFolder);
     status = runCommand(arguments, context);
-    if (temporaryFolder != nullptr)
-      kept != nullptr ? setenv("TMPDIR", keptFolder.c_str(), 1) : unsetenv("TMPDIR");
     if (standardOutput < 0) ::close(out);
     ::close(err);
   }

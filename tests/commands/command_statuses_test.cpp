@@ -148,6 +148,18 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
       {{"pedigree", "missing", "-o", "pedigree.pdf"},
        kExitNoInput,
        "gorven: missing: No such file or directory.\n"},
+      {{"export", "empty"}, kExitNoInput, "gorven: empty/indiv2.dat: No such file or directory.\n"},
+      {{"check", "missing"}, kExitNoInput, "gorven: missing: No such file or directory.\n"},
+      {{"export", "data", "-o", "missing/family.ged"},
+       kExitCannotCreate,
+       "gorven: missing/family.ged: No such file or directory.\n"},
+      {{"export", "data", "-o", "/dev/full"}, kExitIoError, "gorven: /dev/full: No space left on device.\n"},
+      {{"export", "data", "family.ged"},
+       kExitCommandUsage,
+       "gorven: unexpected argument 'family.ged'\nTry 'gorven export --help' for its usage.\n"},
+      {{"check", "data", "-o", "problems.txt"},
+       kExitCommandUsage,
+       "gorven: unknown option '-o'\nTry 'gorven check --help' for its usage.\n"},
   };
   for (const StatusCase& c : cases) {
     const std::string name = c.arguments.size() > 1 ? c.arguments[0] + " " + c.arguments[1] : c.arguments[0];
@@ -165,7 +177,9 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
 TEST(CommandStatusesTest, AFullStandardOutputIsAWriteError) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{"ahnentafel", "data"},
                                                     {"find", "data", "Brant"},
-                                                    {"summary", "data", "--json"}}) {
+                                                    {"summary", "data", "--json"},
+                                                    {"export", "data"},
+                                                    {"check", "data"}}) {
     SCOPED_TRACE(arguments[0]);
     StatusFixture fixture;
     const int full = ::open("/dev/full", O_WRONLY);
@@ -178,17 +192,20 @@ TEST(CommandStatusesTest, AFullStandardOutputIsAWriteError) {
 }
 
 TEST(CommandStatusesTest, AReaderOfStandardOutputThatHasGoneEndsTheCommandWithoutAWord) {
-  StatusFixture fixture;
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  ::close(ends[0]);
-  // The write then fails with EPIPE, as in the program, instead of ending the test.
-  const sighandler_t kept = signal(SIGPIPE, SIG_IGN);
-  const CommandRun run(fixture.work.path(), {"ahnentafel", "data"}, nullptr, ends[1]);
-  signal(SIGPIPE, kept);
-  ::close(ends[1]);
-  EXPECT_EQ(run.status, kExitReaderGone);
-  EXPECT_EQ(run.errors(), "");
+  for (const char* command : {"ahnentafel", "export"}) {
+    SCOPED_TRACE(command);
+    StatusFixture fixture;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ::close(ends[0]);
+    // The write then fails with EPIPE, as in the program, instead of ending the test.
+    const sighandler_t kept = signal(SIGPIPE, SIG_IGN);
+    const CommandRun run(fixture.work.path(), {command, "data"}, nullptr, ends[1]);
+    signal(SIGPIPE, kept);
+    ::close(ends[1]);
+    EXPECT_EQ(run.status, kExitReaderGone);
+    EXPECT_EQ(run.errors(), "");
+  }
 }
 
 TEST(CommandStatusesTest, APrinterThatCannotTakeTheJobEndsTheChartUnwritten) {

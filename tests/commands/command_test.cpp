@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,20 @@ TEST(CommandsTest, AMistakeSaysWhatItIsAndWhereTheUsageIs) {
   EXPECT_EQ(run.errors(), "gorven: no command 'nothing'\nTry 'gorven help --help' for its usage.\n");
 }
 
-// The usage of every command, and the list of them, fit a terminal of 80 columns.
+// The usage of every command `gorven help` lists, and the list itself, fit a terminal of 80 columns.
 TEST(CommandsTest, EveryUsageFitsEightyColumns) {
-  std::vector<std::string> texts = {helpRun({"help"}).output()};
-  for (const char* name : {"ahnentafel", "descendant", "fan", "pedigree", "find", "summary", "help"}) {
+  const std::string list = helpRun({"help"}).output();
+  std::vector<std::string> names;
+  const std::regex row("\n  ([a-z]+) ");
+  for (auto r = std::sregex_iterator(list.begin(), list.end(), row); r != std::sregex_iterator(); ++r) {
+    names.push_back((*r)[1]);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"ahnentafel", "descendant", "fan", "pedigree", "find", "summary",
+                                             "export", "check", "help"}));
+  std::vector<std::string> texts = {list};
+  for (const std::string& name : names) {
     ASSERT_TRUE(isCommand(name)) << name;
     texts.push_back(helpRun({name, "--help"}).output());
-    EXPECT_NE(texts.front().find(std::string("\n  ") + name + " "), std::string::npos) << name;
   }
   for (const std::string& text : texts) {
     EXPECT_TRUE(text.ends_with("\n")) << text;

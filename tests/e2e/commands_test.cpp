@@ -63,6 +63,8 @@ TEST(CommandsTest, LeaveTheWorkingAndTheTemporaryFolderAsTheyWere) {
       {"pedigree", "sample", "--format", "svg", "--paper", "letter"},
       {"find", "sample", "amb*"},
       {"summary", "sample", "--json"},
+      {"export", "sample"},
+      {"check", "sample", "--json"},
       {"help"},
   };
   for (const std::vector<std::string>& arguments : commands) {

@@ -33,7 +33,7 @@ TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
     std::vector<std::string> words;
     const char* offered;
   } cases[] = {
-      {{""}, "ahnentafel descendant fan pedigree find summary help\n"},
+      {{""}, "ahnentafel descendant fan pedigree find summary export check help\n"},
       {{"de"}, "descendant\n"},
       {{"--pr"}, "--printer --print-as\n"},
       {{"ahnentafel", "--"}, "--base --format --help --once --paper --print --print-as --printer --quiet\n"},
@@ -45,6 +45,10 @@ TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
       {{"fan", "--paper", "a4", "s"}, "sample\n"},
       {{"pedigree", "--generations", ""}, "\n"},
       {{"find", "-"}, "--help --json\n"},
+      {{"export", "-"}, "--help -o\n"},
+      {{"check", "sample", "-"}, "--help --json\n"},
+      {{"export", "sample", "-o", "ch"}, "chart.txt\n"},
+      {{"export", "-o", "family.ged", "sa"}, "sample\n"},
       {{"ahnentafel", "sa"}, "sample\n"},
       {{"descendant", "--ancestor", "37", "s"}, "sample\n"},
       {{"ahnentafel", "sample", "-o", "ch"}, "chart.txt\n"},

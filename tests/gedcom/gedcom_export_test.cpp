@@ -10,7 +10,7 @@
 namespace gorven::test {
 namespace {
 
-const GedcomHeader kHeader{"1.3", 2025, 3, 5, 9, 5, 7};
+const GedcomHeader kHeader{"1.3", {2025, 3, 5, 9, 5, 7}};
 
 constexpr const char* kHeaderLines = R"(0 HEAD
 1 SOUR GORVEN

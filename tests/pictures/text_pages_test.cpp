@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/pictures/picture_tools.h"
+#include "tests/support/environment_variable.h"
 
 namespace gorven::test {
 namespace {
@@ -109,11 +109,10 @@ TEST(TextPagesPdfTest, NoPagesGiveOneEmptyPage) {
 
 // The spooler's text jobs: the printer lines' sheets on the system's paper, titled.
 TEST(TextPagesTypesetterTest, SetsTheSheetsOfThePrinterLinesOnTheSystemsPaper) {
-  setenv("PAPERSIZE", "letter", 1);
   std::string pdf;
+  const EnvironmentVariable paper("PAPERSIZE", "letter");
   const Status status =
       TextPagesTypesetter().typeset("M\x9aLLER\r\n\f\r\nTHE END\r\n\f\r\n", "GORVEN chart", &pdf);
-  unsetenv("PAPERSIZE");
   ASSERT_TRUE(status.ok()) << status.message();
   const auto info = pdfInfo(pdf);
   EXPECT_EQ(info.at("Pages"), "2");

@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,6 +30,7 @@
 #include "platform/printing/spooler_printer.h"
 #include "tests/charts/chart_families.h"
 #include "tests/e2e/program_run.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_writer.h"
 
@@ -80,23 +80,6 @@ std::string goldenPrinterBytes(const std::string& name) {
   }
   return bytes;
 }
-
-// A variable of our environment, set or removed for the life of the object: the spooler's programs that
-// the test starts read it, the test itself does not.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-  ~EnvironmentVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A cupsd of the test's own. Its configuration, spool, cache, state, logs and socket lie in a temporary
 // folder; it listens on that socket only, lets every local client do everything, and may write to file:
@@ -360,11 +343,11 @@ class RealSpoolerTest : public ::testing::Test {
   // The children reach the private spooler only, whatever the user has chosen: no LPDEST or PRINTER,
   // and a home without the user's own lpoptions.
   TempFolder homeFolder_;
-  EnvironmentVariable lpdest_{"LPDEST", std::nullopt};
-  EnvironmentVariable printer_{"PRINTER", std::nullopt};
-  EnvironmentVariable home_{"HOME", homeFolder_.path()};
+  EnvironmentVariable lpdest_{"LPDEST", nullptr};
+  EnvironmentVariable printer_{"PRINTER", nullptr};
+  EnvironmentVariable home_{"HOME", homeFolder_.path().c_str()};
   PrivateSpooler spooler_;
-  EnvironmentVariable server_{"CUPS_SERVER", spooler_.socket()};
+  EnvironmentVariable server_{"CUPS_SERVER", spooler_.socket().c_str()};
   std::string lpadmin_;
 };
 
@@ -475,7 +458,7 @@ TEST_F(RealSpoolerTest, EveryFaultNamesItsCause) {
        "Printer gorven-Letter is not accepting jobs."},
   };
   for (const auto& c : cases) {
-    EnvironmentVariable lpdest("LPDEST", c.lpdest ? std::optional<std::string>(c.lpdest) : std::nullopt);
+    EnvironmentVariable lpdest("LPDEST", c.lpdest);
     ASSERT_TRUE(runCommand({findProgram(c.rejecting ? "cupsreject" : "cupsaccept"), queue}).succeeded);
     const TextPagesTypesetter typesetter;
     std::unique_ptr<Printer> printer =

@@ -1,21 +1,18 @@
-// GRAMPS, a genealogy program the project did not write, reads the export: its command line imports the
-// file into a new family tree, reports what it could not read, and its summary report counts the
-// individuals and families it took.
+// GRAMPS, a genealogy program the project did not write, reads the file `gorven export` writes: its
+// command line imports the file into a new family tree, reports what it could not read, and its summary
+// report counts the individuals and families it took.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "db/database.h"
-#include "gedcom/gedcom_export.h"
-#include "platform/files/posix_file_system.h"
+#include "commands/command_failure.h"
 #include "platform/printing/child_process.h"
-#include "tests/support/fail_the_test.h"
+#include "tests/commands/command_run.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_writer.h"
 #include "tools/writer/record_damage.h"
@@ -112,16 +109,13 @@ writer::Family everyForm() {
 
 class GrampsImportTest : public ::testing::Test {
  protected:
-  // Exports the database in `folder`, has GRAMPS read it, and checks that it read every line and counts
-  // the individuals and families the export holds.
+  // Exports the database in `folder` with the command, has GRAMPS read the file, and checks that it read
+  // every line and counts the individuals and families the export holds.
   void expectGrampsReadsTheExportOf(const std::string& folder) {
-    const std::unique_ptr<FileSystem> disk = makePosixFileSystem();
-    CheckedFileSystem files(*disk, failTheTest());
-    std::string gedcom;
-    writeGedcom(openDatabase(files, folder), GedcomHeader{"1.3", 2025, 3, 5, 10, 0, 0},
-                [&](std::string_view line) { gedcom.append(line).append("\r\n"); });
+    const CommandRun exported(home_.path(), {"export", folder, "-o", "export.ged"});
+    ASSERT_EQ(exported.status, kExitDone) << exported.errors();
     const std::string file = home_.path() + "export.ged";
-    home_.write("export.ged", gedcom);
+    const std::string gedcom = home_.read("export.ged");
 
     const GrampsReading reading = readWithGramps(home_.path(), file);
     if (!reading.ran) {
