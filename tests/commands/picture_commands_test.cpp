@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "commands/command_failure.h"
+#include "commands/command_output.h"
 #include "pictures/printed_pages.h"
 #include "tests/commands/command_run.h"
 #include "tests/pictures/picture_tools.h"
@@ -198,6 +201,23 @@ couple 1 husband=1 wife=2
   const std::string pedigreeText = pdfText(pedigree.output());
   EXPECT_NE(pedigreeText.find("Lukas ASHDOWN"), std::string::npos) << pedigreeText;
   EXPECT_EQ(pedigreeText.find("continued"), std::string::npos) << pedigreeText;
+}
+
+// A picture that cannot be drawn (cairo's failures are exceptions) leaves no file and names the cause.
+TEST(PictureCommandsTest, APictureThatCannotBeDrawnLeavesNoFileAndEndsWithItsCause) {
+  TempFolder work;
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem(work.path());
+  CommandFailurePolicy policy;
+  try {
+    ByteOutput output(*files, policy, std::string("fan.png"), -1);
+    output.write(
+        []() -> std::string { throw std::runtime_error("cairo: invalid value (typically too large)"); });
+    ADD_FAILURE() << "no failure";
+  } catch (const CommandFailure& failure) {
+    EXPECT_EQ(failure.exitStatus, kExitCannotCreate);
+    EXPECT_EQ(failure.message, "cannot draw fan.png: cairo: invalid value (typically too large)");
+  }
+  EXPECT_EQ(work.listing(), std::vector<std::string>{});
 }
 
 }  // namespace
