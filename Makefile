@@ -6,10 +6,11 @@
 #   make install  puts the program, its manual page and its bash completion under PREFIX (bin,
 #                 share/man/man1, share/bash-completion/completions); installs no packages.
 #   make package  a Debian package of the program, in build/ (cpack -G DEB).
+#   make pictures the README's pictures of the sample, doc/fan.png and doc/pedigree.png.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build bench install package format check-format tidy clean
+.PHONY: run test build bench install package pictures format check-format tidy clean
 
 # The program alone, without the tests: what a packager builds.
 build:
@@ -27,6 +28,13 @@ run:
 
 package: build
 	cd build && cpack -G DEB
+
+# The sample's fan chart as the program draws a PNG, and the first chart of its pedigree, page 2 of the PDF
+# (page 1 lists the charts), as pdftoppm (poppler-utils) renders it. A4, whatever the machine's paper.
+pictures: build
+	build/gorven fan build/sample --paper a4 -o doc/fan.png
+	build/gorven pedigree build/sample --paper a4 -o build/pedigree.pdf
+	pdftoppm -png -r 100 -f 2 -l 2 -singlefile build/pedigree.pdf doc/pedigree
 
 test:
 	.ci/install-packages

@@ -8,15 +8,20 @@ _gorven_commands() {
 }
 
 # The options the usage of command $2 names; with $3 = value, only those that take a value (the word
-# after them in the usage is in capitals, or is raw|text).
+# after them in the usage is in capitals, or lists the choices, raw|text).
 _gorven_options() {
   local usage
   usage=$("$1" "$2" --help 2>/dev/null)
   if [[ $3 == value ]]; then
-    grep -o -- '-\{1,2\}[a-z][a-z-]* \([A-Z]\|raw|text\)' <<<"$usage" | cut -d' ' -f1 | sort -u
+    grep -o -- '-\{1,2\}[a-z][a-z-]* \([A-Z]\|[a-z0-9]*|\)' <<<"$usage" | cut -d' ' -f1 | sort -u
   else
     { grep -o -- '\(^\|[[ ]\)-\{1,2\}[a-z][a-z-]*' <<<"$usage" | tr -d '[ '; echo --help; } | sort -u
   fi
+}
+
+# The choices the usage of command $2 lists for option $3: "--format pdf|svg|png" gives pdf svg png.
+_gorven_choices() {
+  "$1" "$2" --help 2>/dev/null | grep -o -- "$3 [a-z0-9]*|[a-z0-9|]*" | head -n 1 | cut -d' ' -f2 | tr '|' ' '
 }
 
 _gorven() {
@@ -43,7 +48,14 @@ _gorven() {
     COMPREPLY=($(compgen -W "$(_gorven_commands "$program")" -- "$cur"))
     return
   fi
-  local command=${COMP_WORDS[1]}
+  local command=${COMP_WORDS[1]} choices
+  if [[ $prev == -* ]]; then
+    choices=$(_gorven_choices "$program" "$command" "$prev")
+    if [[ -n $choices ]]; then
+      COMPREPLY=($(compgen -W "$choices" -- "$cur"))
+      return
+    fi
+  fi
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$(_gorven_options "$program" "$command")" -- "$cur"))
     return

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands/commands.h"
+#include "pictures/text_pages.h"
 #include "platform/base/cleanup.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/printing/spooler_printer.h"
@@ -18,9 +19,11 @@ int runCommandOfLine(const std::vector<std::string>& arguments) {
   endProgramOnSignals(eraseProgressLine);
   failWritesToClosedPipes();
   const std::unique_ptr<FileSystem> files = makePosixFileSystem("");
-  CommandContext context{*files, STDOUT_FILENO, STDERR_FILENO,
-                         [](SpoolerSettings settings) { return makeSpoolerPrinter(std::move(settings)); },
-                         kVersion};
+  const TextPagesTypesetter typesetter;
+  CommandContext context{
+      *files, STDOUT_FILENO, STDERR_FILENO,
+      [&](SpoolerSettings settings) { return makeSpoolerPrinter(std::move(settings), typesetter); },
+      kVersion};
   return runCommand(arguments, context);
 }
 

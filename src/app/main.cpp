@@ -9,6 +9,7 @@
 #include "app/command_start.h"
 #include "app/run_sequence.h"
 #include "commands/commands.h"
+#include "pictures/text_pages.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/printing/spooler_printer.h"
 #include "platform/terminal/console_factory.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Console> console = makeConsole();
     if (console == nullptr) return 3;  // the console has said why
     std::unique_ptr<FileSystem> files = makePosixFileSystem("");
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter(commandLine.printer);
+    const TextPagesTypesetter typesetter;
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter(commandLine.printer, typesetter);
     // Either way out of the dialogue unwinds it, which removes the unfinished files.
     try {
       status = runProgram(*console, *files, *printer);

@@ -64,6 +64,13 @@ void deathLine(const PersonTexts& person, std::string& line) {
   line += person.deathPlace;
 }
 
+// The name as the entry line writes it: "HÜBENTHAL, Scholastika".
+void appendName(const PersonTexts& person, std::string& line) {
+  line += person.surname;
+  appendGivenNameG1(line, person.given1);
+  appendGivenNameG2(line, person.given1, person.given2);
+}
+
 // The RIN in parentheses, then `birthLabel` with the birth date and place: the end of both entry lines.
 void appendRinAndBirth(const PersonTexts& person, std::string_view birthLabel, std::string& line) {
   line += " (";
@@ -184,6 +191,9 @@ void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelSta
   ahnentafelEntryLines(entry.number, state.texts, state.lines);
   writeLines(output, state.lines);
   if (entry.number == 1) {
+    std::string title = "GORVEN Ahnentafel chart of ";
+    appendName(state.texts, title);
+    output.titlePrinterJob(title);
     if (const std::optional<Spouse> spouse = spouseOf(db, person)) {
       ahnentafelSpouseLines(readSpouseTexts(db, *spouse), state.lines);
       writeLines(output, state.lines);
@@ -206,9 +216,7 @@ void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLi
   lines.entry.clear();
   appendNumberInText(lines.entry, number);
   lines.entry += "  ";
-  lines.entry += person.surname;
-  appendGivenNameG1(lines.entry, person.given1);
-  appendGivenNameG2(lines.entry, person.given1, person.given2);
+  appendName(person, lines.entry);
   appendRinAndBirth(person, " b:", lines.entry);
   deathLine(person, lines.death);
 }
@@ -218,9 +226,7 @@ void ahnentafelReferenceLine(double number, const PersonTexts& person, double lo
   line.clear();
   appendNumberInText(line, number);
   line += "  ";
-  line += person.surname;
-  appendGivenNameG1(line, person.given1);
-  appendGivenNameG2(line, person.given1, person.given2);
+  appendName(person, line);
   line += " (";
   line += person.rin;
   line += ") see ";

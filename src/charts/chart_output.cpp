@@ -75,6 +75,18 @@ void ChartOutput::writePrinterBytes(std::string_view bytes) {
   if (target_.printer && printer_ != nullptr) sendToPrinter(bytes, &CheckedPrinter::writeControl);
 }
 
+void ChartOutput::titlePrinterJob(std::string_view title) {
+  if (!target_.printer || printer_ == nullptr) return;
+  converted_.clear();
+  for (size_t start = title.find_first_not_of(' '); start != std::string_view::npos;) {
+    const size_t end = std::min(title.find(' ', start), title.size());
+    if (!converted_.empty()) converted_ += ' ';
+    appendCp437AsUtf8(converted_, title.substr(start, end - start));
+    start = title.find_first_not_of(' ', end);
+  }
+  printer_->titleJob(converted_);
+}
+
 void ChartOutput::sendToPrinter(std::string_view bytes, void (CheckedPrinter::*write)(std::string_view)) {
   if (!printerChecked_) {
     printer_->checkReady();

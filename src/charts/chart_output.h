@@ -63,6 +63,9 @@ class ChartOutput {
   void writePrinterLine(std::string_view line, PageCount count = PageCount::kCounted);
   // Raw control bytes for the printer, with no line end and not counted.
   void writePrinterBytes(std::string_view bytes);
+  // The title of the chart's printer job (code page 437), when the printer is selected: the words of
+  // `title` apart by one blank each, as the spooler lists the job.
+  void titlePrinterJob(std::string_view title);
 
   // The lines on the current printer page (the chart's PrinterLineCount): each counted printer line adds 1.
   int printerLinesOnPage() const { return printerLinesOnPage_; }

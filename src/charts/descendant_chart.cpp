@@ -73,6 +73,12 @@ void writeTitle(ChartOutput& output, std::string_view title) {
   output.startPrinterPage(5);
 }
 
+// The printer job is named after the two ends of the line, as the chart writes their names.
+void titleJob(const Database& db, ChartOutput& output, Rin ancestorRin, Rin descendantRin) {
+  const auto nameOf = [&](Rin rin) { return descentName(readPersonTexts(db, readIndividual(db, rin), rin)); };
+  output.titlePrinterJob("GORVEN descendant chart: " + nameOf(ancestorRin) + " to " + nameOf(descendantRin));
+}
+
 // A dated line ("Born:", "Died:", "Marr:") in both forms. A date too long for the printed field is kept
 // apart from the place by one blank.
 void addDatedLine(DescentLines& lines, int indentColumn, std::string_view label, const std::string& date,
@@ -243,6 +249,7 @@ AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, Checke
 
 bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutput& output,
                        const LineOfDescent& line, Rin descendantRin, std::string_view title) {
+  if (output.target().printer) titleJob(db, output, line.ancestor.rin, descendantRin);
   if (output.target().disk || output.target().printer) writeTitle(output, title);
   DescentState state;
   state.chosenDescendantRin = descendantRin;

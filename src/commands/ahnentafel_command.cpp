@@ -44,6 +44,8 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
   const Arguments args(arguments, {{"--base", true},
                                    {"--once"},
                                    {"-o", true},
+                                   {"--format", true},
+                                   {"--paper", true},
                                    {"--print"},
                                    {"--printer", true},
                                    {"--print-as", true},
@@ -65,6 +67,7 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
     listEveryEntry(entries, listing, progress);
   }
   listing.finish();
+  targets.finish();
   progress.end();
   return kExitDone;
 }
@@ -74,12 +77,14 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
 const Command kAhnentafelCommand{
     "ahnentafel",
     "the Ahnentafel chart of a base individual",
-    "Usage: gorven ahnentafel FOLDER [--base RIN] [--once] [-o FILE] [--print]\n"
+    "Usage: gorven ahnentafel FOLDER [--base RIN] [--once] [-o FILE]\n"
+    "                        [--format txt|pdf] [--paper a4|letter] [--print]\n"
     "                        [--printer NAME] [--print-as raw|text] [--quiet]\n"
     "Writes the Ahnentafel chart of the base individual of the database in FOLDER:\n"
     "every ancestor in number order, generation by generation, the bytes the\n"
-    "dialogue writes to AHNENTAF.TXT (UTF-8, CR LF line ends). Nothing is written to\n"
-    "the working folder.\n"
+    "dialogue writes to AHNENTAF.TXT (UTF-8, CR LF line ends), or as a PDF the pages\n"
+    "the chart prints, one PDF page for each. Nothing is written to the working\n"
+    "folder.\n"
     "\n"
     "  --base RIN           the base individual, number 1 of the chart (RIN 1 unless\n"
     "                       given)\n"
@@ -90,9 +95,13 @@ const Command kAhnentafelCommand{
     "  -o FILE              write the chart to FILE, replaced whole when the chart\n"
     "                       is done (a device or a pipe is written in place);\n"
     "                       standard output without -o or with -o -\n"
+    "  --format txt|pdf     the chart's text, or its printed pages as a PDF; without\n"
+    "                       --format, a PDF when FILE ends in .pdf\n"
+    "  --paper a4|letter    the paper of the PDF, or another that libpaper knows\n"
+    "                       (the system's, /etc/papersize, unless given)\n"
     "  --print              also print the chart, as the dialogue's P does\n"
     "  --printer NAME       print on the destination NAME\n"
-    "  --print-as raw|text  print the old printer's bytes (raw) or plain text\n"
+    "  --print-as raw|text  print the old printer's bytes (raw) or the PDF (text)\n"
     "  --quiet              no progress line on standard error\n"
     "\n"
     "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, 66 no\n"

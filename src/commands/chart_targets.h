@@ -5,6 +5,9 @@
 #include "charts/chart_output.h"
 #include "commands/arguments.h"
 #include "commands/command.h"
+#include "commands/command_output.h"
+#include "pictures/paper.h"
+#include "pictures/printed_pages.h"
 #include "platform/base/failure_policy.h"
 #include "platform/printing/checked_printer.h"
 
@@ -12,21 +15,35 @@ namespace gorven {
 
 // Where a chart command's chart goes: where the dialogue's disk file goes, to the file of -o or to standard
 // output, and with --print also to the printer, as the dialogue's printer selection sends it: to the
-// spooler's destination of --printer in the mode of --print-as.
+// spooler's destination of --printer in the mode of --print-as. As a PDF (--format pdf, or a file name
+// ending in .pdf), the file holds the chart's printed pages instead, on the paper of --paper.
 class ChartTargets {
  public:
-  // --printer or --print-as without --print, and a mode other than raw or text, are usage mistakes.
+  // --printer or --print-as without --print, --paper without a PDF, and values that name no mode, format or
+  // paper are usage mistakes.
   ChartTargets(const Arguments& arguments, const CommandContext& context, FailurePolicy& policy);
+  ~ChartTargets();
+  ChartTargets(const ChartTargets&) = delete;
+  ChartTargets& operator=(const ChartTargets&) = delete;
 
   // The output the chart is written through; a file that cannot be created throws CommandFailure with
   // EX_CANTCREAT. It must not outlive the targets.
   std::unique_ptr<ChartOutput> open();
+  // Once the chart is done: a PDF is drawn and written whole.
+  void finish();
 
  private:
   const Arguments& arguments_;
   const CommandContext& context_;
   FailurePolicy& policy_;
   std::unique_ptr<Printer> printer_;
+  // For a PDF: the paper, the printed pages, what sends the printer stream to them (and to the printer),
+  // and the file.
+  bool pdf_ = false;
+  Paper paper_;
+  PrintedPages pages_;
+  std::unique_ptr<Printer> pagesAndPrinter_;
+  std::unique_ptr<ByteOutput> pdfFile_;
   std::unique_ptr<CheckedPrinter> checkedPrinter_;
 };
 

@@ -1,5 +1,8 @@
 #include "commands/command_output.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "commands/command_failure.h"
 #include "platform/files/descriptor_writer.h"
 
@@ -8,17 +11,41 @@ namespace gorven {
 std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailurePolicy& policy,
                                                      const std::optional<std::string>& path,
                                                      int standardOutput, LineEnd lineEnd) {
+  const bool bytes = lineEnd == LineEnd::kNone;
   std::unique_ptr<TextWriter> file;
   if (!path || *path == "-") {
-    file = makeDescriptorWriter(standardOutput, "standard output", lineEnd == LineEnd::kCrLf ? "\r\n" : "\n");
+    file = makeDescriptorWriter(standardOutput, "standard output",
+                                bytes                       ? ""
+                                : lineEnd == LineEnd::kCrLf ? "\r\n"
+                                                            : "\n");
   } else {
-    // Files keep the chart files' line ends, whatever the command. A device or a pipe is written in place:
-    // /dev/null or a named pipe, which replacing would destroy.
-    Status status = files.openDeviceForWriting(*path, "\r\n", &file);
-    if (status.ok() && file == nullptr) status = files.createTextFile(*path, &file);
+    // Files of lines keep the chart files' line ends, whatever the command. A device or a pipe is written
+    // in place: /dev/null or a named pipe, which replacing would destroy.
+    Status status = files.openDeviceForWriting(*path, bytes ? "" : "\r\n", &file);
+    if (status.ok() && file == nullptr) {
+      status = bytes ? files.createByteFile(*path, &file) : files.createTextFile(*path, &file);
+    }
     if (!status.ok()) throw CommandFailure{kExitCannotCreate, status.message()};
   }
   return std::make_unique<CheckedTextWriter>(std::move(file), policy);
+}
+
+ByteOutput::ByteOutput(FileSystem& files, FailurePolicy& policy, const std::optional<std::string>& path,
+                       int standardOutput)
+    : shownName_(!path || *path == "-" ? "standard output" : *path),
+      output_(openCommandOutput(files, policy, path, standardOutput, LineEnd::kNone)) {}
+
+void ByteOutput::write(const std::function<std::string()>& draw) {
+  std::string bytes;
+  try {
+    bytes = draw();
+  } catch (const std::bad_alloc&) {
+    throw CommandFailure{kExitCannotCreate, "cannot draw " + shownName_ + ": not enough memory"};
+  } catch (const std::runtime_error& failure) {
+    throw CommandFailure{kExitCannotCreate, "cannot draw " + shownName_ + ": " + failure.what()};
+  }
+  output_->writeLine(bytes);
+  output_->close();
 }
 
 }  // namespace gorven

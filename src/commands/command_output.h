@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/failure_policy.h"
 #include "platform/files/checked_files.h"
@@ -11,8 +13,9 @@
 namespace gorven {
 
 // How the lines of a command's output end: CR LF as in the chart files (and GEDCOM), LF for the lines a
-// command answers with (find, summary, check).
-enum class LineEnd { kCrLf, kLf };
+// command answers with (find, summary, check); none for an output of bytes, such as a picture, which is
+// written as one "line".
+enum class LineEnd { kCrLf, kLf, kNone };
 
 // The file a command writes its output to: `path`, written whole (its lines go to a stand-in beside it,
 // renamed over it when the output is closed, so no link is followed and an unfinished output leaves the
@@ -22,5 +25,22 @@ enum class LineEnd { kCrLf, kLf };
 std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailurePolicy& policy,
                                                      const std::optional<std::string>& path,
                                                      int standardOutput, LineEnd lineEnd = LineEnd::kCrLf);
+
+// A command's output of bytes, a picture: opened as openCommandOutput opens it when the command starts, so
+// that a file that cannot be created ends the command before its work, and written whole at its end.
+class ByteOutput {
+ public:
+  ByteOutput(FileSystem& files, FailurePolicy& policy, const std::optional<std::string>& path,
+             int standardOutput);
+
+  // Writes the bytes `draw` gives, the whole output, and closes it: only now does a file take its name. A
+  // picture that cannot be drawn (std::runtime_error, std::bad_alloc) throws CommandFailure with
+  // EX_CANTCREAT and the cause.
+  void write(const std::function<std::string()>& draw);
+
+ private:
+  std::string shownName_;
+  std::unique_ptr<CheckedTextWriter> output_;
+};
 
 }  // namespace gorven

@@ -10,7 +10,9 @@
 #include "commands/command_output.h"
 #include "commands/descendant_command.h"
 #include "commands/export_command.h"
+#include "commands/fan_command.h"
 #include "commands/find_command.h"
+#include "commands/pedigree_command.h"
 #include "commands/summary_command.h"
 
 namespace gorven {
@@ -28,8 +30,8 @@ constexpr Command kHelpCommand{
 
 // The commands, in the order `gorven help` lists them.
 const Command* const kCommands[] = {
-    &kAhnentafelCommand, &kDescendantCommand, &kFindCommand, &kSummaryCommand,
-    &kExportCommand,     &kCheckCommand,      &kHelpCommand,
+    &kAhnentafelCommand, &kDescendantCommand, &kFanCommand,   &kPedigreeCommand, &kFindCommand,
+    &kSummaryCommand,    &kExportCommand,     &kCheckCommand, &kHelpCommand,
 };
 
 const Command* commandNamed(std::string_view name) {

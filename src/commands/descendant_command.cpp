@@ -49,6 +49,8 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
                                    {"--base", true},
                                    {"--title", true},
                                    {"-o", true},
+                                   {"--format", true},
+                                   {"--paper", true},
                                    {"--print"},
                                    {"--printer", true},
                                    {"--print-as", true},
@@ -82,6 +84,7 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   // The index holds every person of a line it was found in, so the chart is always complete.
   printDescentChart(database.db(), index, *output, *line, descendant,
                     utf8ToCp437(args.value("--title").value_or("")));
+  targets.finish();
   return kExitDone;
 }
 
@@ -91,14 +94,15 @@ const Command kDescendantCommand{
     "descendant",
     "the descendant chart of a line of descent",
     "Usage: gorven descendant FOLDER --ancestor WHO --descendant WHO [--base RIN]\n"
-    "                         [--title TEXT] [-o FILE] [--print] [--printer NAME]\n"
+    "                         [--title TEXT] [-o FILE] [--format txt|pdf]\n"
+    "                         [--paper a4|letter] [--print] [--printer NAME]\n"
     "                         [--print-as raw|text] [--quiet]\n"
     "Writes the descendant chart of the line from the ancestor down to the\n"
     "descendant in the database in FOLDER, the bytes the dialogue writes to\n"
-    "descdat.txt (UTF-8, CR LF line ends) for the same choices and title. WHO is a\n"
-    "RIN or a name as the charts write names, SURNAME or \"SURNAME, Given\" (see\n"
-    "gorven find); a name must name one individual. Nothing is written to the\n"
-    "working folder.\n"
+    "descdat.txt (UTF-8, CR LF line ends) for the same choices and title, or as a\n"
+    "PDF the pages the chart prints. WHO is a RIN or a name as the charts write\n"
+    "names, SURNAME or \"SURNAME, Given\" (see gorven find); a name must name one\n"
+    "individual. Nothing is written to the working folder.\n"
     "\n"
     "  --ancestor WHO       the first individual of the line\n"
     "  --descendant WHO     the last individual of the line\n"
@@ -108,9 +112,13 @@ const Command kDescendantCommand{
     "  -o FILE              write the chart to FILE, replaced whole when the chart\n"
     "                       is done (a device or a pipe is written in place);\n"
     "                       standard output without -o or with -o -\n"
+    "  --format txt|pdf     the chart's text, or its printed pages as a PDF; without\n"
+    "                       --format, a PDF when FILE ends in .pdf\n"
+    "  --paper a4|letter    the paper of the PDF, or another that libpaper knows\n"
+    "                       (the system's, /etc/papersize, unless given)\n"
     "  --print              also print the chart, as the dialogue's B does\n"
     "  --printer NAME       print on the destination NAME\n"
-    "  --print-as raw|text  print the old printer's bytes (raw) or plain text\n"
+    "  --print-as raw|text  print the old printer's bytes (raw) or the PDF (text)\n"
     "  --quiet              no progress line on standard error\n"
     "\n"
     "Exit status: 0 done, 1 not a descendant, 64 a usage mistake, 65 no individual\n"

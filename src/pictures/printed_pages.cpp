@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/cp437.h"
-#include "platform/printing/text_job.h"
 
 namespace gorven {
 
@@ -15,7 +14,7 @@ Status PrintedPages::write(std::string_view bytes) {
     } else if (c == '\f') {
       endPage();
     } else if (byte >= 32 && byte != 127) {
-      if (column_ == kTextJobColumns) endLine();
+      if (column_ == kPrinterColumns) endLine();
       appendUtf8(line_, cp437ToUnicode(byte));
       ++column_;
     }

@@ -19,6 +19,7 @@ using TextPage = std::vector<std::string>;
 class PrintedPages : public Printer {
  public:
   Status checkReady() override { return Status::OK(); }
+  void titleJob(std::string_view title) override { title_ = title; }
   Status write(std::string_view bytes) override;
   Status writeControl(std::string_view /*bytes*/) override { return Status::OK(); }
   // Ends the job: the sheets are complete.
@@ -26,6 +27,8 @@ class PrintedPages : public Printer {
 
   // The sheets of the jobs ended so far.
   const std::vector<TextPage>& pages() const { return pages_; }
+  // The title of the last job given one.
+  const std::string& title() const { return title_; }
 
  private:
   void endLine();
@@ -35,6 +38,7 @@ class PrintedPages : public Printer {
   TextPage page_;
   std::string line_;
   int column_ = 0;
+  std::string title_;
 };
 
 }  // namespace gorven

@@ -1,9 +1,11 @@
 #include "pictures/text_pages.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include "pictures/cairo_canvas.h"
-#include "platform/printing/text_job.h"
+#include "platform/printing/printer.h"
 
 namespace gorven {
 namespace {
@@ -16,8 +18,8 @@ constexpr double kMeasuringSize = 100;
 
 FontMeasures monospacedMeasures(Canvas& canvas) {
   const TextExtent extent =
-      canvas.measure(std::string(kTextJobColumns, '0'), Font{Font::kMonospace, kMeasuringSize});
-  return FontMeasures{extent.width / kTextJobColumns / kMeasuringSize, extent.ascent / kMeasuringSize,
+      canvas.measure(std::string(kPrinterColumns, '0'), Font{Font::kMonospace, kMeasuringSize});
+  return FontMeasures{extent.width / kPrinterColumns / kMeasuringSize, extent.ascent / kMeasuringSize,
                       extent.descent / kMeasuringSize};
 }
 
@@ -39,7 +41,7 @@ TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasur
   const double height = paper.height - 2 * kMargin;
   const double gaps = static_cast<double>(std::max<size_t>(lines, 1) - 1);
   const double lineHeight = measures.ascent + measures.descent;
-  layout.fontSize = width / (kTextJobColumns * measures.advance);
+  layout.fontSize = width / (kPrinterColumns * measures.advance);
   // From the first line's top to the last line's bottom the lines fill the height.
   layout.linePitch = gaps > 0 ? (height - lineHeight * layout.fontSize) / gaps : height;
   if (layout.linePitch < layout.fontSize) {
@@ -60,6 +62,21 @@ std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper,
     drawPage(canvas, pages[i], textPageLayout(paper, pages[i].size(), measures));
   }
   return canvas.finish();
+}
+
+Status TextPagesTypesetter::typeset(std::string_view lines, const std::string& title,
+                                    std::string* pdf) const {
+  PrintedPages pages;
+  pages.write(lines);
+  pages.endJob();
+  try {
+    *pdf = textPagesPdf(pages.pages(), systemPaper(), title);
+  } catch (const std::bad_alloc&) {
+    return Status::DeviceFault("The print job cannot be made: not enough memory.");
+  } catch (const std::runtime_error& failure) {
+    return Status::DeviceFault(std::string("The print job cannot be made: ") + failure.what() + ".");
+  }
+  return Status::OK();
 }
 
 }  // namespace gorven

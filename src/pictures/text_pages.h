@@ -6,6 +6,7 @@
 
 #include "pictures/paper.h"
 #include "pictures/printed_pages.h"
+#include "platform/printing/typesetter.h"
 
 namespace gorven {
 
@@ -34,5 +35,12 @@ TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasur
 // A PDF of one page of `paper` for each text page, its lines real text in DejaVu Sans Mono; `title` is the
 // document's title. No pages give one empty page.
 std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title);
+
+// The spooler printer's typesetter: the sheets of the printer lines (PrintedPages) as textPagesPdf sets
+// them, on the system's paper.
+class TextPagesTypesetter final : public Typesetter {
+ public:
+  Status typeset(std::string_view lines, const std::string& title, std::string* pdf) const override;
+};
 
 }  // namespace gorven

@@ -38,12 +38,15 @@ TEST(AhnentafelChartTest, ChartOfThreePrinterPagesMatchesItsGoldenFiles) {
   ChartFixture fixture;
   runChartToBothTargets(fixture, test::pedigreeIndex(6));
   expectGoldens(fixture, "ahnentafel_three_pages");
+  EXPECT_EQ(fixture.printer.jobTitles(),
+            std::vector<std::string>{"GORVEN Ahnentafel chart of BRANT, Tobias Ansel"});
 }
 
 TEST(AhnentafelChartTest, EmptyIndexGivesHeadingsEndLineAndTrailer) {
   ChartFixture fixture;
   runChartToBothTargets(fixture, {});
   expectGoldens(fixture, "ahnentafel_empty");
+  EXPECT_EQ(fixture.printer.jobTitles(), std::vector<std::string>{""});
 }
 
 TEST(AhnentafelChartTest, IndexOfTheBaseIndividualAloneGivesOneEntryWithItsSpouse) {

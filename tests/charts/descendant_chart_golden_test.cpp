@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/charts/descendant_scenario.h"
 
@@ -24,6 +25,8 @@ struct GoldenChart {
   int descendantRin;
   std::string outputKeys;
   std::string title;
+  // The printer job's title, the names' blanks taken together.
+  std::string jobTitle = "";
 };
 
 void checkChart(const GoldenChart& c) {
@@ -44,12 +47,14 @@ void checkChart(const GoldenChart& c) {
   ASSERT_EQ(fixture.printer.jobs().size(), printer ? 1u : 0u);
   if (printer) {
     EXPECT_EQ(test::visibleBytes(fixture.printer.printed()), readGolden(name + ".printer.txt"));
+    EXPECT_EQ(fixture.printer.jobTitles(), std::vector<std::string>{c.jobTitle});
   }
   EXPECT_EQ(fixture.printer.currentJob(), "");
 }
 
 TEST(DescendantChartGoldenTest, FatherOfTheBaseIndividualToBothTargets) {
-  checkChart({"descendant_father", kThirteenGenerations, 3, 1, "xB", "The Ashdown Line"});
+  checkChart({"descendant_father", kThirteenGenerations, 3, 1, "xB", "The Ashdown Line",
+              "GORVEN descendant chart: Tobias ASHDOWN to Bram Oskar ASHDOWN"});
 }
 
 TEST(DescendantChartGoldenTest, GrandmotherToTheChartFile) {
@@ -58,11 +63,13 @@ TEST(DescendantChartGoldenTest, GrandmotherToTheChartFile) {
 
 TEST(DescendantChartGoldenTest, ThirteenGenerationsWithPrinterPagesAndAnUncentredLongTitle) {
   ASSERT_EQ(kLongTitle.size(), 78u);
-  checkChart({"descendant_13_generations", kThirteenGenerations, 25, 1, "b", kLongTitle});
+  checkChart({"descendant_13_generations", kThirteenGenerations, 25, 1, "b", kLongTitle,
+              "GORVEN descendant chart: Olga TARN to Bram Oskar ASHDOWN"});
 }
 
 TEST(DescendantChartGoldenTest, LineEndingAtAParentOfTheBaseIndividualToThePrinter) {
-  checkChart({"descendant_to_a_parent", kThirteenGenerations, 9, 3, "p", ""});
+  checkChart({"descendant_to_a_parent", kThirteenGenerations, 9, 3, "p", "",
+              "GORVEN descendant chart: Dora PELL to Tobias ASHDOWN"});
 }
 
 TEST(DescendantChartGoldenTest, CousinMarriageAncestorTakesItsHighestNumberStraightToTheScreen) {

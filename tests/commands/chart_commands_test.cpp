@@ -156,10 +156,7 @@ void writeDatabase(ProgramScenario& s, const char* family) {
     s.writeData(family);
     return;
   }
-  std::filesystem::create_directories(s.work.path() + "data");
-  for (const char* file : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
-    std::filesystem::copy_file(std::string(GORVEN_SAMPLE_DIR) + "/" + file, s.work.path() + "data/" + file);
-  }
+  copySample(s.work.path() + "data/");
 }
 
 TEST(ChartCommandsTest, WriteAndPrintTheDialoguesChartsByteForByte) {

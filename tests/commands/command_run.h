@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ class PrinterOfTest : public Printer {
  public:
   explicit PrinterOfTest(Printer& target) : target_(target) {}
   Status checkReady() override { return target_.checkReady(); }
+  void titleJob(std::string_view title) override { target_.titleJob(title); }
   Status write(std::string_view bytes) override { return target_.write(bytes); }
   Status writeControl(std::string_view bytes) override { return target_.writeControl(bytes); }
   Status endJob() override { return target_.endJob(); }
@@ -61,5 +63,13 @@ struct CommandRun {
   int status = -1;
   SpoolerSettings printerSettings;
 };
+
+// Copies the sample database into `folder` (ending in "/"), made for it.
+inline void copySample(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  for (const char* file : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
+    std::filesystem::copy_file(std::string(GORVEN_SAMPLE_DIR) + "/" + file, folder + file);
+  }
+}
 
 }  // namespace gorven::test

@@ -37,6 +37,7 @@ struct StatusFixture : RunFixture {
 };
 
 const std::string kUsageOfAhnentafel = "Try 'gorven ahnentafel --help' for its usage.\n";
+const std::string kUsageOfFan = "Try 'gorven fan --help' for its usage.\n";
 
 struct StatusCase {
   std::vector<std::string> arguments;
@@ -102,6 +103,51 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
       {{"find", "data"},
        kExitCommandUsage,
        "gorven: the name is missing\nTry 'gorven find --help' for its usage.\n"},
+      // The charts as PDF pages and the pictures.
+      {{"ahnentafel", "data", "--format", "dvi"},
+       kExitCommandUsage,
+       "gorven: option '--format' takes txt|pdf, not 'dvi'\n" + kUsageOfAhnentafel},
+      {{"ahnentafel", "data", "-o", "chart.txt", "--paper", "a4"},
+       kExitCommandUsage,
+       "gorven: option '--paper' goes with a PDF (--format pdf, or -o FILE.pdf)\n" + kUsageOfAhnentafel},
+      {{"ahnentafel", "data", "-o", "chart.pdf", "--paper", "napkin"},
+       kExitCommandUsage,
+       "gorven: option '--paper' takes a paper, such as a4 or letter, not 'napkin'\n" + kUsageOfAhnentafel},
+      {{"descendant", "data", "--ancestor", "2", "--descendant", "1", "-o", "missing/line.pdf"},
+       kExitCannotCreate,
+       "gorven: missing/line.pdf: No such file or directory.\n"},
+      {{"fan", "data", "-o", "fan.gif"},
+       kExitCommandUsage,
+       "gorven: 'fan.gif' ends in none of .pdf, .svg, .png: give --format pdf|svg|png\n" + kUsageOfFan},
+      {{"fan", "data"},
+       kExitCommandUsage,
+       "gorven: the format is missing: give --format pdf|svg|png\n" + kUsageOfFan},
+      {{"fan", "data", "--generations", "11", "-o", "fan.pdf"},
+       kExitCommandUsage,
+       "gorven: option '--generations' takes a number from 1 to 10, not '11'\n" + kUsageOfFan},
+      {{"fan", "data", "--generations", "0", "-o", "fan.pdf"},
+       kExitCommandUsage,
+       "gorven: option '--generations' takes a number from 1 to 10, not '0'\n" + kUsageOfFan},
+      {{"fan", "data", "-o", "missing/fan.png"},
+       kExitCannotCreate,
+       "gorven: missing/fan.png: No such file or directory.\n"},
+      {{"fan", "data", "-o", "/dev/full", "--format", "svg"},
+       kExitIoError,
+       "gorven: /dev/full: No space left on device.\n"},
+      {{"pedigree", "data", "-o", "pedigree.png"},
+       kExitCommandUsage,
+       "gorven: 'pedigree.png' ends in none of .pdf, .svg: give --format pdf|svg\n"
+       "Try 'gorven pedigree --help' for its usage.\n"},
+      {{"pedigree", "data", "--generations", "-1", "-o", "pedigree.pdf"},
+       kExitCommandUsage,
+       "gorven: option '--generations' takes a number of 1 or more, not '-1'\n"
+       "Try 'gorven pedigree --help' for its usage.\n"},
+      {{"pedigree", "data", "--base", "6", "-o", "pedigree.pdf"},
+       kExitBadData,
+       "gorven: --base 6: no individual has that RIN (the RINs go from 1 to 5)\n"},
+      {{"pedigree", "missing", "-o", "pedigree.pdf"},
+       kExitNoInput,
+       "gorven: missing: No such file or directory.\n"},
       {{"export", "empty"}, kExitNoInput, "gorven: empty/indiv2.dat: No such file or directory.\n"},
       {{"check", "missing"}, kExitNoInput, "gorven: missing: No such file or directory.\n"},
       {{"export", "data", "-o", "missing/family.ged"},

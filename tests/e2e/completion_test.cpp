@@ -33,10 +33,17 @@ TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
     std::vector<std::string> words;
     const char* offered;
   } cases[] = {
-      {{""}, "ahnentafel descendant find summary export check help\n"},
+      {{""}, "ahnentafel descendant fan pedigree find summary export check help\n"},
       {{"de"}, "descendant\n"},
       {{"--pr"}, "--printer --print-as\n"},
-      {{"ahnentafel", "--"}, "--base --help --once --print --print-as --printer --quiet\n"},
+      {{"ahnentafel", "--"}, "--base --format --help --once --paper --print --print-as --printer --quiet\n"},
+      {{"fan", "--"}, "--base --format --generations --help --paper\n"},
+      {{"fan", "sample", "--format", ""}, "pdf svg png\n"},
+      {{"pedigree", "sample", "--format", ""}, "pdf svg\n"},
+      {{"ahnentafel", "sample", "--format", "p"}, "pdf\n"},
+      {{"descendant", "sample", "--paper", ""}, "a4 letter\n"},
+      {{"fan", "--paper", "a4", "s"}, "sample\n"},
+      {{"pedigree", "--generations", ""}, "\n"},
       {{"find", "-"}, "--help --json\n"},
       {{"export", "-"}, "--help -o\n"},
       {{"check", "sample", "-"}, "--help --json\n"},

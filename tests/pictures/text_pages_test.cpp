@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/pictures/picture_tools.h"
+#include "tests/support/environment_variable.h"
 
 namespace gorven::test {
 namespace {
@@ -104,6 +105,20 @@ TEST(TextPagesPdfTest, EightyColumnsSpanTheWidthBetweenTheMargins) {
 
 TEST(TextPagesPdfTest, NoPagesGiveOneEmptyPage) {
   EXPECT_EQ(pdfInfo(textPagesPdf({}, kA4, "")).at("Pages"), "1");
+}
+
+// The spooler's text jobs: the printer lines' sheets on the system's paper, titled.
+TEST(TextPagesTypesetterTest, SetsTheSheetsOfThePrinterLinesOnTheSystemsPaper) {
+  std::string pdf;
+  const EnvironmentVariable paper("PAPERSIZE", "letter");
+  const Status status =
+      TextPagesTypesetter().typeset("M\x9aLLER\r\n\f\r\nTHE END\r\n\f\r\n", "GORVEN chart", &pdf);
+  ASSERT_TRUE(status.ok()) << status.message();
+  const auto info = pdfInfo(pdf);
+  EXPECT_EQ(info.at("Pages"), "2");
+  EXPECT_EQ(info.at("Page size"), "612 x 792 pts (letter)");
+  EXPECT_EQ(info.at("Title"), "GORVEN chart");
+  EXPECT_EQ(wordLines(pdfPageLines(pdf, 1)), (std::vector<std::vector<std::string>>{{"MÜLLER"}}));
 }
 
 }  // namespace

@@ -23,8 +23,12 @@ Status FakePrinter::write(std::string_view bytes) {
 Status FakePrinter::writeControl(std::string_view bytes) { return write(bytes); }
 
 Status FakePrinter::endJob() {
-  if (!current_.empty()) jobs_.push_back(current_);
+  if (!current_.empty()) {
+    jobs_.push_back(current_);
+    jobTitles_.push_back(title_);
+  }
   current_.clear();
+  title_.clear();
   return Status::OK();
 }
 

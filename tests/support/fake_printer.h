@@ -23,11 +23,14 @@ class FakePrinter : public Printer {
   // The bytes of the job in progress and of every finished job.
   const std::string& currentJob() const { return current_; }
   const std::vector<std::string>& jobs() const { return jobs_; }
+  // The title of each finished job, empty for a job given none.
+  const std::vector<std::string>& jobTitles() const { return jobTitles_; }
   // The bytes of the finished jobs and of the job in progress, in the order written.
   std::string printed() const;
   int writes() const { return writes_; }
 
   Status checkReady() override;
+  void titleJob(std::string_view title) override { title_ = title; }
   Status write(std::string_view bytes) override;
   // Counts, fails and records as write() does.
   Status writeControl(std::string_view bytes) override;
@@ -36,6 +39,8 @@ class FakePrinter : public Printer {
  private:
   std::string current_;
   std::vector<std::string> jobs_;
+  std::string title_;
+  std::vector<std::string> jobTitles_;
   int writes_ = 0;
   int failAtWrite_ = 0;
   int failuresLeft_ = 0;

@@ -64,10 +64,11 @@ class MemoryRecordFile : public RecordFile {
 // Writes into bytes of its own, which close() puts in the place of the file.
 class MemoryTextWriter : public TextWriter {
  public:
-  explicit MemoryTextWriter(std::function<void(std::string)> place) : place_(std::move(place)) {}
+  MemoryTextWriter(std::function<void(std::string)> place, std::string_view lineEnd)
+      : place_(std::move(place)), lineEnd_(lineEnd) {}
   Status writeLine(std::string_view line) override {
     bytes_ += line;
-    bytes_ += "\r\n";
+    bytes_ += lineEnd_;
     return Status::OK();
   }
   Status close() override {
@@ -78,6 +79,7 @@ class MemoryTextWriter : public TextWriter {
 
  private:
   std::function<void(std::string)> place_;
+  std::string_view lineEnd_;
   std::string bytes_;
 };
 
@@ -154,8 +156,18 @@ Status MemoryFileSystem::openRecordFile(const std::string& path, size_t recordLe
 }
 
 Status MemoryFileSystem::createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
+  return createWriter(path, "\r\n", file);
+}
+
+Status MemoryFileSystem::createByteFile(const std::string& path, std::unique_ptr<TextWriter>* file) {
+  return createWriter(path, "", file);
+}
+
+Status MemoryFileSystem::createWriter(const std::string& path, std::string_view lineEnd,
+                                      std::unique_ptr<TextWriter>* file) {
   *file = std::make_unique<MemoryTextWriter>(
-      [this, path](std::string bytes) { place(path, std::make_shared<std::string>(std::move(bytes))); });
+      [this, path](std::string bytes) { place(path, std::make_shared<std::string>(std::move(bytes))); },
+      lineEnd);
   return Status::OK();
 }
 

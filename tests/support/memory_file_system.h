@@ -28,6 +28,7 @@ class MemoryFileSystem : public FileSystem {
   Status openRecordFile(const std::string& path, size_t recordLength, Access access,
                         std::unique_ptr<RecordFile>* file) override;
   Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override;
+  Status createByteFile(const std::string& path, std::unique_ptr<TextWriter>* file) override;
   Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override;
   Status deleteFile(const std::string& path) override;
   bool fileExists(const std::string& path) override { return files_.count(path) != 0; }
@@ -51,6 +52,8 @@ class MemoryFileSystem : public FileSystem {
   // Each unfinished path with the bytes made there since it was marked; null until they are made.
   std::map<std::string, const std::string*> unfinished_;
 
+  // A writer whose lines, each followed by `lineEnd` (a literal), take the place of `path` when it closes.
+  Status createWriter(const std::string& path, std::string_view lineEnd, std::unique_ptr<TextWriter>* file);
   // Puts `bytes` at `path`, noting them as made for an unfinished path.
   void place(const std::string& path, std::shared_ptr<std::string> bytes);
   // The locks held; a lock takes its name out again at its end of life.

@@ -53,7 +53,8 @@ class RecordFile {
   virtual Status length(uint64_t* bytes) = 0;
 };
 
-// A text file written line by line; every line ends in CR LF.
+// A text file written line by line; every line ends in CR LF (unless the file is one of bytes, see
+// FileSystem::createByteFile).
 class TextWriter {
  public:
   virtual ~TextWriter() = default;
@@ -108,6 +109,9 @@ class FileSystem {
   // TextWriter::close() puts in the place of `path`, replacing a file (or a link) of that name whole; no
   // write ever goes through a link. A file never closed is removed, leaving whatever `path` was as it was.
   virtual Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) = 0;
+  // Creates the file `path` anew as createTextFile does, for bytes that are not lines (a picture): its
+  // writer adds no line end, so that writeLine() writes the bytes as they are.
+  virtual Status createByteFile(const std::string& path, std::unique_ptr<TextWriter>* file) = 0;
   virtual Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) = 0;
   // Opens `path` to be written in place when it names a character device or a pipe (/dev/null, /dev/full,
   // a named pipe), which take bytes as they come and cannot be replaced whole; each line is followed by
@@ -163,6 +167,9 @@ class FileSystemWrapper : public FileSystem {
   }
   Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
     return target_.createTextFile(path, file);
+  }
+  Status createByteFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
+    return target_.createByteFile(path, file);
   }
   Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {
     return target_.openTextFile(path, file);

@@ -76,7 +76,11 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status createTextFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
-    return createPosixTextFile(named(path), file);
+    return createPosixTextFile(named(path), "\r\n", file);
+  }
+
+  Status createByteFile(const std::string& path, std::unique_ptr<TextWriter>* file) override {
+    return createPosixTextFile(named(path), "", file);
   }
 
   Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) override {

@@ -18,8 +18,8 @@ constexpr size_t kBufferBytes = size_t{64} * 1024;
 // or replaced whole. rename() replaces a link of the target's name, never what it points to.
 class PosixTextWriter : public TextWriter {
  public:
-  PosixTextWriter(StandIn standIn, PosixPath target)
-      : standIn_(std::move(standIn)), target_(std::move(target)) {
+  PosixTextWriter(StandIn standIn, PosixPath target, std::string lineEnd)
+      : standIn_(std::move(standIn)), target_(std::move(target)), lineEnd_(std::move(lineEnd)) {
     buffer_.reserve(kBufferBytes);
   }
   ~PosixTextWriter() override {
@@ -35,7 +35,7 @@ class PosixTextWriter : public TextWriter {
       if (!status.ok()) return status;
     }
     buffer_.append(line);
-    buffer_.append("\r\n");
+    buffer_.append(lineEnd_);
     return Status::OK();
   }
 
@@ -62,6 +62,7 @@ class PosixTextWriter : public TextWriter {
 
   StandIn standIn_;
   PosixPath target_;
+  std::string lineEnd_;
   std::string buffer_;
   bool placed_ = false;
 };
@@ -120,10 +121,10 @@ class PosixTextReader : public TextReader {
 
 }  // namespace
 
-Status createPosixTextFile(const PosixPath& path, std::unique_ptr<TextWriter>* file) {
+Status createPosixTextFile(const PosixPath& path, std::string lineEnd, std::unique_ptr<TextWriter>* file) {
   StandIn standIn;
   Status status = makeStandIn(path, &standIn);
-  if (status.ok()) *file = std::make_unique<PosixTextWriter>(std::move(standIn), path);
+  if (status.ok()) *file = std::make_unique<PosixTextWriter>(std::move(standIn), path, std::move(lineEnd));
   return status;
 }
 

@@ -18,6 +18,8 @@ class CheckedPrinter {
   void checkReady() {
     carryOut(policy_, [&] { return target_.checkReady(); });
   }
+  // Giving a title cannot fail.
+  void titleJob(std::string_view title) { target_.titleJob(title); }
   void write(std::string_view bytes) {
     carryOut(policy_, [&] { return target_.write(bytes); });
   }

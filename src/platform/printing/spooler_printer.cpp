@@ -11,26 +11,9 @@
 #include "platform/base/system_call.h"
 #include "platform/printing/child_process.h"
 #include "platform/printing/spooler_answers.h"
-#include "platform/printing/text_job.h"
 
 namespace gorven {
 namespace {
-
-// The layout of a text job, for whatever paper the queue has. 80 columns of 12 characters to the inch are
-// 480 points wide, so with side margins of 54 points (3/4 inch) 81 columns fit on A4 (595 points wide)
-// and 84 on Letter (612); TextJob breaks longer lines at 80 itself, since the filter's count depends on
-// the paper. 9 lines to the inch between margins of 36 points (1/2 inch) give 96 lines on A4 (842 points
-// high) and 90 on Letter (792). The longest page a chart can make has 87: an Ahnentafel page breaks only
-// when its count passes 56 after an entry, and it can hold 27 generation headings, each two lines counted
-// as one.
-const std::vector<std::string> kTextJobOptions = {"document-format=text/plain",
-                                                  "cpi=12",
-                                                  "lpi=9",
-                                                  "page-left=54",
-                                                  "page-right=54",
-                                                  "page-top=36",
-                                                  "page-bottom=36",
-                                                  "wrap=true"};
 
 std::string doesNotExist(std::string_view name) {
   return "Printer " + std::string(name) + " does not exist (lpstat -a lists the printers).";
@@ -101,10 +84,18 @@ Status findRawMode(const SpoolerPrograms& programs, PrinterMode mode, const std:
   return Status::OK();
 }
 
-// Hands `job` to lp as standard input.
+// A text job is a PDF. Where a queue turns PDF into PostScript (a PostScript printer, cups-pdf), CUPS's
+// filters by default redraw it with Ghostscript, which turns its text into outlines that cannot be
+// searched; poppler's pdftops keeps the text.
+const std::vector<std::string> kTextJobOptions = {"document-format=application/pdf",
+                                                  "pdftops-renderer=pdftops"};
+
+// Hands `job` to lp as standard input, with its title when it has one: the old printer's bytes as a raw
+// job, or a text job's PDF.
 Status submit(const SpoolerPrograms& programs, const std::string& destination, bool raw,
-              const std::string& job) {
+              const std::string& title, const std::string& job) {
   std::vector<std::string> arguments = {"lp", "-d", destination};
+  if (!title.empty()) arguments.insert(arguments.end(), {"-t", title});
   for (const std::string& option : raw ? std::vector<std::string>{"raw"} : kTextJobOptions) {
     arguments.insert(arguments.end(), {"-o", option});
   }
@@ -121,8 +112,8 @@ Status submit(const SpoolerPrograms& programs, const std::string& destination, b
 
 class SpoolerPrinter : public Printer {
  public:
-  SpoolerPrinter(SpoolerSettings settings, std::chrono::seconds answerLimit)
-      : settings_(std::move(settings)), programs_{answerLimit} {}
+  SpoolerPrinter(SpoolerSettings settings, const Typesetter& typesetter, std::chrono::seconds answerLimit)
+      : settings_(std::move(settings)), typesetter_(typesetter), programs_{answerLimit} {}
 
   // Finds the destination, checks that it accepts jobs and chooses the job's mode, each time anew, so that
   // a retry sees what the user has changed.
@@ -136,10 +127,13 @@ class SpoolerPrinter : public Printer {
     return status;
   }
 
-  // Both forms of the job are kept, since the mode is known only once the destination is.
+  void titleJob(std::string_view title) override { title_ = title; }
+
+  // Both forms of the job are kept, since the mode is known only once the destination is: every byte for
+  // a raw job, the printer lines alone for a text job.
   Status write(std::string_view bytes) override {
     rawJob_ += bytes;
-    textJob_.add(bytes);
+    lines_ += bytes;
     return Status::OK();
   }
 
@@ -149,27 +143,45 @@ class SpoolerPrinter : public Printer {
   }
 
   Status endJob() override {
-    if (rawJob_.empty()) return Status::OK();
+    if (rawJob_.empty()) {
+      title_.clear();
+      return Status::OK();
+    }
     if (destination_.empty()) {
       if (Status status = checkReady(); !status.ok()) return status;
     }
-    const std::string job = raw_ ? rawJob_ : textJob_.text();
-    if (!job.empty()) {
-      if (Status status = submit(programs_, destination_, raw_, job); !status.ok()) return status;
+    if (raw_ || !lines_.empty()) {
+      const std::string* job = &rawJob_;
+      if (!raw_) {
+        if (Status status = typesetOnce(); !status.ok()) return status;
+        job = &pdf_;
+      }
+      if (Status status = submit(programs_, destination_, raw_, title_, *job); !status.ok()) return status;
     }
+    title_.clear();
     rawJob_.clear();
-    textJob_.clear();
+    lines_.clear();
+    pdf_.clear();
     destination_.clear();
     return Status::OK();
   }
 
  private:
+  // The text job's PDF, made once for all the submissions a retry makes.
+  Status typesetOnce() {
+    if (!pdf_.empty()) return Status::OK();
+    return typesetter_.typeset(lines_, title_, &pdf_);
+  }
+
   SpoolerSettings settings_;
+  const Typesetter& typesetter_;
   SpoolerPrograms programs_;
   std::string destination_;  // empty until checkReady() has found one that accepts jobs
   bool raw_ = false;
+  std::string title_;
   std::string rawJob_;
-  TextJob textJob_;
+  std::string lines_;
+  std::string pdf_;
 };
 
 }  // namespace
@@ -194,8 +206,9 @@ bool isDestinationName(std::string_view name) {
          (slash == std::string_view::npos || isPart(name.substr(slash + 1)));
 }
 
-std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings, std::chrono::seconds answerLimit) {
-  return std::make_unique<SpoolerPrinter>(std::move(settings), answerLimit);
+std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings, const Typesetter& typesetter,
+                                            std::chrono::seconds answerLimit) {
+  return std::make_unique<SpoolerPrinter>(std::move(settings), typesetter, answerLimit);
 }
 
 }  // namespace gorven

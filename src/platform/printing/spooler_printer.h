@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/printing/printer.h"
+#include "platform/printing/typesetter.h"
 
 namespace gorven {
 
@@ -16,7 +17,7 @@ enum class PrinterMode {
   kFollowDestination,
   // The old printer's bytes unchanged, as one raw job: for a printer that understands them.
   kRaw,
-  // A plain text job that the spooler lays out for the queue's printer (see TextJob).
+  // The chart's pages as a PDF that the spooler prints on the queue's printer (see Typesetter).
   kText,
 };
 
@@ -39,11 +40,12 @@ bool isDestinationName(std::string_view name);
 inline constexpr std::chrono::seconds kSpoolerAnswerLimit{30};
 
 // The system's print spooler (CUPS), driven through its programs lpstat, lpoptions and lp. Each job goes
-// to the destination of `settings` as one job, submitted when the chart's printer output ends. A missing
-// destination, one that does not accept jobs, a missing program, one that does not answer within
+// to the destination of `settings` as one job, submitted when the chart's printer output ends, with the
+// job's title; a text job is the PDF that `typesetter` (which must outlive the printer) makes of it. A
+// missing destination, one that does not accept jobs, a missing program, one that does not answer within
 // `answerLimit` (it is killed, and a retry runs it again) and a failed submission are device faults whose
 // message tells the user the cause and, where there is one, the fix.
-std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings = {},
+std::unique_ptr<Printer> makeSpoolerPrinter(SpoolerSettings settings, const Typesetter& typesetter,
                                             std::chrono::seconds answerLimit = kSpoolerAnswerLimit);
 
 }  // namespace gorven

@@ -232,6 +232,21 @@ TEST_F(PosixFileSystemTest, TextLinesEndInCarriageReturnAndLineFeed) {
   EXPECT_EQ(folder.read("chart.txt"), "first\r\n\r\nthird\r\n");
 }
 
+// A file of bytes (a picture) is made as a text file is, through a stand-in that replaces a link at its
+// name, but its bytes get no line end.
+TEST_F(PosixFileSystemTest, AByteFileHoldsItsBytesAsTheyAreAndReplacesALinkAtItsName) {
+  folder.write("indiv2.dat", "the database");
+  ASSERT_EQ(symlink((folder.path() + "indiv2.dat").c_str(), (folder.path() + "fan.png").c_str()), 0);
+  std::unique_ptr<TextWriter> writer;
+  ASSERT_TRUE(files->createByteFile("fan.png", &writer).ok());
+  ASSERT_TRUE(writer->writeLine(std::string("\x89PNG\r\n\x1a\n\0", 9)).ok());
+  EXPECT_EQ(folder.listing().size(), 3u);
+  ASSERT_TRUE(writer->close().ok());
+  EXPECT_EQ(folder.read("fan.png"), std::string("\x89PNG\r\n\x1a\n\0", 9));
+  EXPECT_EQ(folder.read("indiv2.dat"), "the database");
+  EXPECT_EQ(folder.listing(), (std::vector<std::string>{"fan.png", "indiv2.dat"}));
+}
+
 TEST_F(PosixFileSystemTest, ANewTextFileReplacesTheOldOneWholeWhenItIsClosed) {
   folder.write("chart.txt", "an old and longer text");
   std::unique_ptr<TextWriter> writer;

@@ -13,21 +13,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "pictures/text_pages.h"
 #include "platform/printing/child_process.h"
 #include "platform/printing/spooler_printer.h"
 #include "tests/charts/chart_families.h"
 #include "tests/e2e/program_run.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_writer.h"
 
@@ -77,23 +80,6 @@ std::string goldenPrinterBytes(const std::string& name) {
   }
   return bytes;
 }
-
-// A variable of our environment, set or removed for the life of the object: the spooler's programs that
-// the test starts read it, the test itself does not.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-  ~EnvironmentVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A cupsd of the test's own. Its configuration, spool, cache, state, logs and socket lie in a temporary
 // folder; it listens on that socket only, lets every local client do everything, and may write to file:
@@ -255,31 +241,45 @@ std::string pageText(const std::string& pdf, int page) {
   return runCommand({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
 }
 
-// CUPS's text filter embeds its font without a table from glyphs back to characters, so pdftotext gives
-// the glyph numbers, which in the font's ASCII range lie a fixed distance below the characters (none
-// with a font that has the table). The distance is the one that turns the first page into a text with
-// `known` on it; -1 when none does.
-std::string shifted(const std::string& text, int distance) {
-  std::string result = text;
-  for (char& c : result) {
-    if (c != ' ' && c != '\n' && c != '\f' && static_cast<unsigned char>(c) + distance < 128) {
-      c = static_cast<char>(c + distance);
-    }
+// The text with each run of blanks taken as one: pdftotext guesses the blanks between the words of a line
+// from where they stand.
+std::string blanksTogether(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    if (c != ' ' || result.empty() || result.back() != ' ') result += c;
   }
   return result;
 }
-int glyphDistance(const std::string& firstPage, const std::string& known) {
-  for (int distance = 0; distance < 128; ++distance) {
-    if (shifted(firstPage, distance).find(known) != std::string::npos) return distance;
-  }
-  return -1;
+
+// The share of the page's height that the words of page `page` span, from the top of the highest to the
+// bottom of the lowest, as pdftotext -bbox finds the words (its page and word elements carry their
+// measures as attributes).
+double heightSpanned(const std::string& pdf, int page) {
+  const std::string number = std::to_string(page);
+  const std::string boxes =
+      runCommand({"pdftotext", "-bbox", "-f", number, "-l", number, pdf, "-"}, -1, kPatience, SIZE_MAX)
+          .output;
+  const auto valuesOf = [&](const std::string& name) {
+    std::vector<double> values;
+    const std::string key = " " + name + "=\"";
+    for (size_t at = boxes.find(key); at != std::string::npos; at = boxes.find(key, at + 1)) {
+      values.push_back(std::stod(boxes.substr(at + key.size())));
+    }
+    return values;
+  };
+  const std::vector<double> tops = valuesOf("yMin"), bottoms = valuesOf("yMax"), heights = valuesOf("height");
+  if (tops.empty() || heights.empty()) return 0;
+  return (*std::max_element(bottoms.begin(), bottoms.end()) - *std::min_element(tops.begin(), tops.end())) /
+         heights.front();
 }
 
-// The two papers a chart page must fit, and how pdfinfo names their size.
-const struct Paper {
+// The two papers a chart page must fit, how pdfinfo names their size, and how PAPERSIZE names them for a
+// system whose paper is the queue's.
+const struct QueuePaper {
   const char* name;
   const char* pdfSize;
-} kPapers[] = {{"Letter", "612 x 792 pts (letter)"}, {"A4", "595 x 842 pts (A4)"}};
+  const char* systemName;
+} kPapers[] = {{"Letter", "612 x 792 pts (letter)", "letter"}, {"A4", "595 x 842 pts (A4)", "a4"}};
 
 class RealSpoolerTest : public ::testing::Test {
  protected:
@@ -324,7 +324,7 @@ class RealSpoolerTest : public ::testing::Test {
   }
 
   // Adds a PDF queue named for `paper`, whose jobs go to a file of that name.
-  std::string addPdfQueue(const Paper& paper);
+  std::string addPdfQueue(const QueuePaper& paper);
 
   // The path of the PDF that the queue has written, once the spooler has no job left; empty when that
   // did not happen in time.
@@ -343,28 +343,31 @@ class RealSpoolerTest : public ::testing::Test {
   // The children reach the private spooler only, whatever the user has chosen: no LPDEST or PRINTER,
   // and a home without the user's own lpoptions.
   TempFolder homeFolder_;
-  EnvironmentVariable lpdest_{"LPDEST", std::nullopt};
-  EnvironmentVariable printer_{"PRINTER", std::nullopt};
-  EnvironmentVariable home_{"HOME", homeFolder_.path()};
+  EnvironmentVariable lpdest_{"LPDEST", nullptr};
+  EnvironmentVariable printer_{"PRINTER", nullptr};
+  EnvironmentVariable home_{"HOME", homeFolder_.path().c_str()};
   PrivateSpooler spooler_;
-  EnvironmentVariable server_{"CUPS_SERVER", spooler_.socket()};
+  EnvironmentVariable server_{"CUPS_SERVER", spooler_.socket().c_str()};
   std::string lpadmin_;
 };
 
 std::map<std::string, std::string> pdfInfo(const std::string& pdf) {
   std::map<std::string, std::string> info;
-  std::stringstream lines(runCommand({"pdfinfo", pdf}).output);
+  std::stringstream lines(runCommand({"pdfinfo", "-enc", "UTF-8", pdf}).output);
   for (std::string line; std::getline(lines, line);) {
     const size_t colon = line.find(':');
     if (colon == std::string::npos) continue;
-    info[line.substr(0, colon)] = line.substr(line.find_first_not_of(' ', colon + 1));
+    const size_t value = line.find_first_not_of(' ', colon + 1);
+    info[line.substr(0, colon)] = value == std::string::npos ? "" : line.substr(value);
   }
   return info;
 }
 
 TEST_F(RealSpoolerTest, AThreePageChartPrintsOnThreeSheetsOfLetterAndOfA4) {
-  for (const Paper& paper : kPapers) {
+  const std::string kTitle = "GORVEN Ahnentafel chart of BRANT, Tobias Ansel";
+  for (const QueuePaper& paper : kPapers) {
     const std::string queue = addPdfQueue(paper);
+    EnvironmentVariable systemPaper("PAPERSIZE", paper.systemName);
     // The default destination, chosen as a user would, on the spooler's side.
     ASSERT_TRUE(runCommand({lpadmin_, "-d", queue}).succeeded);
     ASSERT_EQ(printAhnentafelChart(), 0) << queue;
@@ -373,16 +376,28 @@ TEST_F(RealSpoolerTest, AThreePageChartPrintsOnThreeSheetsOfLetterAndOfA4) {
     std::map<std::string, std::string> info = pdfInfo(pdf);
     EXPECT_EQ(info["Pages"], "3") << queue;
     EXPECT_EQ(info["Page size"], paper.pdfSize) << queue;
-    const int distance = glyphDistance(pageText(pdf, 1), "AHNENTAFEL CHART");
-    ASSERT_GE(distance, 0) << queue << ": no chart heading on page 1:\n" << pageText(pdf, 1);
-    EXPECT_EQ(shifted(pageText(pdf, 1), distance).find("Page"), std::string::npos) << queue;
+    EXPECT_EQ(info["Title"], kTitle) << queue;
+    // The text is real text, each page's lines where the chart put them.
+    const std::string first = pageText(pdf, 1);
+    EXPECT_NE(first.find("AHNENTAFEL CHART"), std::string::npos) << queue << ":\n" << first;
+    EXPECT_EQ(first.find("Page"), std::string::npos) << queue;
     for (int page : {2, 3}) {
-      const std::string text = shifted(pageText(pdf, page), distance);
-      EXPECT_NE(text.find("Page  " + std::to_string(page) + " "), std::string::npos)
+      const std::string text = blanksTogether(pageText(pdf, page));
+      EXPECT_NE(text.find(" Page " + std::to_string(page) + "\n"), std::string::npos)
           << queue << " page " << page << ":\n"
           << text;
     }
-    EXPECT_NE(shifted(pageText(pdf, 3), distance).find("THE END"), std::string::npos) << queue;
+    EXPECT_NE(pageText(pdf, 3).find("THE END"), std::string::npos) << queue;
+    // A full page's lines fill the sheet from top to bottom, but for the margins and the header's two
+    // empty lines.
+    EXPECT_GT(heightSpanned(pdf, 2), 0.8) << queue;
+    // The spooler counts the job's three pages and knows the job by its title.
+    const std::string log = readFile(spooler_.path("page_log"));
+    const size_t start = log.find(queue + " ");
+    ASSERT_NE(start, std::string::npos) << log;
+    const std::string entry = log.substr(start, log.find('\n', start) - start);
+    EXPECT_NE(entry.find(" total 3 "), std::string::npos) << entry;
+    EXPECT_NE(entry.find(" " + kTitle + " "), std::string::npos) << entry;
   }
 }
 
@@ -391,9 +406,11 @@ TEST_F(RealSpoolerTest, AThreePageChartPrintsOnThreeSheetsOfLetterAndOfA4) {
 TEST_F(RealSpoolerTest, TheLongestChartPageFitsOnOneSheetAndLongLinesBreakAfterEightyCharacters) {
   std::string page = std::string(100, 'x') + "\r\n";
   for (int line = 3; line <= 87; ++line) page += "line " + std::to_string(line) + "\r\n";
-  for (const Paper& paper : kPapers) {
+  for (const QueuePaper& paper : kPapers) {
     const std::string queue = addPdfQueue(paper);
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter({queue, PrinterMode::kText});
+    EnvironmentVariable systemPaper("PAPERSIZE", paper.systemName);
+    const TextPagesTypesetter typesetter;
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter({queue, PrinterMode::kText}, typesetter);
     const Status ready = printer->checkReady();
     ASSERT_TRUE(ready.ok()) << queue << ": " << ready.message();
     for (const std::string& bytes : {page, std::string("\f\r\n"), std::string("THE END\r\n\f\r\n")}) {
@@ -414,7 +431,7 @@ TEST_F(RealSpoolerTest, TheLongestChartPageFitsOnOneSheetAndLongLinesBreakAfterE
   }
 }
 
-std::string RealSpoolerTest::addPdfQueue(const Paper& paper) {
+std::string RealSpoolerTest::addPdfQueue(const QueuePaper& paper) {
   std::string queue = std::string("gorven-") + paper.name;
   addQueue(queue, "file://" + spooler_.path("out/" + queue + ".pdf"),
            {"-P", kPdfPpd, "-o", std::string("PageSize=") + paper.name});
@@ -441,9 +458,11 @@ TEST_F(RealSpoolerTest, EveryFaultNamesItsCause) {
        "Printer gorven-Letter is not accepting jobs."},
   };
   for (const auto& c : cases) {
-    EnvironmentVariable lpdest("LPDEST", c.lpdest ? std::optional<std::string>(c.lpdest) : std::nullopt);
+    EnvironmentVariable lpdest("LPDEST", c.lpdest);
     ASSERT_TRUE(runCommand({findProgram(c.rejecting ? "cupsreject" : "cupsaccept"), queue}).succeeded);
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter({c.destination, PrinterMode::kFollowDestination});
+    const TextPagesTypesetter typesetter;
+    std::unique_ptr<Printer> printer =
+        makeSpoolerPrinter({c.destination, PrinterMode::kFollowDestination}, typesetter);
     const Status status = printer->checkReady();
     EXPECT_TRUE(status.isDeviceFault()) << c.what;
     EXPECT_EQ(status.message(), c.message) << c.what;

@@ -66,13 +66,28 @@ echo "request id is office-$n (1 file(s))"
 constexpr const char* kRawModel = "Local Raw Printer";
 constexpr const char* kPdfModel = "Generic PDF Printer";
 
-// The arguments of lp, one a line, for a job to `destination`.
-std::string rawArguments(const std::string& destination) { return "-d\n" + destination + "\n-o\nraw\n"; }
-std::string textArguments(const std::string& destination) {
-  return "-d\n" + destination +
-         "\n-o\ndocument-format=text/plain\n-o\ncpi=12\n-o\nlpi=9\n-o\npage-left=54\n-o\npage-right=54\n"
-         "-o\npage-top=36\n-o\npage-bottom=36\n-o\nwrap=true\n";
+// The arguments of lp, one a line, for a job to `destination`, titled `title` unless that is empty.
+std::string lpArguments(const std::string& destination, bool raw, const std::string& title = "") {
+  return "-d\n" + destination + "\n" + (title.empty() ? "" : "-t\n" + title + "\n") +
+         (raw ? "-o\nraw\n" : "-o\ndocument-format=application/pdf\n-o\npdftops-renderer=pdftops\n");
 }
+
+// Stands in for the pictures' typesetter: its "PDF" tells the title and the lines it was given, so that a
+// job shows what the printer handed over. It can fail as often as asked.
+class TypesetterOfTest : public Typesetter {
+ public:
+  Status typeset(std::string_view lines, const std::string& title, std::string* pdf) const override {
+    ++calls;
+    if (failuresLeft > 0) {
+      --failuresLeft;
+      return Status::DeviceFault("The print job cannot be made: no room.");
+    }
+    *pdf = "PDF titled '" + title + "' of " + std::string(lines);
+    return Status::OK();
+  }
+  mutable int calls = 0;
+  mutable int failuresLeft = 0;
+};
 
 // A chart's printer output in small: set-up codes, a line with a letter beyond ASCII and a control byte
 // in a name, a page break, the last line and the reset codes.
@@ -80,7 +95,8 @@ const std::string kSetUp = "\x1b\x3a\x1b\x6c\x0a", kFirstLine = "M\x9aller, Hans
                   kFormFeed = "\f\r\n", kLastLine = "THE END\r\n",
                   kReset = std::string("\x12\x1b\x6c\x00", 4);
 const std::string kRawJob = kSetUp + kFirstLine + kFormFeed + kLastLine + kFormFeed + kReset;
-const std::string kTextJob = "MÜller, Hans\r\n\f\r\nTHE END\r\n\f";
+const std::string kTextLines = kFirstLine + kFormFeed + kLastLine + kFormFeed;
+const std::string kTextJob = "PDF titled '' of " + kTextLines;
 
 // The stand-ins in a fresh folder, first and alone on PATH while it lives.
 class StandInSpooler {
@@ -134,7 +150,8 @@ Status printChart(Printer& printer) {
 class SpoolerPrinterTest : public ::testing::Test {
  protected:
   StandInSpooler spooler;
-  std::unique_ptr<Printer> printer = makeSpoolerPrinter();
+  TypesetterOfTest typesetter;
+  std::unique_ptr<Printer> printer = makeSpoolerPrinter({}, typesetter);
 };
 
 TEST_F(SpoolerPrinterTest, ReadyWhenTheDefaultDestinationAcceptsJobs) {
@@ -179,10 +196,11 @@ TEST(SpoolerPrinterModeTest, TheModeFollowsTheDestinationUnlessOneIsAskedFor) {
     const std::string what = std::string(c.model) + " mode " + std::to_string(static_cast<int>(c.mode));
     StandInSpooler spooler;
     spooler.setUpDefault("office", c.model);
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter({"", c.mode});
+    const TypesetterOfTest typesetter;
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter({"", c.mode}, typesetter);
     ASSERT_TRUE(printChart(*printer).ok()) << what;
     EXPECT_EQ(spooler.read("job.1"), c.raw ? kRawJob : kTextJob) << what;
-    EXPECT_EQ(spooler.read("arguments.1"), c.raw ? rawArguments("office") : textArguments("office")) << what;
+    EXPECT_EQ(spooler.read("arguments.1"), lpArguments("office", c.raw)) << what;
     EXPECT_FALSE(spooler.has("job.2")) << what;
     const bool asked = spooler.read("calls").find("lpoptions -p office\n") != std::string::npos;
     EXPECT_EQ(asked, c.mode == PrinterMode::kFollowDestination) << what;
@@ -207,10 +225,10 @@ TEST_F(SpoolerPrinterTest, ARawJobHoldsEveryByteUnchanged) {
 TEST_F(SpoolerPrinterTest, ANamedDestinationIsUsedInsteadOfTheDefaultOne) {
   spooler.setUpDefault("office", kRawModel);
   spooler.addQueue("attic", kPdfModel);
-  printer = makeSpoolerPrinter({"attic", PrinterMode::kFollowDestination});
+  printer = makeSpoolerPrinter({"attic", PrinterMode::kFollowDestination}, typesetter);
   ASSERT_TRUE(printChart(*printer).ok());
   EXPECT_EQ(spooler.read("job.1"), kTextJob);
-  EXPECT_EQ(spooler.read("arguments.1"), textArguments("attic"));
+  EXPECT_EQ(spooler.read("arguments.1"), lpArguments("attic", false));
   EXPECT_EQ(spooler.read("calls").find("lpstat -d"), std::string::npos);
 }
 
@@ -223,14 +241,43 @@ TEST_F(SpoolerPrinterTest, AnInstanceKeepsItsNameAndIsCheckedByItsQueue) {
   EXPECT_EQ(spooler.read("job.1"), kRawJob);
 }
 
+// The title goes to lp, in either mode, and into the PDF; it belongs to its job alone.
+TEST(SpoolerPrinterTitleTest, AJobsTitleIsLpsTitleInEitherModeAndTheNextJobHasNone) {
+  const std::string title = "GORVEN Ahnentafel chart of MÜLLER, Hans";
+  for (const char* model : {kRawModel, kPdfModel}) {
+    StandInSpooler spooler;
+    spooler.setUpDefault("office", model);
+    const TypesetterOfTest typesetter;
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter({}, typesetter);
+    printer->titleJob(title);
+    ASSERT_TRUE(printChart(*printer).ok()) << model;
+    ASSERT_TRUE(printChart(*printer).ok()) << model;
+    const bool raw = model == kRawModel;
+    EXPECT_EQ(spooler.read("arguments.1"), lpArguments("office", raw, title)) << model;
+    EXPECT_EQ(spooler.read("arguments.2"), lpArguments("office", raw)) << model;
+    EXPECT_EQ(spooler.read("job.1"), raw ? kRawJob : "PDF titled '" + title + "' of " + kTextLines) << model;
+  }
+}
+
+TEST_F(SpoolerPrinterTest, ATextJobThatCannotBeMadeIsADeviceFaultAndTheRetryMakesItAgain) {
+  spooler.setUpDefault("office");
+  typesetter.failuresLeft = 1;
+  const Status status = printChart(*printer);
+  EXPECT_TRUE(status.isDeviceFault());
+  EXPECT_EQ(status.message(), "The print job cannot be made: no room.");
+  EXPECT_FALSE(spooler.has("job.1"));
+  ASSERT_TRUE(printer->endJob().ok());
+  EXPECT_EQ(spooler.read("job.1"), kTextJob);
+}
+
 TEST_F(SpoolerPrinterTest, EachJobIsSubmittedOnItsOwn) {
   spooler.setUpDefault("office");
   ASSERT_TRUE(printer->write("first").ok());
   ASSERT_TRUE(printer->endJob().ok());
   ASSERT_TRUE(printer->write("second").ok());
   ASSERT_TRUE(printer->endJob().ok());
-  EXPECT_EQ(spooler.read("job.1"), "first");
-  EXPECT_EQ(spooler.read("job.2"), "second");
+  EXPECT_EQ(spooler.read("job.1"), "PDF titled '' of first");
+  EXPECT_EQ(spooler.read("job.2"), "PDF titled '' of second");
 }
 
 TEST_F(SpoolerPrinterTest, AnEmptyJobSubmitsNothing) {
@@ -253,13 +300,16 @@ TEST(SpoolerPrinterRetryTest, AFailedSubmissionIsADeviceFaultAndTheRetrySubmitsT
     StandInSpooler spooler;
     spooler.setUpDefault("office", model);
     spooler.folder.write("lp.fails", "lp: Error - the printer is on fire\n");
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter();
+    const TypesetterOfTest typesetter;
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter({}, typesetter);
     EXPECT_TRUE(printChart(*printer).isDeviceFault()) << model;
     EXPECT_FALSE(spooler.has("job.1")) << model;
     spooler.remove("lp.fails");
     ASSERT_TRUE(printer->endJob().ok()) << model;
     EXPECT_EQ(spooler.read("job.1"), model == kRawModel ? kRawJob : kTextJob) << model;
     EXPECT_FALSE(spooler.has("job.2")) << model;
+    // The PDF is made once, whatever the submissions.
+    EXPECT_EQ(typesetter.calls, model == kRawModel ? 0 : 1) << model;
   }
 }
 
@@ -323,7 +373,9 @@ TEST(SpoolerPrinterFaultTest, EveryFaultNamesItsCauseInOneLine) {
   for (const auto& c : cases) {
     StandInSpooler spooler;
     c.arrange(spooler);
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter({c.destination, PrinterMode::kFollowDestination});
+    const TypesetterOfTest typesetter;
+    std::unique_ptr<Printer> printer =
+        makeSpoolerPrinter({c.destination, PrinterMode::kFollowDestination}, typesetter);
     const Status status = printChart(*printer);
     EXPECT_TRUE(status.isDeviceFault()) << c.what;
     EXPECT_EQ(status.message(), c.message) << c.what;
@@ -337,7 +389,8 @@ TEST(SpoolerPrinterHangTest, AProgramThatDoesNotAnswerIsEndedAndADeviceFaultAndT
     StandInSpooler spooler;
     spooler.setUpDefault("office");
     spooler.folder.write(program + ".hangs", "");
-    std::unique_ptr<Printer> printer = makeSpoolerPrinter({}, std::chrono::seconds(1));
+    const TypesetterOfTest typesetter;
+    std::unique_ptr<Printer> printer = makeSpoolerPrinter({}, typesetter, std::chrono::seconds(1));
     const Status status = printChart(*printer);
     EXPECT_TRUE(status.isDeviceFault()) << program;
     EXPECT_EQ(status.message(), program + " did not answer in 1 second.");

@@ -1,0 +1,27 @@
+#include "commands/picture_command.h"
+
+#include "commands/command_database.h"
+#include "commands/command_output.h"
+#include "commands/person_lookup.h"
+#include "commands/picture_options.h"
+
+namespace gorven {
+
+int runPictureCommand(const std::vector<std::string>& arguments, CommandContext& context,
+                      std::initializer_list<std::string_view> formats, int mostGenerations,
+                      int defaultGenerations, const std::function<std::string(const PictureRequest&)>& draw) {
+  const Arguments args(
+      arguments,
+      {{"--base", true}, {"--generations", true}, {"-o", true}, {"--format", true}, {"--paper", true}});
+  const int generations = generationsOption(args, mostGenerations, defaultGenerations);
+  const PictureFormat format = pictureFormatNamed(outputFormat(args, formats));
+  const Paper paper = paperOption(args);
+  CommandDatabase database(context.files, onlyFolder(args.positionals()));
+  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
+  ByteOutput output(context.files, database.policy(), args.value("-o"), context.standardOutput);
+  const PictureRequest request{database.db(), static_cast<int>(base.value()), generations, paper, format};
+  output.write([&] { return draw(request); });
+  return kExitDone;
+}
+
+}  // namespace gorven

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/command.h"
+#include "db/database.h"
+#include "pictures/canvas.h"
+#include "pictures/paper.h"
+
+namespace gorven {
+
+// What a picture of an ancestry is drawn from: the database, the base individual's RIN, the generations,
+// the paper and the format.
+struct PictureRequest {
+  const Database& db;
+  int baseRin;
+  int generations;
+  Paper paper;
+  PictureFormat format;
+};
+
+// Runs a command that draws a picture of the base individual's ancestry: FOLDER, --base (RIN 1), and
+// --generations from 1 to `mostGenerations` (with no bound for 0; `defaultGenerations` unless given),
+// --format among `formats` or the name of -o's file, --paper. The output is opened before the picture is
+// drawn, so that one that cannot be created ends the command first, and holds what `draw` gives.
+int runPictureCommand(const std::vector<std::string>& arguments, CommandContext& context,
+                      std::initializer_list<std::string_view> formats, int mostGenerations,
+                      int defaultGenerations, const std::function<std::string(const PictureRequest&)>& draw);
+
+}  // namespace gorven
