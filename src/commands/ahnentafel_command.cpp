@@ -52,6 +52,7 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
                                    {"--quiet"}});
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
+  database.refuseAsOutput(args.value("-o"));
   ChartTargets targets(args, context, database.policy());
   const std::optional<std::string> file = args.value("-o");
   CommandProgress progress(context, args, !file || *file == "-");

@@ -35,6 +35,23 @@ CommandDatabase::CommandDatabase(FileSystem& files, const std::string& folder)
   highestRin_ = gorven::highestRin(db_);
 }
 
+void CommandDatabase::refuseAsOutput(const std::optional<std::string>& path) {
+  if (!path || *path == "-") return;
+  const size_t slash = path->rfind('/');
+  const std::string name = slash == std::string::npos ? *path : path->substr(slash + 1);
+  if (name.empty()) return;
+  const std::string folder = slash == std::string::npos ? "" : path->substr(0, slash + 1);
+  const std::string output = files_.absoluteFolder(folder) + name;
+  const std::string dataFolder = files_.absoluteFolder(dataFolder_);
+  for (const std::string_view file : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
+    const std::string found = files_.findInFolder(dataFolder_, file);
+    if (output == dataFolder + found.substr(dataFolder_.size())) {
+      throw CommandFailure{kExitCannotCreate, *path + ": a file of the database in " + dataFolder_ +
+                                                  ", which is only ever read"};
+    }
+  }
+}
+
 const std::string& onlyFolder(const std::vector<std::string>& positionals) {
   if (positionals.empty()) usageMistake("the data folder is missing");
   if (positionals.size() > 1) usageMistake("unexpected argument '" + positionals[1] + "'");

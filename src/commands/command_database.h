@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "commands/command_failure.h"
@@ -25,6 +26,10 @@ class CommandDatabase {
   const std::string& dataFolder() const { return dataFolder_; }
   double highestRin() const { return highestRin_; }
   FailurePolicy& policy() { return policy_; }
+  // Refuses, with CommandFailure and EX_CANTCREAT, an output file `path` that names one of the database's
+  // files (through any form of its folder's path): writing it would replace the database, which is only
+  // ever read. No path or "-" (standard output) passes.
+  void refuseAsOutput(const std::optional<std::string>& path);
   CheckedFileSystem& files() { return files_; }
 
  private:

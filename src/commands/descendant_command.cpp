@@ -62,6 +62,7 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   const Rin descendant = individualNamed(context, database, "--descendant", descendantWho);
   const std::optional<std::string> baseText = args.value("--base");
   const Rin base = baseText ? rinOfOption(database, "--base", *baseText) : descendant;
+  database.refuseAsOutput(args.value("-o"));
   ChartTargets targets(args, context, database.policy());
   CommandProgress progress(context, args);
 

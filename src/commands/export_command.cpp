@@ -24,6 +24,7 @@ GedcomHeader headerOfNow(std::string_view version) {
 int runExport(const std::vector<std::string>& arguments, CommandContext& context) {
   const Arguments args(arguments, {{"-o", true}});
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
+  database.refuseAsOutput(args.value("-o"));
   const GedcomHeader header = headerOfNow(context.version);
   // CR LF, as in the chart files: a file and standard output get the same bytes, and the programs that
   // read GEDCOM take CR LF as they take LF.

@@ -174,6 +174,44 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
   }
 }
 
+TEST(CommandStatusesTest, AnOutputThatNamesAFileOfTheDatabaseIsRefusedAndTheFileKept) {
+  struct Refusal {
+    std::vector<std::string> arguments;
+    std::string file;
+    std::string errors;
+  };
+  const std::string kRead = ", which is only ever read\n";
+  const Refusal cases[] = {
+      {{"ahnentafel", "data", "-o", "data/indiv2.dat"},
+       "indiv2.dat",
+       "gorven: data/indiv2.dat: a file of the database in data/" + kRead},
+      {{"descendant", "data", "--ancestor", "2", "--descendant", "1", "-o", "./data/marr2.dat"},
+       "marr2.dat",
+       "gorven: ./data/marr2.dat: a file of the database in data/" + kRead},
+      {{"export", "data/", "-o", "alias/name2.dat"},
+       "name2.dat",
+       "gorven: alias/name2.dat: a file of the database in data/" + kRead},
+      {{"fan", "./data", "-o", "data/../data/indiv2.dat", "--format", "png"},
+       "indiv2.dat",
+       "gorven: data/../data/indiv2.dat: a file of the database in ./data/" + kRead},
+      {{"pedigree", "alias", "-o", "data/marr2.dat", "--format", "pdf"},
+       "marr2.dat",
+       "gorven: data/marr2.dat: a file of the database in alias/" + kRead},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    StatusFixture fixture;
+    ASSERT_EQ(symlink("data", (fixture.work.path() + "alias").c_str()), 0);
+    const std::string before = fixture.work.read("data/" + c.file);
+    const std::vector<std::string> listed = fixture.work.listing();
+    const CommandRun run(fixture.work.path(), c.arguments);
+    EXPECT_EQ(run.status, kExitCannotCreate);
+    EXPECT_EQ(run.errors(), c.errors);
+    EXPECT_EQ(fixture.work.read("data/" + c.file), before);
+    EXPECT_EQ(fixture.work.listing(), listed);
+  }
+}
+
 TEST(CommandStatusesTest, AFullStandardOutputIsAWriteError) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{"ahnentafel", "data"},
                                                     {"find", "data", "Brant"},

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <optional>
+#include <ostream>
 
 #include "tests/support/temp_folder.h"
 
@@ -11,12 +12,15 @@ namespace gorven::test {
 namespace {
 
 struct PaperCase {
+  const char* label;      // the case's name in the test's name
   const char* papersize;  // the PAPERSIZE variable; none when null
   const char* file;       // what the file PAPERCONF names holds
   const char* name;
   double width;
   double height;
 };
+
+void PrintTo(const PaperCase& paperCase, std::ostream* out) { *out << paperCase.label; }
 
 // The system's paper as libpaper finds it: PAPERSIZE first, then the file PAPERCONF names.
 class SystemPaperTest : public ::testing::TestWithParam<PaperCase> {
@@ -44,11 +48,13 @@ TEST_P(SystemPaperTest, IsThePaperTheSystemNames) {
   EXPECT_NEAR(paper.height, c.height, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, SystemPaperTest,
-                         ::testing::Values(PaperCase{"letter", "a4\n", "letter", 612, 792},
-                                           PaperCase{"A4", "letter\n", "a4", 595.276, 841.89},
-                                           PaperCase{nullptr, "letter\n", "letter", 612, 792},
-                                           PaperCase{nullptr, "a4\n", "a4", 595.276, 841.89}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SystemPaperTest,
+    ::testing::Values(PaperCase{"VariableOverFile", "letter", "a4\n", "letter", 612, 792},
+                      PaperCase{"VariableInCapitals", "A4", "letter\n", "a4", 595.276, 841.89},
+                      PaperCase{"FileLetter", nullptr, "letter\n", "letter", 612, 792},
+                      PaperCase{"FileA4", nullptr, "a4\n", "a4", 595.276, 841.89}),
+    [](const ::testing::TestParamInfo<PaperCase>& paperCase) { return paperCase.param.label; });
 
 TEST(PaperTest, AnUnknownSystemPaperGivesOneLibpaperKnows) {
   setenv("PAPERSIZE", "napkin", 1);
