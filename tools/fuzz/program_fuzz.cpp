@@ -5,7 +5,7 @@
 //
 // Besides the sanitizers' reports and the program's own failures (an exception that escapes, a hang), the
 // promises below are checked after every run, whichever way it ended: the database files are never written
-// (unless the command line itself names one, as a command's output file); the dialogue leaves no temporary
+// (not even when a command line names one as its output file); the dialogue leaves no temporary
 // file of an index build behind; a command leaves nothing in the working folder but the files its command
 // line names, nothing in its temporary folder, ends with one of its documented exit statuses, and an
 // export that succeeds writes GEDCOM lines.
@@ -38,11 +38,10 @@ std::set<std::string> namedPaths(const std::vector<std::string>& arguments) {
   return named;
 }
 
-void checkDatabaseUnchanged(const fuzz::ProgramInput& input, const test::MemoryFileSystem& memory,
-                            const std::set<std::string>& named) {
+void checkDatabaseUnchanged(const fuzz::ProgramInput& input, const test::MemoryFileSystem& memory) {
   for (size_t i = 0; i < std::size(fuzz::kDatabaseFileNames); ++i) {
     const std::string path = std::string(fuzz::kDataFolder) + fuzz::kDatabaseFileNames[i];
-    if (named.count(path) == 0 && memory.fileBytes(path) != input.files[i]) std::abort();
+    if (memory.fileBytes(path) != input.files[i]) std::abort();
   }
 }
 
@@ -123,7 +122,7 @@ const std::string& placedBytes(const fuzz::ProgramInput& input, const std::strin
 void checkCommand(const fuzz::ProgramInput& input, const std::vector<std::string>& arguments,
                   const fuzz::CommandRun& run, const test::MemoryFileSystem& memory) {
   const std::set<std::string> named = namedPaths(arguments);
-  checkDatabaseUnchanged(input, memory, named);
+  checkDatabaseUnchanged(input, memory);
   // Only the files the command line names may be made or written.
   const std::set<std::string> before = fuzz::inputPaths(input);
   std::vector<std::string> written;
@@ -145,7 +144,7 @@ void checkCommand(const fuzz::ProgramInput& input, const std::vector<std::string
 }
 
 void checkDialogue(const fuzz::ProgramInput& input, const test::MemoryFileSystem& memory) {
-  checkDatabaseUnchanged(input, memory, {});
+  checkDatabaseUnchanged(input, memory);
   for (const char* temporary : {kVisitingOrderFileName, kSortedLinesFileName}) {
     if (memory.paths().count(temporary) != 0) std::abort();
   }
