@@ -152,6 +152,12 @@ void checkDialogue(const fuzz::ProgramInput& input, const test::MemoryFileSystem
 
 }  // namespace
 
+// fontconfig keeps its configuration and font lists for the life of the process, as pango asks it to,
+// once a command has drawn a picture: not a leak of the program's own (the tests' suppressions say the
+// same).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::ProgramInput input = fuzz::decodeProgramInput({reinterpret_cast<const char*>(data), size});
   test::MemoryFileSystem memory;
