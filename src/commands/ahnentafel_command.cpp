@@ -41,21 +41,12 @@ void listEachAncestorOnce(AncestorEntries& entries, AhnentafelListing& listing, 
 }
 
 int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--base", true},
-                                   {"--once"},
-                                   {"-o", true},
-                                   {"--format", true},
-                                   {"--paper", true},
-                                   {"--print"},
-                                   {"--printer", true},
-                                   {"--print-as", true},
-                                   {"--quiet"}});
+  const Arguments args(arguments, {{"--base", true}, {"--once"}}, ChartTargets::kOptions);
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
-  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
+  const Rin base = baseOption(database, args);
   database.refuseAsOutput(args.value("-o"));
   ChartTargets targets(args, context, database.policy());
-  const std::optional<std::string> file = args.value("-o");
-  CommandProgress progress(context, args, !file || *file == "-");
+  CommandProgress progress(context, args, targets.writesStandardOutput());
   AncestorEntries entries(database.db(), base, kIndexEntryBound,
                           [&](uint64_t paths) { progress.pathsCounted(paths); });
 

@@ -7,15 +7,16 @@
 namespace gorven {
 namespace {
 
-const OptionRule* ruleFor(std::string_view name, std::initializer_list<OptionRule> rules) {
+const OptionRule* ruleIn(std::string_view name, std::span<const OptionRule> rules) {
   const auto rule =
       std::find_if(rules.begin(), rules.end(), [&](const OptionRule& r) { return r.name == name; });
-  return rule == rules.end() ? nullptr : rule;
+  return rule == rules.end() ? nullptr : &*rule;
 }
 
 }  // namespace
 
-Arguments::Arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules) {
+Arguments::Arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules,
+                     std::span<const OptionRule> shared) {
   bool optionsEnded = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -29,7 +30,8 @@ Arguments::Arguments(const std::vector<std::string>& arguments, std::initializer
     }
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const OptionRule* rule = ruleFor(name, rules);
+    const OptionRule* rule = ruleIn(name, rules);
+    if (rule == nullptr) rule = ruleIn(name, shared);
     if (rule == nullptr) usageMistake("unknown option '" + name + "'");
     std::string value;
     if (equals != std::string::npos) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,11 @@ struct OptionRule {
 // every other argument is positional, and "--" ends the options.
 class Arguments {
  public:
-  // Reads `arguments`; a mistake (an unknown option, a missing value) throws CommandFailure with
-  // EX_USAGE and a line that names it.
-  Arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules);
+  // Reads `arguments` by the command's own `rules` and the `shared` ones of the parts it uses (where a
+  // chart goes, say); a mistake (an unknown option, a missing value) throws CommandFailure with EX_USAGE
+  // and a line that names it.
+  Arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules,
+            std::span<const OptionRule> shared = {});
 
   const std::vector<std::string>& positionals() const { return positionals_; }
   bool has(std::string_view name) const { return given_.count(std::string(name)) > 0; }

@@ -19,6 +19,11 @@ namespace gorven {
 // ending in .pdf), the file holds the chart's printed pages instead, on the paper of --paper.
 class ChartTargets {
  public:
+  // The options a chart command takes for its targets, and --quiet for its progress line.
+  static constexpr OptionRule kOptions[] = {{"-o", true}, {"--format", true},  {"--paper", true},
+                                            {"--print"},  {"--printer", true}, {"--print-as", true},
+                                            {"--quiet"}};
+
   // --printer or --print-as without --print, --paper without a PDF, and values that name no mode, format or
   // paper are usage mistakes.
   ChartTargets(const Arguments& arguments, const CommandContext& context, FailurePolicy& policy);
@@ -31,6 +36,8 @@ class ChartTargets {
   std::unique_ptr<ChartOutput> open();
   // Once the chart is done: a PDF is drawn and written whole.
   void finish();
+  // Whether the chart goes to standard output.
+  bool writesStandardOutput() const { return isStandardOutput(arguments_.value("-o")); }
 
  private:
   const Arguments& arguments_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commands/arguments.h"
+#include "commands/command_output.h"
 
 namespace gorven {
 namespace {
@@ -36,7 +37,7 @@ CommandDatabase::CommandDatabase(FileSystem& files, const std::string& folder)
 }
 
 void CommandDatabase::refuseAsOutput(const std::optional<std::string>& path) {
-  if (!path || *path == "-") return;
+  if (isStandardOutput(path)) return;
   const size_t slash = path->rfind('/');
   const std::string name = slash == std::string::npos ? *path : path->substr(slash + 1);
   if (name.empty()) return;

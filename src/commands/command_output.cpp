@@ -13,7 +13,7 @@ std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailureP
                                                      int standardOutput, LineEnd lineEnd) {
   const bool bytes = lineEnd == LineEnd::kNone;
   std::unique_ptr<TextWriter> file;
-  if (!path || *path == "-") {
+  if (isStandardOutput(path)) {
     file = makeDescriptorWriter(standardOutput, "standard output",
                                 bytes                       ? ""
                                 : lineEnd == LineEnd::kCrLf ? "\r\n"
@@ -32,7 +32,7 @@ std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailureP
 
 ByteOutput::ByteOutput(FileSystem& files, FailurePolicy& policy, const std::optional<std::string>& path,
                        int standardOutput)
-    : shownName_(!path || *path == "-" ? "standard output" : *path),
+    : shownName_(isStandardOutput(path) ? "standard output" : *path),
       output_(openCommandOutput(files, policy, path, standardOutput, LineEnd::kNone)) {}
 
 void ByteOutput::write(const std::function<std::string()>& draw) {

@@ -17,6 +17,9 @@ namespace gorven {
 // written as one "line".
 enum class LineEnd { kCrLf, kLf, kNone };
 
+// Whether the output file `path` of a command is standard output: no path, or "-".
+inline bool isStandardOutput(const std::optional<std::string>& path) { return !path || *path == "-"; }
+
 // The file a command writes its output to: `path`, written whole (its lines go to a stand-in beside it,
 // renamed over it when the output is closed, so no link is followed and an unfinished output leaves the
 // old file as it was), or standard output (the descriptor `standardOutput`) when there is no path or it is

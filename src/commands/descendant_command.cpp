@@ -44,17 +44,9 @@ void writeIndexOf(const CommandDatabase& database, Rin base, CheckedFileSystem& 
 }
 
 int runDescendant(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--ancestor", true},
-                                   {"--descendant", true},
-                                   {"--base", true},
-                                   {"--title", true},
-                                   {"-o", true},
-                                   {"--format", true},
-                                   {"--paper", true},
-                                   {"--print"},
-                                   {"--printer", true},
-                                   {"--print-as", true},
-                                   {"--quiet"}});
+  const Arguments args(arguments,
+                       {{"--ancestor", true}, {"--descendant", true}, {"--base", true}, {"--title", true}},
+                       ChartTargets::kOptions);
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const std::string ancestorWho = required(args, "--ancestor");
   const std::string descendantWho = required(args, "--descendant");

@@ -90,6 +90,10 @@ Rin rinOfOption(const CommandDatabase& database, std::string_view option, const 
   return rin;
 }
 
+Rin baseOption(const CommandDatabase& database, const Arguments& args) {
+  return rinOfOption(database, "--base", args.value("--base").value_or("1"));
+}
+
 ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& person) {
   const PersonTexts texts = readPersonTexts(db, person, rin);
   std::string name = texts.surname;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/arguments.h"
 #include "commands/command.h"
 #include "commands/command_database.h"
 #include "db/records.h"
@@ -18,6 +19,8 @@ bool isRinText(std::string_view text);
 // 1 to its highest RIN. Other text is a usage mistake; digits that name nobody throw CommandFailure with
 // EX_DATAERR.
 Rin rinOfOption(const CommandDatabase& database, std::string_view option, const std::string& text);
+// The base individual of --base, RIN 1 unless it is given.
+Rin baseOption(const CommandDatabase& database, const Arguments& args);
 
 // An individual as the commands show one, in UTF-8: the RIN, the name as the charts write it ("SURNAME,
 // Given1 Given2"), and the birth and death dates with their blanks taken together ("Abt 1850").

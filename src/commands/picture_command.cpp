@@ -17,7 +17,7 @@ int runPictureCommand(const std::vector<std::string>& arguments, CommandContext&
   const PictureFormat format = pictureFormatNamed(outputFormat(args, formats));
   const Paper paper = paperOption(args);
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
-  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
+  const Rin base = baseOption(database, args);
   database.refuseAsOutput(args.value("-o"));
   ByteOutput output(context.files, database.policy(), args.value("-o"), context.standardOutput);
   const PictureRequest request{database.db(), static_cast<int>(base.value()), generations, paper, format};

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "commands/command_output.h"
+
 namespace gorven {
 namespace {
 
@@ -41,7 +43,7 @@ std::string outputFormat(const Arguments& args, std::initializer_list<std::strin
   const std::optional<std::string> file = args.value("-o");
   if (file && known(endingOf(*file))) return endingOf(*file);
   if (!fallback.empty()) return std::string(fallback);
-  if (!file || *file == "-") usageMistake("the format is missing: give --format " + choices(formats));
+  if (isStandardOutput(file)) usageMistake("the format is missing: give --format " + choices(formats));
   std::string endings;
   for (std::string_view format : formats) endings += (endings.empty() ? "." : ", .") + std::string(format);
   usageMistake("'" + *file + "' ends in none of " + endings + ": give --format " + choices(formats));

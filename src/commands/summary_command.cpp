@@ -141,7 +141,7 @@ std::string jsonLine(const Summary& summary) {
 int runSummary(const std::vector<std::string>& arguments, CommandContext& context) {
   const Arguments args(arguments, {{"--base", true}, {"--json"}, {"--quiet"}});
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
-  const Rin base = rinOfOption(database, "--base", args.value("--base").value_or("1"));
+  const Rin base = baseOption(database, args);
   CommandProgress progress(context, args);
   const AncestorEntries entries(database.db(), base, kIndexEntryBound,
                                 [&](uint64_t paths) { progress.pathsCounted(paths); });
