@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/base/system_call.h"
+#include "platform/files/descriptor_writer.h"
 #include "platform/files/posix_open.h"
 #include "platform/files/stand_in.h"
 
@@ -19,31 +20,24 @@ constexpr size_t kBufferBytes = size_t{64} * 1024;
 class PosixTextWriter : public TextWriter {
  public:
   PosixTextWriter(StandIn standIn, PosixPath target, std::string lineEnd)
-      : standIn_(std::move(standIn)), target_(std::move(target)), lineEnd_(std::move(lineEnd)) {
-    buffer_.reserve(kBufferBytes);
-  }
+      : standIn_(std::move(standIn)),
+        target_(std::move(target)),
+        lines_(makeDescriptorWriter(standIn_.fd, target_.shown, std::move(lineEnd))) {}
   ~PosixTextWriter() override {
     if (!placed_) discardStandIn(&standIn_);
   }
 
-  // A full buffer is written out before the line joins it, so that a failed write has taken nothing of
-  // the line and writing the same line again is the retry.
+  // A failed write has taken nothing of the line, so writing the same line again is the retry.
   Status writeLine(std::string_view line) override {
     if (standIn_.fd < 0) return Status::IoError(target_.shown + ": file is closed.");
-    if (buffer_.size() >= kBufferBytes) {
-      Status status = drain();
-      if (!status.ok()) return status;
-    }
-    buffer_.append(line);
-    buffer_.append(lineEnd_);
-    return Status::OK();
+    return lines_->writeLine(line);
   }
 
   // A failure leaves the stand-in as it is, so that close() can be carried out again.
   Status close() override {
     if (placed_) return Status::OK();
     if (standIn_.fd >= 0) {
-      Status status = drain();
+      Status status = lines_->close();
       if (!status.ok()) return status;
     }
     Status status = placeStandIn(&standIn_, target_);
@@ -52,18 +46,10 @@ class PosixTextWriter : public TextWriter {
   }
 
  private:
-  // Writes the buffer out; on failure the unwritten bytes stay in it.
-  Status drain() {
-    const size_t done = writeAll(standIn_.fd, buffer_.data(), buffer_.size());
-    Status status = done < buffer_.size() ? PosixError(target_.shown, errno) : Status::OK();
-    buffer_.erase(0, done);
-    return status;
-  }
-
   StandIn standIn_;
   PosixPath target_;
-  std::string lineEnd_;
-  std::string buffer_;
+  // The lines, buffered, into the stand-in's descriptor, which the stand-in keeps.
+  std::unique_ptr<TextWriter> lines_;
   bool placed_ = false;
 };
 
