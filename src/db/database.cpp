@@ -108,6 +108,14 @@ std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link) 
 
 uint64_t individualRecordCount(const Database& db) { return recordCount(*db.individuals); }
 
+uint64_t lastStoredRin(const Database& db, double highestRin) {
+  const uint64_t stored = individualRecordCount(db);
+  const uint64_t lastStored = stored > 0 ? stored - 1 : 0;
+  if (!(highestRin >= 1)) return 0;  // also a header that reads as no number
+  if (highestRin >= static_cast<double>(lastStored)) return lastStored;
+  return static_cast<uint64_t>(highestRin);
+}
+
 uint64_t marriageRecordCount(const Database& db) { return recordCount(*db.marriages); }
 
 uint64_t nameRecordCount(const Database& db) { return recordCount(*db.names); }

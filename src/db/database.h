@@ -39,6 +39,9 @@ NameRecord readName(const Database& db, int link);
 std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link);
 // The number of records indiv2.dat holds, its header included.
 uint64_t individualRecordCount(const Database& db);
+// The last RIN to read up to `highestRin` (the header's): records beyond the end of indiv2.dat read as
+// zeros, so it is at most the RIN of the last stored record; 0 when the header names no RIN.
+uint64_t lastStoredRin(const Database& db, double highestRin);
 // The number of records marr2.dat holds, its header included.
 uint64_t marriageRecordCount(const Database& db);
 // The number of records name2.dat holds, its header included.

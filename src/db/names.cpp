@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "db/numeric_text.h"
 
@@ -50,9 +49,6 @@ constexpr std::array<char, 256> kFoldedCharacters = [] {
 }();
 
 char foldedCharacter(char c) { return kFoldedCharacters[codeOf(c)]; }
-
-// Links are 16-bit: no individual can refer to a name record beyond the one of this link.
-constexpr int kHighestLink = std::numeric_limits<int16_t>::max();
 
 // The stored text of the name record of link `link`, untrimmed.
 NameText storedText(const Database& db, int link) {
@@ -125,15 +121,17 @@ std::string candidateName(const Database& db, int link) {
   return std::string(trimName(readName(db, link).nameText));
 }
 
+std::string nameTreeKey(std::string_view storedText) { return upperName(trimName(storedText)); }
+
 std::optional<int> findName(const Database& db, std::string_view key) {
   const NameRecord entry = readName(db, 1);
-  int link = sortsBefore("NAME", key) ? entry.higherLink : entry.lowerLink;
+  int link = sortsBefore(kNameTreeSplit, key) ? entry.higherLink : entry.lowerLink;
   if (link <= 0) return std::nullopt;
   // No path through the tree is longer than the file's record count unless its links loop.
   const uint64_t longestPath = nameRecordCount(db);
   for (uint64_t steps = 0; steps < longestPath; ++steps) {
     const NameRecord node = readName(db, link);
-    const std::string text = upperName(trimName(node.nameText));
+    const std::string text = nameTreeKey(node.nameText);
     if (key == text) return link;
     link = sortsBefore(text, key) ? node.higherLink : node.lowerLink;
     if (link <= 0) return std::nullopt;

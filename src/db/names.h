@@ -48,6 +48,11 @@ NameText chartName(const Database& db, int link);
 NameText wholeName(const Database& db, int link);
 // The text of a candidate's link: empty for a link not above 0, otherwise the stored text after trimName.
 std::string candidateName(const Database& db, int link);
+// The text at which the name tree's entry (link 1) splits the tree: the keys that sort after it lie on its
+// higher side.
+inline constexpr std::string_view kNameTreeSplit = "NAME";
+// The key by which the name tree orders a stored text: the text after trimName, in upperName capitals.
+std::string nameTreeKey(std::string_view storedText);
 // Looks `key` (already in upperName capitals) up in the name tree; the link of the record whose cleaned
 // text equals it, or none. Ends with none when the tree's links loop.
 std::optional<int> findName(const Database& db, std::string_view key);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -18,6 +19,9 @@ inline constexpr size_t kMarriageRecordLength = 28;
 inline constexpr size_t kNameRecordLength = 21;
 inline constexpr size_t kNameTextLength = 17;
 inline constexpr size_t kNameTextOffset = 2;
+
+// The highest link (and marriage record RIN) a 16-bit field holds: no record beyond its one is reached.
+inline constexpr int kHighestLink = std::numeric_limits<int16_t>::max();
 
 // Links are 16-bit little-endian signed record numbers minus 1; 0 (and anything below) means none.
 struct IndividualRecord {

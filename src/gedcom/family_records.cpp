@@ -1,16 +1,11 @@
 #include "gedcom/family_records.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "db/dates.h"
 
 namespace gorven {
 namespace {
-
-// Links and RINs are 16-bit: no record beyond this number can be reached.
-constexpr uint64_t kHighestLink = std::numeric_limits<int16_t>::max();
 
 bool holdsPlace(const std::array<int16_t, 3>& links) {
   return std::any_of(links.begin(), links.end(), [](int16_t link) { return link > 0; });
@@ -31,10 +26,7 @@ bool isEmpty(const MarriageRecord& r) {
 
 // The RINs from 1 on that can name an individual: up to the highest RIN, within the file and the links.
 uint64_t rinsOf(const Database& db, double highest) {
-  const uint64_t inFile = std::min(individualRecordCount(db), kHighestLink + 1);
-  const uint64_t held = inFile == 0 ? 0 : inFile - 1;
-  if (!(highest >= 1)) return 0;
-  return highest >= static_cast<double>(held) ? held : static_cast<uint64_t>(std::floor(highest));
+  return std::min<uint64_t>(lastStoredRin(db, highest), kHighestLink);
 }
 
 }  // namespace
@@ -57,7 +49,7 @@ FamilyRecords::Groups FamilyRecords::group(size_t keys, const std::vector<KeyedN
 
 FamilyRecords::FamilyRecords(const Database& db) : highestRin_(gorven::highestRin(db)) {
   individuals_.resize(rinsOf(db, highestRin_) + 1);
-  marriages_.resize(std::max<uint64_t>(std::min(marriageRecordCount(db), kHighestLink + 1), 1));
+  marriages_.resize(std::max<uint64_t>(std::min<uint64_t>(marriageRecordCount(db), kHighestLink + 1), 1));
   readIndividuals(db);
   readMarriages(db);
 }

@@ -1,7 +1,6 @@
 #include "gedcom/name_tree_check.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +12,6 @@ namespace gorven {
 namespace {
 
 constexpr int kEntryLink = 1;
-// Links are 16-bit: no record beyond the one of this link is part of the tree.
-constexpr uint64_t kHighestLink = std::numeric_limits<int16_t>::max();
-// The text at which the entry splits the tree: every text that sorts after it lies on the higher side.
-constexpr std::string_view kSplitText = "NAME";
 
 // A name record as the messages show it: `link 12 ("Smith")`.
 std::string shown(int link, const NameRecord& record) {
@@ -29,7 +24,7 @@ class NameTreeWalk {
       : db_(db),
         report_(report),
         records_(nameRecordCount(db)),
-        reached_(std::min(records_, kHighestLink + 1), false) {}
+        reached_(std::min<uint64_t>(records_, kHighestLink + 1), false) {}
 
   int walk() {
     if (records_ <= static_cast<uint64_t>(kEntryLink)) return 0;
@@ -64,8 +59,8 @@ class NameTreeWalk {
 
   // Checks the node's text against the split and against the text before it.
   void visit(const Node& node) {
-    const std::string key = upperName(trimName(node.record.nameText));
-    if (sortsBefore(kSplitText, key) != higher_) {
+    const std::string key = nameTreeKey(node.record.nameText);
+    if (sortsBefore(kNameTreeSplit, key) != higher_) {
       problem(ProblemKind::kNameTreeOutOfOrder, {node.link},
               "name tree: " + shown(node.link, node.record) + " stands on the " +
                   (higher_ ? "higher" : "lower") + " side of the entry but " +

@@ -31,7 +31,7 @@ class ParentsTable {
     const auto slot = static_cast<int>(value);
     return static_cast<float>(slot) == value ? slot : -1;
   }
-  static constexpr int kSlots = 32768;
+  static constexpr int kSlots = kHighestLink + 1;
 
  private:
   void readSlot(int slot);

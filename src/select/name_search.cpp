@@ -20,16 +20,6 @@ bool bearsNames(const IndividualRecord& person, const NameLinks& links) {
          isAmong(person.givenName2Link, links.secondGivenNames);
 }
 
-// Records beyond the end of indiv2.dat read as zeros and never bear a name, so the scan stops at the last
-// stored record however large the header's highest RIN is.
-uint64_t lastRinToScan(const Database& db, double highestRin) {
-  uint64_t stored = individualRecordCount(db);
-  uint64_t lastStored = stored > 0 ? stored - 1 : 0;
-  if (!(highestRin >= 1)) return 0;  // also a header that reads as no number
-  if (highestRin >= static_cast<double>(lastStored)) return lastStored;
-  return static_cast<uint64_t>(highestRin);
-}
-
 // The record the name tree holds for `key`; only when it holds none, every record whose text folds to
 // `folded`, so that a name typed in capitals with accents (HÜBENTHAL) finds the stored Hübenthal, whose
 // tree key the code page's capitals do not give. A beginning is sought among all records.
@@ -76,7 +66,8 @@ std::optional<NameLinks> findNameLinks(const Database& db, const NameQuery& quer
 
 void forEachBearer(const Database& db, const NameLinks& links, double highestRin,
                    const std::function<bool(Rin rin, const IndividualRecord& person)>& visit) {
-  const uint64_t last = lastRinToScan(db, highestRin);
+  // Records beyond the end of indiv2.dat never bear a name, however large the header's highest RIN is.
+  const uint64_t last = lastStoredRin(db, highestRin);
   for (uint64_t r = 1; r <= last; ++r) {
     const Rin rin(static_cast<float>(r));
     const IndividualRecord person = readIndividual(db, rin);

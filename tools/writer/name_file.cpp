@@ -9,8 +9,8 @@
 namespace gorven::writer {
 namespace {
 
-// Links are 16-bit signed, so record 32768 is the last one a link can reach.
-constexpr size_t kMostNameRecords = 32768;
+// The record of the highest link is the last one a link can reach.
+constexpr size_t kMostNameRecords = kHighestLink + 1;
 
 struct TreeText {
   std::string key;     // the cleaned comparison form
@@ -20,7 +20,7 @@ struct TreeText {
 std::vector<TreeText> inTreeOrder(const std::set<std::string>& storedTexts) {
   std::vector<TreeText> texts;
   texts.reserve(storedTexts.size());
-  for (const std::string& stored : storedTexts) texts.push_back({upperName(trimName(stored)), stored});
+  for (const std::string& stored : storedTexts) texts.push_back({nameTreeKey(stored), stored});
   std::stable_sort(texts.begin(), texts.end(),
                    [](const TreeText& a, const TreeText& b) { return sortsBefore(a.key, b.key); });
   return texts;
@@ -62,13 +62,13 @@ Status buildNameFile(const std::set<std::string>& storedTexts, NameFile* file) {
   const std::vector<TreeText> texts = inTreeOrder(storedTexts);
   // The header holds the record count as text, so that a chart fetch of link 0 gives no text.
   file->records = {recordOfText(filledOut(" " + std::to_string(texts.size() + 2))),
-                   recordOfText(filledOut("NAME"))};
+                   recordOfText(filledOut(std::string(kNameTreeSplit)))};
   for (size_t i = 0; i < texts.size(); ++i) {
     file->records.push_back(recordOfText(texts[i].stored));
     file->links[texts[i].stored] = static_cast<int>(i + 2);
   }
   auto firstHigher = std::find_if(texts.begin(), texts.end(),
-                                  [](const TreeText& text) { return sortsBefore("NAME", text.key); });
+                                  [](const TreeText& text) { return sortsBefore(kNameTreeSplit, text.key); });
   const auto split = static_cast<size_t>(firstHigher - texts.begin());
   putInt16(file->records[1], 0, linkSubtree(file->records, 0, split));
   putInt16(file->records[1], 19, linkSubtree(file->records, split, texts.size()));
