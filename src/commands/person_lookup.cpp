@@ -6,6 +6,7 @@
 
 #include "charts/person_texts.h"
 #include "commands/arguments.h"
+#include "db/dates.h"
 #include "db/names.h"
 #include "db/number_text.h"
 #include "platform/base/cp437.h"
@@ -18,15 +19,6 @@ std::string_view trimmed(std::string_view text) {
   const size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return {};
   return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
-
-// A date's text with the blank before it dropped and each run of blanks taken as one.
-std::string plainDate(std::string_view date) {
-  std::string plain;
-  for (char c : trimmed(date)) {
-    if (c != ' ' || plain.back() != ' ') plain += c;
-  }
-  return plain;
 }
 
 // One part of a typed name, in code page 437: "*" at its end asks for the names that begin with it.
@@ -99,8 +91,8 @@ ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& p
   std::string name = texts.surname;
   appendGivenNameG1(name, texts.given1);
   appendGivenNameG2(name, texts.given1, texts.given2);
-  return ListedPerson{texts.rin, cp437ToUtf8(name), cp437ToUtf8(plainDate(texts.birth)),
-                      cp437ToUtf8(plainDate(texts.death))};
+  return ListedPerson{texts.rin, cp437ToUtf8(name), cp437ToUtf8(singleBlanks(texts.birth)),
+                      cp437ToUtf8(singleBlanks(texts.death))};
 }
 
 void forEachIndividualNamed(const CommandDatabase& database, std::string_view name,

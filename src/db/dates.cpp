@@ -53,6 +53,15 @@ std::string formatDate(const PackedDate& date) {
 }
 
 // The text is put together in place and handed to `text` whole: a chart formats two dates for every entry.
+std::string singleBlanks(std::string_view dateText) {
+  std::string single;
+  for (char c : dateText) {
+    if (c != ' ' || (!single.empty() && single.back() != ' ')) single += c;
+  }
+  if (!single.empty() && single.back() == ' ') single.pop_back();
+  return single;
+}
+
 void formatDate(const PackedDate& date, std::string& text) {
   text.clear();
   const DateFields f = decodeDate(date);

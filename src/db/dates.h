@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "db/records.h"
 
@@ -24,5 +25,8 @@ bool isShownDate(const DateFields& fields);
 std::string formatDate(const PackedDate& date);
 // The same into `text`, replacing what it held; no text of its own is made on the way.
 void formatDate(const PackedDate& date, std::string& text);
+// A date's text as lists and phrases write it: each run of blanks one blank, none at either end ("Abt
+// 1850").
+std::string singleBlanks(std::string_view dateText);
 
 }  // namespace gorven

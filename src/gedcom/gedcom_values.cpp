@@ -29,16 +29,6 @@ std::string dayMonthYear(const DateFields& f) {
   return text;
 }
 
-// The text with every run of blanks made one blank and none at either end.
-std::string singleBlanks(std::string_view text) {
-  std::string single;
-  for (char c : text) {
-    if (c != ' ' || (!single.empty() && single.back() != ' ')) single += c;
-  }
-  if (!single.empty() && single.back() == ' ') single.pop_back();
-  return single;
-}
-
 }  // namespace
 
 std::string gedcomText(std::string_view storedText) {

@@ -61,5 +61,19 @@ TEST(DatesTest, EveryMonthHasItsThreeLetters) {
   }
 }
 
+TEST(DatesTest, SingleBlanksTakeEachRunOfBlanksAsOneAndDropThemAtTheEnds) {
+  static const struct {
+    const char* text;
+    const char* single;
+  } cases[] = {
+      {" Abt  1850", "Abt 1850"},
+      {" 5 Jan 1850", "5 Jan 1850"},
+      {"12 Feb 1750/1760  ", "12 Feb 1750/1760"},
+      {"   ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(singleBlanks(c.text), c.single) << "[" << c.text << "]";
+}
+
 }  // namespace
 }  // namespace gorven::test
