@@ -115,18 +115,22 @@ Rin individualNamed(const CommandContext& context, const CommandDatabase& databa
                     const std::string& who) {
   const std::string asked = std::string(option) + " " + who;
   if (isRinText(who)) return rinOfOption(database, option, who);
-  std::vector<Rin> found;
-  std::vector<std::string> lines;
+  struct Bearer {
+    Rin rin;
+    IndividualRecord person;
+  };
+  std::vector<Bearer> found;
   forEachIndividualNamed(database, who, [&](Rin rin, const IndividualRecord& person) {
-    found.push_back(rin);
-    const ListedPerson listed = listedPerson(database.db(), rin, person);
-    lines.push_back("  " + listed.rin + "\t" + listed.name + "\t" + listed.birth);
+    found.push_back({rin, person});
   });
-  if (found.size() == 1) return found.front();
+  if (found.size() == 1) return found.front().rin;
   if (found.empty()) throw CommandFailure{kExitBadData, asked + ": nobody bears that name"};
   sayOnStandardError(context, "gorven: " + asked + ": " + std::to_string(found.size()) +
                                   " individuals bear that name; give the RIN of one:");
-  for (const std::string& line : lines) sayOnStandardError(context, line);
+  for (const Bearer& bearer : found) {
+    const ListedPerson listed = listedPerson(database.db(), bearer.rin, bearer.person);
+    sayOnStandardError(context, "  " + listed.rin + "\t" + listed.name + "\t" + listed.birth);
+  }
   throw CommandFailure{kExitBadData, ""};
 }
 
