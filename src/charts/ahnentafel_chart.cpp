@@ -71,6 +71,14 @@ void appendName(const PersonTexts& person, std::string& line) {
   appendGivenNameG2(line, person.given1, person.given2);
 }
 
+// The beginning of the line of an ancestor's number: the number and the name.
+void startNumberedLine(double number, const PersonTexts& person, std::string& line) {
+  line.clear();
+  appendNumberInText(line, number);
+  line += "  ";
+  appendName(person, line);
+}
+
 // The RIN in parentheses, then `birthLabel` with the birth date and place: the end of both entry lines.
 void appendRinAndBirth(const PersonTexts& person, std::string_view birthLabel, std::string& line) {
   line += " (";
@@ -213,20 +221,14 @@ std::string generationHeading(int generation, HeadingForm form) {
 std::string ahnentafelEndLine() { return std::string(35, '+') + " THE END " + std::string(35, '+'); }
 
 void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines) {
-  lines.entry.clear();
-  appendNumberInText(lines.entry, number);
-  lines.entry += "  ";
-  appendName(person, lines.entry);
+  startNumberedLine(number, person, lines.entry);
   appendRinAndBirth(person, " b:", lines.entry);
   deathLine(person, lines.death);
 }
 
 void ahnentafelReferenceLine(double number, const PersonTexts& person, double lowerNumber,
                              std::string& line) {
-  line.clear();
-  appendNumberInText(line, number);
-  line += "  ";
-  appendName(person, line);
+  startNumberedLine(number, person, line);
   line += " (";
   line += person.rin;
   line += ") see ";
