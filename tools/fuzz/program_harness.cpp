@@ -32,8 +32,10 @@ constexpr size_t kDiskBytes = size_t{64} * 1024;
 // disk lets the dialogue's walk write.
 constexpr uint64_t kSmallAncestry = 2048;
 
-// The commands known to walk no ancestry, which run on every database.
-constexpr std::string_view kCommandsWithoutAWalk[] = {"find", "export", "check", "help"};
+// The commands whose work is bounded by the database's people rather than the paths of an ancestry, which
+// run on every database: the fan shows at most ten generations, and the pedigree draws the parents of each
+// person once.
+constexpr std::string_view kCommandsWithoutAWalk[] = {"find", "export", "check", "help", "fan", "pedigree"};
 
 Status diskFull() { return Status::IoError("No space left on device"); }
 
