@@ -26,7 +26,7 @@ class PosixFileLock : public FileLock {
   PosixFileLock(StandIn file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
   // The file goes while the lock is still held, so that no one takes a lock on a file about to vanish.
   ~PosixFileLock() override {
-    removeMadeFile(path_);
+    removeMadeFile(path_, file_.identity);
     closePlacedStandIn(&file_);
   }
   PosixFileLock(const PosixFileLock&) = delete;
@@ -55,9 +55,7 @@ int64_t holderOf(int fd) {
 // our open and our lock, and a lock on a removed file locks nothing.
 bool stillNamed(int fd, const std::string& path) {
   struct stat opened;
-  struct stat named;
-  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
+  return fstat(fd, &opened) == 0 && namesFile(path.c_str(), FileIdentity{opened.st_dev, opened.st_ino});
 }
 
 enum class Found { kNone, kHeld, kRemoved, kFailed };

@@ -63,9 +63,7 @@ bool takeLock(int fd, short type) {
 
 bool isHeld(int error) { return error == EAGAIN || error == EACCES; }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+FileIdentity identityOf(const struct stat& info) { return FileIdentity{info.st_dev, info.st_ino}; }
 
 // Makes the file `path` anew and notes it as made, with the signals held back in between. -1 when it
 // cannot be made, errno telling why.
@@ -81,7 +79,7 @@ int makeNoted(const std::string& path, FileIdentity* identity) {
     errno = error;
     return -1;
   }
-  *identity = FileIdentity{info.st_dev, info.st_ino};
+  *identity = identityOf(info);
   noteMadeFile(path, *identity);
   return fd;
 }
@@ -92,8 +90,7 @@ int makeNoted(const std::string& path, FileIdentity* identity) {
 bool lockMadeFile(int fd, const std::string& path) {
   if (!takeLock(fd, F_WRLCK)) return !isHeld(errno);
   struct stat opened;
-  struct stat named;
-  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
+  return fstat(fd, &opened) == 0 && namesFile(path.c_str(), identityOf(opened));
 }
 
 // Gives the stand-in open at `fd` the mode of the file `target` it is to replace, and its owner and group
@@ -159,7 +156,7 @@ Status placeStandIn(StandIn* standIn, const PosixPath& target) {
 }
 
 void discardStandIn(StandIn* standIn) {
-  removeMadeFile(standIn->path);
+  removeMadeFile(standIn->path, standIn->identity);
   closePlacedStandIn(standIn);
 }
 
@@ -181,9 +178,8 @@ void removeAbandonedStandIns(const std::string& folder) {
     const int fd = openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat opened;
-    struct stat named;
     if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && takeLock(fd, F_RDLCK) &&
-        fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named)) {
+        namesFile((folder + entry->d_name).c_str(), identityOf(opened))) {
       unlinkat(folderFd, entry->d_name, 0);
     }
     ::close(fd);
