@@ -167,24 +167,37 @@ void closePlacedStandIn(StandIn* standIn) {
   }
 }
 
-// The stand-in is removed while this one holds its lock and only if its name still names the file locked,
-// so no stand-in of a live program is ever removed.
 void removeAbandonedStandIns(const std::string& folder) {
   DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
   if (directory == nullptr) return;
-  const int folderFd = dirfd(directory);
   while (const dirent* entry = readdir(directory)) {
-    if (!isStandInName(entry->d_name)) continue;
-    const int fd = openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat opened;
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && takeLock(fd, F_RDLCK) &&
-        namesFile((folder + entry->d_name).c_str(), identityOf(opened))) {
-      unlinkat(folderFd, entry->d_name, 0);
-    }
-    ::close(fd);
+    if (isStandInName(entry->d_name)) removeIfUnlocked(folder + entry->d_name, O_RDONLY, F_RDLCK, nullptr);
   }
   closedir(directory);
+}
+
+LeftFile removeIfUnlocked(const std::string& path, int access, short type, int* held) {
+  const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return LeftFile::kFailed;
+  struct stat opened {};
+  LeftFile found = LeftFile::kRemoved;
+  int error = 0;
+  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    error = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
+    found = LeftFile::kFailed;
+  } else if (!takeLock(fd, type)) {
+    error = errno;
+    found = isHeld(error) ? LeftFile::kHeld : LeftFile::kFailed;
+  } else if (namesFile(path.c_str(), identityOf(opened))) {
+    unlink(path.c_str());
+  }
+  if (found == LeftFile::kHeld && held != nullptr) {
+    *held = fd;
+  } else {
+    ::close(fd);
+  }
+  if (found == LeftFile::kFailed) errno = error;
+  return found;
 }
 
 }  // namespace gorven

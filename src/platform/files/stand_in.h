@@ -51,4 +51,16 @@ void closePlacedStandIn(StandIn* standIn);
 // without removing them.
 void removeAbandonedStandIns(const std::string& folder);
 
+// What removeIfUnlocked found at a name.
+enum class LeftFile { kRemoved, kHeld, kFailed };
+
+// Removes the file `path` if it belongs to no live program: it is opened with `access` (O_RDONLY, or O_RDWR
+// for a write lock), never through a link and without waiting, and must be a regular file whose lock of
+// `type` can be taken. It is removed while that lock is held and only if `path` still names it, so the file
+// of a live program is never removed; kRemoved too when the name names another file by then. kHeld when
+// someone holds a conflicting lock: `*held`, when given, is then the file, left open for the caller to read
+// and close. kFailed otherwise, errno telling why: the open's cause (ELOOP for a link), EISDIR for a
+// folder, EINVAL for any other file that is not a regular one, or the lock's cause.
+LeftFile removeIfUnlocked(const std::string& path, int access, short type, int* held);
+
 }  // namespace gorven
