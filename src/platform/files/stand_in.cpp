@@ -84,13 +84,12 @@ int makeNoted(const std::string& path, FileIdentity* identity) {
   return fd;
 }
 
-// Locks the stand-in just made at `path`. False when another program took its lock first, or took it and
-// removed the file, before this one could: the file is that program's to remove. A file system without
+// Locks the stand-in `made`, just made at `path`. False when another program took its lock first, or took it
+// and removed the file, before this one could: the file is that program's to remove. A file system without
 // locks leaves the stand-in unlocked, and then no one removes it but its maker.
-bool lockMadeFile(int fd, const std::string& path) {
+bool lockMadeFile(int fd, const std::string& path, FileIdentity made) {
   if (!takeLock(fd, F_WRLCK)) return !isHeld(errno);
-  struct stat opened;
-  return fstat(fd, &opened) == 0 && namesFile(path.c_str(), identityOf(opened));
+  return namesFile(path.c_str(), made);
 }
 
 // Gives the stand-in open at `fd` the mode of the file `target` it is to replace, and its owner and group
@@ -120,7 +119,7 @@ Status makeStandIn(const PosixPath& target, StandIn* standIn) {
     FileIdentity identity;
     const int fd = makeNoted(path, &identity);
     const int error = errno;
-    if (fd >= 0 && lockMadeFile(fd, path)) {
+    if (fd >= 0 && lockMadeFile(fd, path, identity)) {
       const int holder = fcntl(fd, F_DUPFD_CLOEXEC, 0);
       if (holder >= 0) {
         *standIn = StandIn{fd, holder, path, identity};
