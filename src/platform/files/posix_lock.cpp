@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/base/cleanup.h"
+#include "platform/base/system_call.h"
 #include "platform/files/stand_in.h"
 
 namespace gorven {
@@ -85,7 +86,7 @@ Status makeLockFile(const PosixPath& path, std::unique_ptr<FileLock>* lock) {
   Status status = makeStandIn(path, &standIn);
   if (!status.ok()) return status;
   const std::string pid = std::to_string(getpid()) + "\n";
-  if (pwrite(standIn.fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+  if (writeAll(standIn.fd, pid.data(), pid.size(), 0) < pid.size()) {
     const int error = errno;
     discardStandIn(&standIn);
     return PosixError(path.shown, error);
