@@ -154,6 +154,14 @@ Status placeStandIn(StandIn* standIn, const PosixPath& target) {
   return Status::OK();
 }
 
+Status StandInFile::place() {
+  Status status = placeStandIn(&standIn_, target_);
+  placed_ = status.ok();
+  return status;
+}
+
+Status StandInFile::closedFailure() const { return Status::IoError(target_.shown + ": file is closed."); }
+
 void discardStandIn(StandIn* standIn) {
   removeMadeFile(standIn->path, standIn->identity);
   closePlacedStandIn(standIn);
