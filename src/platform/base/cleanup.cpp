@@ -83,21 +83,23 @@ void removeFilesAmong(int folder, const char* bytes, size_t size) {
   }
 }
 
+// Removes the file `path`, or the folder with its files, if the path still names `made`. Safe in a signal
+// handler.
+void removeIfNamed(const char* path, FileIdentity made, bool folder) {
+  if (!namesFile(path, made)) return;
+  if (folder) {
+    removeFolderAndFiles(path);
+  } else {
+    unlink(path);
+  }
+}
+
 // Removes the slot's file, or folder with its files, if its path still names the one this process made.
 // Safe in a signal handler.
 void removeIfMade(const Slot& slot) {
   if (slot.state != kMade) return;
   std::atomic_signal_fence(std::memory_order_acquire);
-  struct stat named;
-  if (lstat(slot.path.data(), &named) != 0 || named.st_dev != slot.made.device ||
-      named.st_ino != slot.made.inode) {
-    return;
-  }
-  if (slot.folder != 0) {
-    removeFolderAndFiles(slot.path.data());
-  } else {
-    unlink(slot.path.data());
-  }
+  removeIfNamed(slot.path.data(), slot.made, slot.folder != 0);
 }
 
 void registerPath(const std::string& path, bool folder) {
@@ -168,6 +170,22 @@ void removeMadeFile(const std::string& path) {
   if (slot == nullptr) return;
   removeIfMade(*slot);
   setState(*slot, kFree);
+}
+
+// The file goes before the path is forgotten, so that a signal in between still finds it registered.
+void removeMadeFile(const std::string& path, FileIdentity made) {
+  removeIfNamed(path.c_str(), made, false);
+  forgetOnAbnormalEnd(path);
+}
+
+void removeMadeFolder(const std::string& path, FileIdentity made) {
+  removeIfNamed(path.c_str(), made, true);
+  forgetOnAbnormalEnd(path);
+}
+
+bool namesFile(const char* path, FileIdentity identity) {
+  struct stat named;
+  return lstat(path, &named) == 0 && named.st_dev == identity.device && named.st_ino == identity.inode;
 }
 
 void killOnAbnormalEnd(pid_t processGroup) {

@@ -27,8 +27,18 @@ void removeOnAbnormalEnd(const std::string& absolutePath);
 // so that no signal falls between them.
 void noteMadeFile(const std::string& absolutePath, FileIdentity made);
 void forgetOnAbnormalEnd(const std::string& absolutePath);
-// Removes `absolutePath` now if it names the file this process made there, and forgets it either way.
+// Removes `absolutePath` now if it names the file this process made there, as noteMadeFile told, and
+// forgets it either way.
 void removeMadeFile(const std::string& absolutePath);
+// Removes `absolutePath` now if it still names the file `made`, which this process made there, and forgets
+// it: the file goes whether or not the cleanup had room for its path.
+void removeMadeFile(const std::string& absolutePath, FileIdentity made);
+// The same for a folder of the program's own (see removeFolderOnAbnormalEnd), removed with its files.
+void removeMadeFolder(const std::string& absolutePath, FileIdentity made);
+
+// Whether `path` names the file `identity`, itself and not through a link. Safe to call from a signal
+// handler.
+bool namesFile(const char* path, FileIdentity identity);
 
 // Registers the folder `absolutePath`, a folder of the program's own (a command's private temporary
 // folder), to be removed with the files in it when a signal ends the program: as a file, once noteMadeFile

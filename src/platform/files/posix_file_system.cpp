@@ -30,7 +30,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 // The smallest name in `folder` that differs from `name` only in letter case, so that the choice does
 // not depend on the order of the folder's entries.
 std::optional<std::string> nameIgnoringCase(const std::string& folder, std::string_view name) {
-  DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+  DIR* directory = opendir(folder.c_str());
   if (directory == nullptr) return std::nullopt;
   std::optional<std::string> found;
   while (const dirent* entry = readdir(directory)) {
@@ -103,8 +103,7 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status checkFolder(const std::string& folder) override {
-    std::string resolved = resolve(folder);
-    if (resolved.empty()) resolved = ".";
+    const std::string resolved = resolveFolder(folder);
     struct stat info;
     if (stat(resolved.c_str(), &info) != 0) return PosixError(folder, errno);
     if (!S_ISDIR(info.st_mode)) return PosixError(folder, ENOTDIR);
@@ -123,9 +122,9 @@ class PosixFileSystem : public FileSystem {
   }
 
   std::string absoluteFolder(const std::string& folder) override {
-    std::string resolved = resolve(folder);
     std::array<char, PATH_MAX> real{};
-    if (realpath(resolved.empty() ? "." : resolved.c_str(), real.data()) != nullptr) resolved = real.data();
+    std::string resolved =
+        realpath(resolveFolder(folder).c_str(), real.data()) != nullptr ? real.data() : resolve(folder);
     if (resolved.empty() || resolved.back() != '/') resolved += '/';
     return resolved;
   }
@@ -138,14 +137,13 @@ class PosixFileSystem : public FileSystem {
     std::string exact = folder + std::string(name);
     struct stat info;
     if (lstat(resolve(exact).c_str(), &info) == 0) return exact;
-    std::optional<std::string> found = nameIgnoringCase(resolve(folder), name);
+    std::optional<std::string> found = nameIgnoringCase(resolveFolder(folder), name);
     return found ? folder + *found : exact;
   }
 
   Status listSubfolders(const std::string& folder, std::vector<std::string>* names) override {
     names->clear();
-    const std::string resolved = resolve(folder);
-    DIR* directory = opendir(resolved.empty() ? "." : resolved.c_str());
+    DIR* directory = opendir(resolveFolder(folder).c_str());
     if (directory == nullptr) return PosixError(folder, errno);
     while (const dirent* entry = readdir(directory)) {
       const std::string_view name = entry->d_name;
@@ -180,6 +178,12 @@ class PosixFileSystem : public FileSystem {
   std::string resolve(const std::string& path) const {
     if (workingDirectory_.empty() || (!path.empty() && path.front() == '/')) return path;
     return workingDirectory_ + path;
+  }
+
+  // The folder `folder` as opendir and stat take it: "." for the working folder when it cannot be told.
+  std::string resolveFolder(const std::string& folder) const {
+    std::string resolved = resolve(folder);
+    return resolved.empty() ? "." : resolved;
   }
 
   std::string workingDirectory_;

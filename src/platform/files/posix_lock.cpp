@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "platform/base/cleanup.h"
+#include "platform/base/system_call.h"
 #include "platform/files/stand_in.h"
 
 namespace gorven {
@@ -26,7 +26,7 @@ class PosixFileLock : public FileLock {
   PosixFileLock(StandIn file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
   // The file goes while the lock is still held, so that no one takes a lock on a file about to vanish.
   ~PosixFileLock() override {
-    removeMadeFile(path_);
+    removeMadeFile(path_, file_.identity);
     closePlacedStandIn(&file_);
   }
   PosixFileLock(const PosixFileLock&) = delete;
@@ -37,13 +37,6 @@ class PosixFileLock : public FileLock {
   std::string path_;
 };
 
-bool takeLock(int fd) {
-  struct flock range {};
-  range.l_type = F_WRLCK;
-  range.l_whence = SEEK_SET;
-  return fcntl(fd, F_OFD_SETLK, &range) == 0;
-}
-
 // The process id the holder wrote into the lock file.
 int64_t holderOf(int fd) {
   std::array<char, 32> text{};
@@ -51,44 +44,29 @@ int64_t holderOf(int fd) {
   return n > 0 ? std::strtoll(text.data(), nullptr, 10) : 0;
 }
 
-// True when `fd` is still the file that `path` names: the last holder may have removed the file between
-// our open and our lock, and a lock on a removed file locks nothing.
-bool stillNamed(int fd, const std::string& path) {
-  struct stat opened;
-  struct stat named;
-  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
-}
-
 enum class Found { kNone, kHeld, kRemoved, kFailed };
 
 // Looks at the lock file that `path` names, if any: held by a live program (its id in `*holder`), or left by
 // one that has ended and now removed. A link at the lock's name is no lock and is removed too.
 Found lookAtLockFile(const PosixPath& path, int64_t* holder, int* error) {
-  const int fd = ::open(path.resolved.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return Found::kNone;
-  if (fd < 0 && errno == ELOOP) {
+  int held = -1;
+  switch (removeIfUnlocked(path.resolved, O_RDWR, F_WRLCK, &held)) {
+    case LeftFile::kRemoved:
+      return Found::kRemoved;
+    case LeftFile::kHeld:
+      *holder = holderOf(held);
+      ::close(held);
+      return Found::kHeld;
+    case LeftFile::kFailed:
+      break;
+  }
+  if (errno == ENOENT) return Found::kNone;
+  if (errno == ELOOP) {
     unlink(path.resolved.c_str());
     return Found::kRemoved;
   }
-  if (fd < 0) {
-    *error = errno;
-    return Found::kFailed;
-  }
-  struct stat info {};
-  Found found = Found::kRemoved;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    found = Found::kFailed;
-  } else if (!takeLock(fd)) {
-    *error = errno;
-    found = *error == EACCES || *error == EAGAIN ? Found::kHeld : Found::kFailed;
-    if (found == Found::kHeld) *holder = holderOf(fd);
-  } else if (stillNamed(fd, path.resolved)) {
-    unlink(path.resolved.c_str());
-  }
-  ::close(fd);
-  return found;
+  *error = errno;
+  return Found::kFailed;
 }
 
 // Puts the stand-in at the lock's name unless a file is there: false with EEXIST when one is. A file
@@ -108,7 +86,7 @@ Status makeLockFile(const PosixPath& path, std::unique_ptr<FileLock>* lock) {
   Status status = makeStandIn(path, &standIn);
   if (!status.ok()) return status;
   const std::string pid = std::to_string(getpid()) + "\n";
-  if (pwrite(standIn.fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+  if (writeAll(standIn.fd, pid.data(), pid.size(), 0) < pid.size()) {
     const int error = errno;
     discardStandIn(&standIn);
     return PosixError(path.shown, error);

@@ -405,46 +405,36 @@ class BufferedRecordFile : public RecordFile {
 class CreatedRecordFile : public RecordFile {
  public:
   CreatedRecordFile(StandIn standIn, PosixPath target, size_t recordLength)
-      : standIn_(std::move(standIn)),
-        target_(std::move(target)),
-        records_(std::exchange(standIn_.fd, -1), target_.shown, recordLength, true) {}
-  ~CreatedRecordFile() override {
-    if (!placed_) discardStandIn(&standIn_);
-  }
+      : file_(std::move(standIn), std::move(target)),
+        records_(file_.takeFd(), file_.shownPath(), recordLength, true) {}
   CreatedRecordFile(const CreatedRecordFile&) = delete;
   CreatedRecordFile& operator=(const CreatedRecordFile&) = delete;
 
   size_t recordLength() const override { return records_.recordLength(); }
   Status read(uint64_t number, std::span<uint8_t> record) override {
-    return records_.closed() ? closedFailure() : records_.read(number, record);
+    return records_.closed() ? file_.closedFailure() : records_.read(number, record);
   }
   Status write(uint64_t number, std::span<const uint8_t> record) override {
-    return records_.closed() ? closedFailure() : records_.write(number, record);
+    return records_.closed() ? file_.closedFailure() : records_.write(number, record);
   }
   Status writeRecords(uint64_t number, std::span<const uint8_t> records) override {
-    return records_.closed() ? closedFailure() : records_.writeRecords(number, records);
+    return records_.closed() ? file_.closedFailure() : records_.writeRecords(number, records);
   }
   Status flush() override { return records_.closed() ? Status::OK() : records_.flush(); }
   Status length(uint64_t* bytes) override {
-    return records_.closed() ? closedFailure() : records_.length(bytes);
+    return records_.closed() ? file_.closedFailure() : records_.length(bytes);
   }
 
   // Each step keeps what it has done when a later one fails, so that finish() can be carried out again.
   Status finish() override {
-    if (placed_) return Status::OK();
+    if (file_.placed()) return Status::OK();
     Status status = records_.close();
-    if (status.ok()) status = placeStandIn(&standIn_, target_);
-    placed_ = status.ok();
-    return status;
+    return status.ok() ? file_.place() : status;
   }
 
  private:
-  Status closedFailure() const { return Status::IoError(target_.shown + ": file is closed."); }
-
-  StandIn standIn_;
-  PosixPath target_;
+  StandInFile file_;
   BufferedRecordFile records_;
-  bool placed_ = false;
 };
 
 }  // namespace

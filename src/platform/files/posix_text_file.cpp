@@ -20,37 +20,29 @@ constexpr size_t kBufferBytes = size_t{64} * 1024;
 class PosixTextWriter : public TextWriter {
  public:
   PosixTextWriter(StandIn standIn, PosixPath target, std::string lineEnd)
-      : standIn_(std::move(standIn)),
-        target_(std::move(target)),
-        lines_(makeDescriptorWriter(standIn_.fd, target_.shown, std::move(lineEnd))) {}
-  ~PosixTextWriter() override {
-    if (!placed_) discardStandIn(&standIn_);
-  }
+      : file_(std::move(standIn), std::move(target)),
+        lines_(makeDescriptorWriter(file_.fd(), file_.shownPath(), std::move(lineEnd))) {}
 
   // A failed write has taken nothing of the line, so writing the same line again is the retry.
   Status writeLine(std::string_view line) override {
-    if (standIn_.fd < 0) return Status::IoError(target_.shown + ": file is closed.");
+    if (file_.fd() < 0) return file_.closedFailure();
     return lines_->writeLine(line);
   }
 
   // A failure leaves the stand-in as it is, so that close() can be carried out again.
   Status close() override {
-    if (placed_) return Status::OK();
-    if (standIn_.fd >= 0) {
+    if (file_.placed()) return Status::OK();
+    if (file_.fd() >= 0) {
       Status status = lines_->close();
       if (!status.ok()) return status;
     }
-    Status status = placeStandIn(&standIn_, target_);
-    placed_ = status.ok();
-    return status;
+    return file_.place();
   }
 
  private:
-  StandIn standIn_;
-  PosixPath target_;
+  StandInFile file_;
   // The lines, buffered, into the stand-in's descriptor, which the stand-in keeps.
   std::unique_ptr<TextWriter> lines_;
-  bool placed_ = false;
 };
 
 class PosixTextReader : public TextReader {

@@ -18,11 +18,6 @@ std::string temporaryFolder() {
   return folder;
 }
 
-bool namesFolder(const std::string& path, FileIdentity identity) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0 && info.st_dev == identity.device && info.st_ino == identity.inode;
-}
-
 }  // namespace
 
 Status PrivateFolder::make(std::unique_ptr<PrivateFolder>* folder) {
@@ -45,10 +40,6 @@ Status PrivateFolder::make(std::unique_ptr<PrivateFolder>* folder) {
   return Status::OK();
 }
 
-PrivateFolder::~PrivateFolder() {
-  const std::string path = path_.substr(0, path_.size() - 1);
-  forgetOnAbnormalEnd(path);
-  if (namesFolder(path, identity_)) removeFolderAndFiles(path.c_str());
-}
+PrivateFolder::~PrivateFolder() { removeMadeFolder(path_.substr(0, path_.size() - 1), identity_); }
 
 }  // namespace gorven

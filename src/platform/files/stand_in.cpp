@@ -63,9 +63,7 @@ bool takeLock(int fd, short type) {
 
 bool isHeld(int error) { return error == EAGAIN || error == EACCES; }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+FileIdentity identityOf(const struct stat& info) { return FileIdentity{info.st_dev, info.st_ino}; }
 
 // Makes the file `path` anew and notes it as made, with the signals held back in between. -1 when it
 // cannot be made, errno telling why.
@@ -81,19 +79,17 @@ int makeNoted(const std::string& path, FileIdentity* identity) {
     errno = error;
     return -1;
   }
-  *identity = FileIdentity{info.st_dev, info.st_ino};
+  *identity = identityOf(info);
   noteMadeFile(path, *identity);
   return fd;
 }
 
-// Locks the stand-in just made at `path`. False when another program took its lock first, or took it and
-// removed the file, before this one could: the file is that program's to remove. A file system without
+// Locks the stand-in `made`, just made at `path`. False when another program took its lock first, or took it
+// and removed the file, before this one could: the file is that program's to remove. A file system without
 // locks leaves the stand-in unlocked, and then no one removes it but its maker.
-bool lockMadeFile(int fd, const std::string& path) {
+bool lockMadeFile(int fd, const std::string& path, FileIdentity made) {
   if (!takeLock(fd, F_WRLCK)) return !isHeld(errno);
-  struct stat opened;
-  struct stat named;
-  return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
+  return namesFile(path.c_str(), made);
 }
 
 // Gives the stand-in open at `fd` the mode of the file `target` it is to replace, and its owner and group
@@ -123,7 +119,7 @@ Status makeStandIn(const PosixPath& target, StandIn* standIn) {
     FileIdentity identity;
     const int fd = makeNoted(path, &identity);
     const int error = errno;
-    if (fd >= 0 && lockMadeFile(fd, path)) {
+    if (fd >= 0 && lockMadeFile(fd, path, identity)) {
       const int holder = fcntl(fd, F_DUPFD_CLOEXEC, 0);
       if (holder >= 0) {
         *standIn = StandIn{fd, holder, path, identity};
@@ -158,8 +154,16 @@ Status placeStandIn(StandIn* standIn, const PosixPath& target) {
   return Status::OK();
 }
 
+Status StandInFile::place() {
+  Status status = placeStandIn(&standIn_, target_);
+  placed_ = status.ok();
+  return status;
+}
+
+Status StandInFile::closedFailure() const { return Status::IoError(target_.shown + ": file is closed."); }
+
 void discardStandIn(StandIn* standIn) {
-  removeMadeFile(standIn->path);
+  removeMadeFile(standIn->path, standIn->identity);
   closePlacedStandIn(standIn);
 }
 
@@ -170,25 +174,37 @@ void closePlacedStandIn(StandIn* standIn) {
   }
 }
 
-// The stand-in is removed while this one holds its lock and only if its name still names the file locked,
-// so no stand-in of a live program is ever removed.
 void removeAbandonedStandIns(const std::string& folder) {
   DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
   if (directory == nullptr) return;
-  const int folderFd = dirfd(directory);
   while (const dirent* entry = readdir(directory)) {
-    if (!isStandInName(entry->d_name)) continue;
-    const int fd = openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat opened;
-    struct stat named;
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && takeLock(fd, F_RDLCK) &&
-        fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named)) {
-      unlinkat(folderFd, entry->d_name, 0);
-    }
-    ::close(fd);
+    if (isStandInName(entry->d_name)) removeIfUnlocked(folder + entry->d_name, O_RDONLY, F_RDLCK, nullptr);
   }
   closedir(directory);
+}
+
+LeftFile removeIfUnlocked(const std::string& path, int access, short type, int* held) {
+  const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return LeftFile::kFailed;
+  struct stat opened {};
+  LeftFile found = LeftFile::kRemoved;
+  int error = 0;
+  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    error = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
+    found = LeftFile::kFailed;
+  } else if (!takeLock(fd, type)) {
+    error = errno;
+    found = isHeld(error) ? LeftFile::kHeld : LeftFile::kFailed;
+  } else if (namesFile(path.c_str(), identityOf(opened))) {
+    unlink(path.c_str());
+  }
+  if (found == LeftFile::kHeld && held != nullptr) {
+    *held = fd;
+  } else {
+    ::close(fd);
+  }
+  if (found == LeftFile::kFailed) errno = error;
+  return found;
 }
 
 }  // namespace gorven

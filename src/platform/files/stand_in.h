@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/base/cleanup.h"
 #include "platform/base/status.h"
@@ -47,8 +48,50 @@ void discardStandIn(StandIn* standIn);
 // Closes the stand-in's descriptors once it has taken the target's place.
 void closePlacedStandIn(StandIn* standIn);
 
+// A stand-in for the life of the file written into it, `target` made anew: put in the target's place by
+// place(), and discarded when it goes unless it was.
+class StandInFile {
+ public:
+  StandInFile(StandIn standIn, PosixPath target) : standIn_(std::move(standIn)), target_(std::move(target)) {}
+  ~StandInFile() {
+    if (!placed_) discardStandIn(&standIn_);
+  }
+  StandInFile(const StandInFile&) = delete;
+  StandInFile& operator=(const StandInFile&) = delete;
+
+  // The descriptor open for writing the file; -1 once it is closed or taken.
+  int fd() const { return standIn_.fd; }
+  // Hands the descriptor over to a writer that closes it before place().
+  int takeFd() { return std::exchange(standIn_.fd, -1); }
+  // The target as failures name it.
+  const std::string& shownPath() const { return target_.shown; }
+
+  // placeStandIn; a failure leaves the stand-in to be put in place again or discarded.
+  Status place();
+  bool placed() const { return placed_; }
+  // The failure of a use of the file once it is closed.
+  Status closedFailure() const;
+
+ private:
+  StandIn standIn_;
+  PosixPath target_;
+  bool placed_ = false;
+};
+
 // Removes the stand-ins in `folder` (ending in "/") whose lock can be taken: those of programs that ended
 // without removing them.
 void removeAbandonedStandIns(const std::string& folder);
+
+// What removeIfUnlocked found at a name.
+enum class LeftFile { kRemoved, kHeld, kFailed };
+
+// Removes the file `path` if it belongs to no live program: it is opened with `access` (O_RDONLY, or O_RDWR
+// for a write lock), never through a link and without waiting, and must be a regular file whose lock of
+// `type` can be taken. It is removed while that lock is held and only if `path` still names it, so the file
+// of a live program is never removed; kRemoved too when the name names another file by then. kHeld when
+// someone holds a conflicting lock: `*held`, when given, is then the file, left open for the caller to read
+// and close. kFailed otherwise, errno telling why: the open's cause (ELOOP for a link), EISDIR for a
+// folder, EINVAL for any other file that is not a regular one, or the lock's cause.
+LeftFile removeIfUnlocked(const std::string& path, int access, short type, int* held);
 
 }  // namespace gorven

@@ -90,17 +90,20 @@ Status findRawMode(const SpoolerPrograms& programs, PrinterMode mode, const std:
 const std::vector<std::string> kTextJobOptions = {"document-format=application/pdf",
                                                   "pdftops-renderer=pdftops"};
 
-// Hands `job` to lp as standard input, with its title when it has one: the old printer's bytes as a raw
-// job, or a text job's PDF.
+// Hands `job`, its pieces one after the other, to lp as standard input, with its title when it has one: the
+// old printer's bytes as a raw job, or a text job's PDF.
 Status submit(const SpoolerPrograms& programs, const std::string& destination, bool raw,
-              const std::string& title, const std::string& job) {
+              const std::string& title, const std::vector<std::string_view>& job) {
   std::vector<std::string> arguments = {"lp", "-d", destination};
   if (!title.empty()) arguments.insert(arguments.end(), {"-t", title});
   for (const std::string& option : raw ? std::vector<std::string>{"raw"} : kTextJobOptions) {
     arguments.insert(arguments.end(), {"-o", option});
   }
   const int input = memfd_create("gorven-print-job", MFD_CLOEXEC);
-  if (input < 0 || writeAll(input, job.data(), job.size()) < job.size() || lseek(input, 0, SEEK_SET) != 0) {
+  bool held = input >= 0;
+  for (std::string_view piece : job)
+    held = held && writeAll(input, piece.data(), piece.size()) == piece.size();
+  if (!held || lseek(input, 0, SEEK_SET) != 0) {
     const int error = errno;
     if (input >= 0) ::close(input);
     return Status::DeviceFault(std::string("The print job cannot be held: ") + std::strerror(error) + ".");
@@ -129,21 +132,21 @@ class SpoolerPrinter : public Printer {
 
   void titleJob(std::string_view title) override { title_ = title; }
 
-  // Both forms of the job are kept, since the mode is known only once the destination is: every byte for
-  // a raw job, the printer lines alone for a text job.
+  // The mode is known only once the destination is, so the job keeps its printer lines and, apart, its
+  // control sequences with the place of each among them: a text job is the lines alone, a raw job the lines
+  // with the control sequences in their places.
   Status write(std::string_view bytes) override {
-    rawJob_ += bytes;
     lines_ += bytes;
     return Status::OK();
   }
 
   Status writeControl(std::string_view bytes) override {
-    rawJob_ += bytes;
+    if (!bytes.empty()) controls_.push_back(Control{lines_.size(), std::string(bytes)});
     return Status::OK();
   }
 
   Status endJob() override {
-    if (rawJob_.empty()) {
+    if (lines_.empty() && controls_.empty()) {
       title_.clear();
       return Status::OK();
     }
@@ -151,22 +154,44 @@ class SpoolerPrinter : public Printer {
       if (Status status = checkReady(); !status.ok()) return status;
     }
     if (raw_ || !lines_.empty()) {
-      const std::string* job = &rawJob_;
-      if (!raw_) {
+      std::vector<std::string_view> job;
+      if (raw_) {
+        job = rawJob();
+      } else {
         if (Status status = typesetOnce(); !status.ok()) return status;
-        job = &pdf_;
+        job = {pdf_};
       }
-      if (Status status = submit(programs_, destination_, raw_, title_, *job); !status.ok()) return status;
+      if (Status status = submit(programs_, destination_, raw_, title_, job); !status.ok()) return status;
     }
     title_.clear();
-    rawJob_.clear();
     lines_.clear();
+    controls_.clear();
     pdf_.clear();
     destination_.clear();
     return Status::OK();
   }
 
  private:
+  // A control sequence and where it goes: before the printer line byte `at`.
+  struct Control {
+    size_t at;
+    std::string bytes;
+  };
+
+  // Every byte of the job in the order written, in pieces.
+  std::vector<std::string_view> rawJob() const {
+    const std::string_view lines = lines_;
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    for (const Control& control : controls_) {
+      pieces.push_back(lines.substr(from, control.at - from));
+      pieces.push_back(control.bytes);
+      from = control.at;
+    }
+    pieces.push_back(lines.substr(from));
+    return pieces;
+  }
+
   // The text job's PDF, made once for all the submissions a retry makes.
   Status typesetOnce() {
     if (!pdf_.empty()) return Status::OK();
@@ -179,8 +204,8 @@ class SpoolerPrinter : public Printer {
   std::string destination_;  // empty until checkReady() has found one that accepts jobs
   bool raw_ = false;
   std::string title_;
-  std::string rawJob_;
   std::string lines_;
+  std::vector<Control> controls_;
   std::string pdf_;
 };
 

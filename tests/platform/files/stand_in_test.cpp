@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/cleanup.h"
 #include "platform/files/posix_file_system.h"
 #include "tests/support/temp_folder.h"
 
@@ -113,6 +114,42 @@ TEST_F(StandInTest, NamesTakenAheadOfTimeArePassedOver) {
   writeFile("newdat.tmp");
   EXPECT_TRUE(has("newdat.tmp"));
   EXPECT_EQ(folder.listing().size(), 101u);
+}
+
+// Fills the signal cleanup with paths of files that are never made, more than it has room for, for as long
+// as it lives.
+class FullCleanup {
+ public:
+  explicit FullCleanup(const std::string& folder) {
+    for (int number = 0; number < 100; ++number) paths_.push_back(folder + "other" + std::to_string(number));
+    for (const std::string& path : paths_) removeOnAbnormalEnd(path);
+  }
+  ~FullCleanup() {
+    for (const std::string& path : paths_) forgetOnAbnormalEnd(path);
+  }
+  FullCleanup(const FullCleanup&) = delete;
+  FullCleanup& operator=(const FullCleanup&) = delete;
+
+ private:
+  std::vector<std::string> paths_;
+};
+
+// A stand-in or a lock file that the signal cleanup has no room for still goes when its maker is done
+// with it.
+TEST_F(StandInTest, AStandInOrALockFileIsRemovedEvenWhenTheSignalCleanupIsFull) {
+  const FullCleanup full(folder.path());
+  {
+    std::unique_ptr<TextWriter> writer;
+    ASSERT_TRUE(files->createTextFile("AHNENTAF.TXT", &writer).ok());
+    ASSERT_TRUE(writer->writeLine("half a chart").ok());
+  }
+  EXPECT_TRUE(folder.listing().empty()) << ::testing::PrintToString(folder.listing());
+  {
+    std::unique_ptr<FileLock> lock;
+    int64_t holder = 0;
+    ASSERT_TRUE(files->lockFile("gorven.idx.lock", &lock, &holder).ok());
+  }
+  EXPECT_TRUE(folder.listing().empty()) << ::testing::PrintToString(folder.listing());
 }
 
 }  // namespace
