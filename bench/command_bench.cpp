@@ -22,6 +22,7 @@
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
 #include "tests/support/temp_folder.h"
+#include "tools/writer/family_builders.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
@@ -98,22 +99,6 @@ void withinBudget(benchmark::State& state, const std::string& folder,
   state.counters["x_floor"] = seconds / floor;
 }
 
-// 32,766 individuals, as many as a database holds (RIN 32,766 is record 32,767), over 200 surnames;
-// "Lastborn" is borne by the last alone.
-writer::Family manyNames() {
-  constexpr int kPeople = 32766;
-  writer::Family family;
-  family.people.resize(kPeople);
-  for (int i = 0; i < kPeople; ++i) {
-    writer::FamilyPerson& person = family.people[static_cast<size_t>(i)];
-    person.surname = "Surname" + std::to_string(i % 200);
-    person.given1 = "Given" + std::to_string(i % 300);
-    person.birth = writer::FamilyDate{1800 + i % 190, i % 12 + 1, i % 28 + 1};
-  }
-  family.people.back().surname = "Lastborn";
-  return family;
-}
-
 // A working folder whose "data/" holds the full pedigree of 32,766 individuals.
 std::unique_ptr<test::TempFolder> folderOfFullPedigree() {
   auto folder = std::make_unique<test::TempFolder>();
@@ -122,10 +107,12 @@ std::unique_ptr<test::TempFolder> folderOfFullPedigree() {
   return folder;
 }
 
+// A working folder whose "data/" holds 32,766 individuals over 200 surnames, as many as a database holds
+// (RIN 32,766 is record 32,767).
 std::unique_ptr<test::TempFolder> folderOfManyNames() {
   auto folder = std::make_unique<test::TempFolder>();
   std::filesystem::create_directories(folder->path() + "data");
-  if (!writer::writeDatabase(manyNames(), folder->path() + "data/").ok()) {
+  if (!writer::writeDatabase(writer::manyNames(32766), folder->path() + "data/").ok()) {
     throw std::runtime_error("cannot write the database");
   }
   return folder;

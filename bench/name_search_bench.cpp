@@ -19,11 +19,14 @@
 #include "select/select_individual.h"
 #include "tests/support/null_console.h"
 #include "tests/support/temp_folder.h"
+#include "tools/writer/family_builders.h"
 #include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
 namespace {
 
+// 32,000 people over 200 surnames; "Lastborn" is borne by the last alone, so a search for it scans every
+// record before its one candidate.
 constexpr int kPeople = 32000;
 
 // Writes the database of `family` into the folder "data/" of `work`; false, the benchmark skipped, when it
@@ -35,25 +38,9 @@ bool writeData(benchmark::State& state, const test::TempFolder& work, const writ
   return false;
 }
 
-// 32,000 people over 200 surnames and 300 given names; the surname "Lastborn" is borne only by the last
-// of them, so a search for it scans every record before its one candidate.
-writer::Family largeFamily() {
-  writer::Family family;
-  family.people.resize(kPeople);
-  for (int i = 0; i < kPeople; ++i) {
-    writer::FamilyPerson& p = family.people[static_cast<size_t>(i)];
-    p.surname = "Surname" + std::to_string(i % 200);
-    p.given1 = "Given" + std::to_string(i % 300);
-    p.sex = i % 2 == 0 ? 'M' : 'F';
-    p.birth = writer::FamilyDate{1800 + i % 190, i % 12 + 1, i % 28 + 1};
-  }
-  family.people.back().surname = "Lastborn";
-  return family;
-}
-
 void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
   test::TempFolder work;
-  if (!writeData(state, work, largeFamily())) return;
+  if (!writeData(state, work, writer::manyNames(kPeople))) return;
   CheckedDisk disk(work.path());
   for (auto _ : state) {
     test::NullConsole console;
