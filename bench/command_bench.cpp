@@ -23,7 +23,6 @@
 #include "bench/work_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
-#include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
 namespace {
@@ -111,10 +110,7 @@ std::unique_ptr<test::TempFolder> folderOfFullPedigree() {
 // (RIN 32,766 is record 32,767).
 std::unique_ptr<test::TempFolder> folderOfManyNames() {
   auto folder = std::make_unique<test::TempFolder>();
-  std::filesystem::create_directories(folder->path() + "data");
-  if (!writer::writeDatabase(writer::manyNames(32766), folder->path() + "data/").ok()) {
-    throw std::runtime_error("cannot write the database");
-  }
+  writeDataFolder(folder->path(), writer::manyNames(32766));
   return folder;
 }
 

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/checked_disk.h"
+#include "bench/work_folder.h"
 #include "db/database.h"
 #include "db/names.h"
 #include "platform/base/cp437.h"
@@ -20,7 +22,6 @@
 #include "tests/support/null_console.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
-#include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
 namespace {
@@ -32,10 +33,13 @@ constexpr int kPeople = 32000;
 // Writes the database of `family` into the folder "data/" of `work`; false, the benchmark skipped, when it
 // could not be written.
 bool writeData(benchmark::State& state, const test::TempFolder& work, const writer::Family& family) {
-  std::filesystem::create_directories(work.path() + "data");
-  if (writer::writeDatabase(family, work.path() + "data/").ok()) return true;
-  state.SkipWithError("the database could not be written");
-  return false;
+  try {
+    writeDataFolder(work.path(), family);
+    return true;
+  } catch (const std::runtime_error& failure) {
+    state.SkipWithError(failure.what());
+    return false;
+  }
 }
 
 void BM_NameSearchOverAllIndividuals(benchmark::State& state) {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,11 +91,9 @@ std::vector<std::string> pedigreeLines(const Pedigree& pedigree, int* boxes) {
 
 // A work folder whose database is the full pedigree of 1,023 people, RIN 1 its base.
 std::unique_ptr<WorkFolder> fullPedigree() {
-  const test::TempFolder database;
-  if (!writer::writeDatabase(writer::manyIndividuals(1023), database.path()).ok()) {
-    throw std::runtime_error("cannot write the database");
-  }
-  return std::make_unique<WorkFolder>(database.path());
+  const test::TempFolder written;
+  writeDataFolder(written.path(), writer::manyIndividuals(1023));
+  return std::make_unique<WorkFolder>(written.path() + "data");
 }
 
 void fanChart(benchmark::State& state, const WorkFolder& work, PictureFormat format) {

@@ -7,14 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "bench/terminal_program.h"
+#include "bench/work_folder.h"
 #include "tests/e2e/emulated_terminal.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
-#include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
 namespace {
@@ -33,9 +33,10 @@ bool typeAndWait(test::EmulatedTerminal& terminal, std::string_view keys, std::s
 
 void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
   test::TempFolder work;
-  std::filesystem::create_directories(work.path() + "data");
-  if (!writer::writeDatabase(writer::collapsingAncestry(kGenerations), work.path() + "data/").ok()) {
-    state.SkipWithError("cannot write the database");
+  try {
+    writeDataFolder(work.path(), writer::collapsingAncestry(kGenerations));
+  } catch (const std::runtime_error& failure) {
+    state.SkipWithError(failure.what());
     return;
   }
   test::EmulatedTerminal terminal(work.path(), 25, 80, "xterm-256color", bench::programToTime());

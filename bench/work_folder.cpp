@@ -59,11 +59,14 @@ void copyFile(const std::string& from, const std::string& to, std::vector<char>&
 
 }  // namespace
 
-WorkFolder::WorkFolder(int generations) {
-  std::filesystem::create_directories(path() + "data");
-  if (!writer::writeDatabase(writer::collapsingAncestry(generations), path() + "data/").ok()) {
+void writeDataFolder(const std::string& folder, const writer::Family& family) {
+  std::filesystem::create_directories(folder + "data");
+  if (!writer::writeDatabase(family, folder + "data/").ok())
     throw std::runtime_error("cannot write the database");
-  }
+}
+
+WorkFolder::WorkFolder(int generations) {
+  writeDataFolder(path(), writer::collapsingAncestry(generations));
   const Base base = largestBase(path(), 1);
   baseRin_ = base.rin;
   entries_ = base.entries;
