@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/clock.h"
 #include "bench/full_pedigree.h"
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
@@ -26,8 +26,6 @@
 
 namespace gorven::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::string program = GORVEN_BINARY;
 

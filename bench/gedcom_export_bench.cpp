@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/full_pedigree.h"
 #include "bench/heap_count.h"
 #include "bench/peak_memory.h"
@@ -27,12 +27,6 @@
 
 namespace gorven::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Exports the database in `folder` into `file`, each line ended by CR LF; returns the seconds it took.
 double exportSeconds(const std::string& folder, const std::string& file) {

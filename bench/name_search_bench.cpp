@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
 #include "db/names.h"
@@ -57,12 +57,6 @@ void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPeople);
 }
 BENCHMARK(BM_NameSearchOverAllIndividuals)->Unit(benchmark::kMillisecond);
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // 16,383 people, each with a surname and a given name of their own: 32,766 texts, which with the header
 // and the tree's entry fill 32,768 records, the last one that link 32,767 reaches.

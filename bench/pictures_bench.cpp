@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
@@ -30,14 +30,12 @@
 namespace gorven::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const Paper kA4{"a4", 595.276, 841.89};
 
 double secondsOf(const std::function<void()>& work) {
   const Clock::time_point start = Clock::now();
   work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return secondsSince(start);
 }
 
 // A place of a grid of `columns` columns `width` apart and rows `height` apart, by its number.

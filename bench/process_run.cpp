@@ -7,14 +7,13 @@
 
 namespace gorven::bench {
 
-ProcessRun waitForProcess(pid_t child, std::chrono::steady_clock::time_point start) {
+ProcessRun waitForProcess(pid_t child, Clock::time_point start) {
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error("the program did not end normally");
   }
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-          static_cast<double>(usage.ru_maxrss) / 1024.0};
+  return {secondsSince(start), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 }  // namespace gorven::bench

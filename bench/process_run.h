@@ -2,7 +2,7 @@
 
 #include <sys/types.h>
 
-#include <chrono>
+#include "bench/clock.h"
 
 namespace gorven::bench {
 
@@ -15,6 +15,6 @@ struct ProcessRun {
 
 // Waits for `child`, started at `start`, and takes its counts; throws when it did not end normally with
 // status 0.
-ProcessRun waitForProcess(pid_t child, std::chrono::steady_clock::time_point start);
+ProcessRun waitForProcess(pid_t child, Clock::time_point start);
 
 }  // namespace gorven::bench

@@ -10,20 +10,18 @@
 #include <pty.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "bench/chart_benchmarks.h"
+#include "bench/clock.h"
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
 
 namespace gorven::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The program run: the one built beside the benchmark, or the one named by --program=PATH (to compare two
 // builds).

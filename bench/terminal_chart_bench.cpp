@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/clock.h"
 #include "bench/terminal_program.h"
 #include "bench/work_folder.h"
 #include "tests/e2e/emulated_terminal.h"
@@ -48,13 +49,13 @@ void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
   double processor = 0;
   for (auto _ : state) {
     const double processorBefore = bench::processorSeconds(terminal.program());
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     if (!typeAndWait(terminal, "A", ">either ?") ||
         !typeAndWait(terminal, "N", ">nother run or <", kChartPatience)) {
       state.SkipWithError("the chart did not end");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(secondsSince(start));
     processor += bench::processorSeconds(terminal.program()) - processorBefore;
     // The next run reuses the index.
     if (!typeAndWait(terminal, "A", "data files ?") || !typeAndWait(terminal, "data\r", "xisting Index") ||
