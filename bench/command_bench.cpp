@@ -4,11 +4,9 @@
 // ancestry, and find over 32,766 individuals, beside their budgets; export of a full pedigree of 32,766
 // individuals beside its budget of 1 s (and 16 MB, against its peak_rss_MB) and its floor, the time to copy
 // the file it writes twice. --database=FOLDER adds ahnentafel on that database's largest base;
-// --program=PATH runs another build of the program.
+// --program=PATH (or GORVEN_BENCH_BINARY=PATH) runs another build of the program.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -27,40 +25,18 @@
 namespace gorven::bench {
 namespace {
 
-std::string program = GORVEN_BINARY;
-
-// Runs the program in `folder` with `arguments`, its standard output to `output` (a file of the folder, or
-// the null device when empty), its standard error to the null device.
-ProcessRun runCommand(const std::string& folder, const std::vector<std::string>& arguments,
-                      const std::string& output = "") {
-  const Clock::time_point start = Clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const std::string out = output.empty() ? "/dev/null" : folder + output;
-    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (outFd < 0 || nothing < 0 || chdir(folder.c_str()) != 0) _exit(125);
-    dup2(outFd, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
-    std::vector<char*> argv{program.data()};
-    std::vector<std::string> kept = arguments;
-    for (std::string& argument : kept) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  return waitForProcess(child, start);
-}
+// The program run: this build's, or the one that --program=PATH or GORVEN_BENCH_BINARY names.
+std::string program;
 
 // The Ahnentafel chart to a file beside its floor, pair by pair; x_floor is the one's time over the
 // other's.
 void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
   const std::vector<std::string> arguments = {
       "ahnentafel", "data", "--base", std::to_string(work.baseRin()), "-o", "chart.txt"};
-  runCommand(work.path(), arguments);  // the chart file the floor copies
+  runProgram(program, work.path(), arguments);  // the chart file the floor copies
   double chart = 0, floor = 0, peak = 0;
   for (auto _ : state) {
-    const ProcessRun run = runCommand(work.path(), arguments);
+    const ProcessRun run = runProgram(program, work.path(), arguments);
     floor += copyTwiceSeconds(work.path() + "chart.txt");
     chart += run.seconds;
     peak = std::max(peak, run.peakMegabytes);
@@ -81,7 +57,7 @@ void withinBudget(benchmark::State& state, const std::string& folder,
                   const std::string& writtenFile = "") {
   double seconds = 0, floor = 0, peak = 0;
   for (auto _ : state) {
-    const ProcessRun run = runCommand(folder, arguments);
+    const ProcessRun run = runProgram(program, folder, arguments);
     if (!writtenFile.empty()) floor += copyTwiceSeconds(folder + writtenFile);
     seconds += run.seconds;
     peak = std::max(peak, run.peakMegabytes);
@@ -122,7 +98,7 @@ void registerOn(const char* name, const std::function<void(benchmark::State&)>& 
 int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
-  program = argumentValue(argc, argv, "--program=").value_or(program);
+  program = programToTime(argc, argv);
   auto collapsing = std::make_shared<LazyWorkFolder>([] { return std::make_unique<WorkFolder>(21); });
   registerOn(
       "BM_AhnentafelCommand/4e6",

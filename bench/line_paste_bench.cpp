@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/clock.h"
-#include "bench/terminal_program.h"
+#include "bench/process_run.h"
 #include "tests/e2e/emulated_terminal.h"
 #include "tests/support/temp_folder.h"
 
