@@ -28,33 +28,12 @@ namespace {
 // The program run: this build's, or the one that --program=PATH or GORVEN_BENCH_BINARY names.
 std::string program;
 
-// The Ahnentafel chart to a file beside its floor, pair by pair; x_floor is the one's time over the
-// other's.
-void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
-  const std::vector<std::string> arguments = {
-      "ahnentafel", "data", "--base", std::to_string(work.baseRin()), "-o", "chart.txt"};
-  runProgram(program, work.path(), arguments);  // the chart file the floor copies
-  double chart = 0, floor = 0, peak = 0;
-  for (auto _ : state) {
-    const ProcessRun run = runProgram(program, work.path(), arguments);
-    floor += copyTwiceSeconds(work.path() + "chart.txt");
-    chart += run.seconds;
-    peak = std::max(peak, run.peakMegabytes);
-    state.SetIterationTime(run.seconds);
-  }
-  state.counters["entries"] = static_cast<double>(work.entries());
-  state.counters["chart_MB"] =
-      static_cast<double>(std::filesystem::file_size(work.path() + "chart.txt")) / 1e6;
-  state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
-  state.counters["x_floor"] = chart / floor;
-  state.counters["peak_rss_MB"] = peak;
-}
-
-// A command against its budget: x_budget is its time over the budget. With `writtenFile`, the file of the
-// folder the command writes, also beside its floor, the time to copy that file twice (x_floor).
-void withinBudget(benchmark::State& state, const std::string& folder,
-                  const std::vector<std::string>& arguments, double budgetSeconds,
-                  const std::string& writtenFile = "") {
+// Runs the command in `folder` with `arguments` once an iteration and sets the counters every command
+// has: its peak memory and, with `writtenFile`, the file of the folder the command writes, that file's size
+// (under `sizeCounter`) and the floor, the time to copy the file twice after each run; x_floor is the
+// command's time over the floor's, pair by pair. Returns the seconds of all the runs.
+double runEach(benchmark::State& state, const std::string& folder, const std::vector<std::string>& arguments,
+               const std::string& writtenFile, const char* sizeCounter) {
   double seconds = 0, floor = 0, peak = 0;
   for (auto _ : state) {
     const ProcessRun run = runProgram(program, folder, arguments);
@@ -63,13 +42,30 @@ void withinBudget(benchmark::State& state, const std::string& folder,
     peak = std::max(peak, run.peakMegabytes);
     state.SetIterationTime(run.seconds);
   }
-  state.counters["budget_ms"] = budgetSeconds * 1e3;
-  state.counters["x_budget"] = seconds / static_cast<double>(state.iterations()) / budgetSeconds;
   state.counters["peak_rss_MB"] = peak;
-  if (writtenFile.empty()) return;
-  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(folder + writtenFile)) / 1e6;
+  if (writtenFile.empty()) return seconds;
+  state.counters[sizeCounter] = static_cast<double>(std::filesystem::file_size(folder + writtenFile)) / 1e6;
   state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
   state.counters["x_floor"] = seconds / floor;
+  return seconds;
+}
+
+// The Ahnentafel chart to a file beside its floor.
+void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
+  runEach(state, work.path(),
+          {"ahnentafel", "data", "--base", std::to_string(work.baseRin()), "-o", "chart.txt"}, "chart.txt",
+          "chart_MB");
+  state.counters["entries"] = static_cast<double>(work.entries());
+}
+
+// A command against its budget: x_budget is its time over the budget. With `writtenFile`, also beside its
+// floor (file_MB is the file's size).
+void withinBudget(benchmark::State& state, const std::string& folder,
+                  const std::vector<std::string>& arguments, double budgetSeconds,
+                  const std::string& writtenFile = "") {
+  const double seconds = runEach(state, folder, arguments, writtenFile, "file_MB");
+  state.counters["budget_ms"] = budgetSeconds * 1e3;
+  state.counters["x_budget"] = seconds / static_cast<double>(state.iterations()) / budgetSeconds;
 }
 
 // A working folder whose "data/" holds the full pedigree of 32,766 individuals.
