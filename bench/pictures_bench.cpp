@@ -72,13 +72,15 @@ std::vector<std::string> fanLines(const FanChart& chart) {
   return lines;
 }
 
-// Everything a pedigree's boxes hold at the most: the name and three events.
-std::vector<std::string> pedigreeLines(const Pedigree& pedigree, int* boxes) {
+// The lines a pedigree's box holds at the most: the name and three events.
+constexpr size_t kLinesOfABox = 4;
+
+// Everything the pedigree's boxes that hold a person hold at the most, kLinesOfABox lines each.
+std::vector<std::string> pedigreeLines(const Pedigree& pedigree) {
   std::vector<std::string> lines;
   for (const PedigreeChart& chart : pedigree.charts) {
     for (const PedigreeBox& box : chart.boxes) {
       if (box.rin == 0) continue;
-      ++*boxes;
       const PersonCard& person = pedigree.people.at(box.rin);
       lines.insert(lines.end(), {fullName(person), person.born + ", " + person.bornPlace,
                                  person.died + ", " + person.diedPlace, "m."});
@@ -131,8 +133,8 @@ void wholePedigree(benchmark::State& state, const WorkFolder& work) {
     });
     chartSeconds += seconds;
     charts = pedigree.charts.size();
-    int boxes = 0;
-    const std::vector<std::string> lines = pedigreeLines(pedigree, &boxes);
+    const std::vector<std::string> lines = pedigreeLines(pedigree);
+    const int boxes = static_cast<int>(lines.size() / kLinesOfABox);
     floorSeconds += secondsOf(
         [&] { drawStraight(PictureFormat::kPdf, kA4, static_cast<int>(charts) + 1, boxes, lines); });
     state.SetIterationTime(seconds);
