@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,6 +16,7 @@
 
 #include "bench/chart_benchmarks.h"
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
@@ -29,8 +29,6 @@
 
 namespace gorven::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Runs the chart with `key` as the answer to its output question, as the program runs it in script mode:
 // the transcript goes to a file and the file system is checked by the recovery screens. Returns the
@@ -53,7 +51,7 @@ double runChart(const WorkFolder& work, char key) {
     runAhnentafelChart(*console, files, checkedPrinter, "data/");
   }
   std::fclose(transcript);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double seconds = secondsSince(start);
   close(input[0]);
   return seconds;
 }
@@ -120,7 +118,7 @@ void pageCount(benchmark::State& state, const WorkFolder& work) {
       const AncestorIndex index = openAncestorIndex(disk.files);
       pages = countAhnentafelPages(db, index);
     }
-    const double count = std::chrono::duration<double>(Clock::now() - start).count();
+    const double count = secondsSince(start);
     screenSeconds += runChart(work, 'N');
     countSeconds += count;
     state.SetIterationTime(count);

@@ -4,13 +4,10 @@
 // ancestry, and find over 32,766 individuals, beside their budgets; export of a full pedigree of 32,766
 // individuals beside its budget of 1 s (and 16 MB, against its peak_rss_MB) and its floor, the time to copy
 // the file it writes twice. --database=FOLDER adds ahnentafel on that database's largest base;
-// --program=PATH runs another build of the program.
+// --program=PATH (or GORVEN_BENCH_BINARY=PATH) runs another build of the program.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -18,100 +15,57 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/clock.h"
 #include "bench/full_pedigree.h"
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
 #include "tests/support/temp_folder.h"
-#include "tools/writer/family_writer.h"
+#include "tools/writer/family_builders.h"
 
 namespace gorven::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The program run: this build's, or the one that --program=PATH or GORVEN_BENCH_BINARY names.
+std::string program;
 
-std::string program = GORVEN_BINARY;
-
-// Runs the program in `folder` with `arguments`, its standard output to `output` (a file of the folder, or
-// the null device when empty), its standard error to the null device.
-ProcessRun runCommand(const std::string& folder, const std::vector<std::string>& arguments,
-                      const std::string& output = "") {
-  const Clock::time_point start = Clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const std::string out = output.empty() ? "/dev/null" : folder + output;
-    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (outFd < 0 || nothing < 0 || chdir(folder.c_str()) != 0) _exit(125);
-    dup2(outFd, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
-    std::vector<char*> argv{program.data()};
-    std::vector<std::string> kept = arguments;
-    for (std::string& argument : kept) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  return waitForProcess(child, start);
-}
-
-// The Ahnentafel chart to a file beside its floor, pair by pair; x_floor is the one's time over the
-// other's.
-void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
-  const std::vector<std::string> arguments = {
-      "ahnentafel", "data", "--base", std::to_string(work.baseRin()), "-o", "chart.txt"};
-  runCommand(work.path(), arguments);  // the chart file the floor copies
-  double chart = 0, floor = 0, peak = 0;
-  for (auto _ : state) {
-    const ProcessRun run = runCommand(work.path(), arguments);
-    floor += copyTwiceSeconds(work.path() + "chart.txt");
-    chart += run.seconds;
-    peak = std::max(peak, run.peakMegabytes);
-    state.SetIterationTime(run.seconds);
-  }
-  state.counters["entries"] = static_cast<double>(work.entries());
-  state.counters["chart_MB"] =
-      static_cast<double>(std::filesystem::file_size(work.path() + "chart.txt")) / 1e6;
-  state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
-  state.counters["x_floor"] = chart / floor;
-  state.counters["peak_rss_MB"] = peak;
-}
-
-// A command against its budget: x_budget is its time over the budget. With `writtenFile`, the file of the
-// folder the command writes, also beside its floor, the time to copy that file twice (x_floor).
-void withinBudget(benchmark::State& state, const std::string& folder,
-                  const std::vector<std::string>& arguments, double budgetSeconds,
-                  const std::string& writtenFile = "") {
+// Runs the command in `folder` with `arguments` once an iteration and sets the counters every command
+// has: its peak memory and, with `writtenFile`, the file of the folder the command writes, that file's size
+// (under `sizeCounter`) and the floor, the time to copy the file twice after each run; x_floor is the
+// command's time over the floor's, pair by pair. Returns the seconds of all the runs.
+double runEach(benchmark::State& state, const std::string& folder, const std::vector<std::string>& arguments,
+               const std::string& writtenFile, const char* sizeCounter) {
   double seconds = 0, floor = 0, peak = 0;
   for (auto _ : state) {
-    const ProcessRun run = runCommand(folder, arguments);
+    const ProcessRun run = runProgram(program, folder, arguments);
     if (!writtenFile.empty()) floor += copyTwiceSeconds(folder + writtenFile);
     seconds += run.seconds;
     peak = std::max(peak, run.peakMegabytes);
     state.SetIterationTime(run.seconds);
   }
-  state.counters["budget_ms"] = budgetSeconds * 1e3;
-  state.counters["x_budget"] = seconds / static_cast<double>(state.iterations()) / budgetSeconds;
   state.counters["peak_rss_MB"] = peak;
-  if (writtenFile.empty()) return;
-  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(folder + writtenFile)) / 1e6;
+  if (writtenFile.empty()) return seconds;
+  state.counters[sizeCounter] = static_cast<double>(std::filesystem::file_size(folder + writtenFile)) / 1e6;
   state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
   state.counters["x_floor"] = seconds / floor;
+  return seconds;
 }
 
-// 32,766 individuals, as many as a database holds (RIN 32,766 is record 32,767), over 200 surnames;
-// "Lastborn" is borne by the last alone.
-writer::Family manyNames() {
-  constexpr int kPeople = 32766;
-  writer::Family family;
-  family.people.resize(kPeople);
-  for (int i = 0; i < kPeople; ++i) {
-    writer::FamilyPerson& person = family.people[static_cast<size_t>(i)];
-    person.surname = "Surname" + std::to_string(i % 200);
-    person.given1 = "Given" + std::to_string(i % 300);
-    person.birth = writer::FamilyDate{1800 + i % 190, i % 12 + 1, i % 28 + 1};
-  }
-  family.people.back().surname = "Lastborn";
-  return family;
+// The Ahnentafel chart to a file beside its floor.
+void ahnentafelToFile(benchmark::State& state, const WorkFolder& work) {
+  runEach(state, work.path(),
+          {"ahnentafel", "data", "--base", std::to_string(work.baseRin()), "-o", "chart.txt"}, "chart.txt",
+          "chart_MB");
+  state.counters["entries"] = static_cast<double>(work.entries());
+}
+
+// A command against its budget: x_budget is its time over the budget. With `writtenFile`, also beside its
+// floor (file_MB is the file's size).
+void withinBudget(benchmark::State& state, const std::string& folder,
+                  const std::vector<std::string>& arguments, double budgetSeconds,
+                  const std::string& writtenFile = "") {
+  const double seconds = runEach(state, folder, arguments, writtenFile, "file_MB");
+  state.counters["budget_ms"] = budgetSeconds * 1e3;
+  state.counters["x_budget"] = seconds / static_cast<double>(state.iterations()) / budgetSeconds;
 }
 
 // A working folder whose "data/" holds the full pedigree of 32,766 individuals.
@@ -122,12 +76,11 @@ std::unique_ptr<test::TempFolder> folderOfFullPedigree() {
   return folder;
 }
 
+// A working folder whose "data/" holds 32,766 individuals over 200 surnames, as many as a database holds
+// (RIN 32,766 is record 32,767).
 std::unique_ptr<test::TempFolder> folderOfManyNames() {
   auto folder = std::make_unique<test::TempFolder>();
-  std::filesystem::create_directories(folder->path() + "data");
-  if (!writer::writeDatabase(manyNames(), folder->path() + "data/").ok()) {
-    throw std::runtime_error("cannot write the database");
-  }
+  writeDataFolder(folder->path(), writer::manyNames(32766));
   return folder;
 }
 
@@ -141,7 +94,7 @@ void registerOn(const char* name, const std::function<void(benchmark::State&)>& 
 int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
-  program = argumentValue(argc, argv, "--program=").value_or(program);
+  program = programToTime(argc, argv);
   auto collapsing = std::make_shared<LazyWorkFolder>([] { return std::make_unique<WorkFolder>(21); });
   registerOn(
       "BM_AhnentafelCommand/4e6",

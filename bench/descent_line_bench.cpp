@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@
 
 #include "bench/chart_benchmarks.h"
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "charts/descendant_chart.h"
@@ -24,12 +24,6 @@
 
 namespace gorven::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 struct WorstPair {
   float ancestorRin = 0;

@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/full_pedigree.h"
 #include "bench/heap_count.h"
 #include "bench/peak_memory.h"
@@ -28,24 +28,15 @@
 namespace gorven::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Exports the database in `folder` into `file`, each line ended by CR LF; returns the seconds it took.
+// Exports the database in `folder` into `file` through the file system's text file, whose lines end in
+// CR LF; returns the seconds it took.
 double exportSeconds(const std::string& folder, const std::string& file) {
   const Clock::time_point start = Clock::now();
   CheckedDisk disk("");
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) throw std::runtime_error("cannot create " + file);
+  const std::unique_ptr<CheckedTextWriter> out = disk.files.createTextFile(file);
   writeGedcom(openDatabase(disk.files, folder), GedcomHeader{"1.3", {2025, 3, 5, 10, 0, 0}},
-              [&](std::string_view line) {
-                std::fwrite(line.data(), 1, line.size(), out);
-                std::fwrite("\r\n", 1, 2, out);
-              });
-  std::fclose(out);
+              [&](std::string_view line) { out->writeLine(line); });
+  out->close();
   return secondsSince(start);
 }
 

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
@@ -29,12 +29,6 @@
 
 namespace gorven::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Writes `bytes` bytes to `path` in blocks.
 void writeSequentially(const std::string& path, uint64_t bytes, const std::vector<char>& block) {

@@ -10,7 +10,8 @@
 #include <chrono>
 #include <string>
 
-#include "bench/terminal_program.h"
+#include "bench/clock.h"
+#include "bench/process_run.h"
 #include "tests/e2e/emulated_terminal.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,7 +31,7 @@ void BM_PasteAtTheFolderPrompt(benchmark::State& state) {
       return;
     }
     const double processorBefore = bench::processorSeconds(terminal.program());
-    const auto start = std::chrono::steady_clock::now();
+    const bench::Clock::time_point start = bench::Clock::now();
     terminal.paste(line + "\r");
     if (!terminal.waitUntil(
             [](const test::EmulatedTerminal& t) {
@@ -40,7 +41,7 @@ void BM_PasteAtTheFolderPrompt(benchmark::State& state) {
       state.SkipWithError("the line was not answered");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(bench::secondsSince(start));
     processor += bench::processorSeconds(terminal.program()) - processorBefore;
     terminal.type("QQK");
     terminal.end();

@@ -4,56 +4,47 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
+#include "bench/work_folder.h"
 #include "db/database.h"
 #include "db/names.h"
 #include "platform/base/cp437.h"
 #include "select/select_individual.h"
 #include "tests/support/null_console.h"
 #include "tests/support/temp_folder.h"
-#include "tools/writer/family_writer.h"
+#include "tools/writer/family_builders.h"
 
 namespace gorven::bench {
 namespace {
 
+// 32,000 people over 200 surnames; "Lastborn" is borne by the last alone, so a search for it scans every
+// record before its one candidate.
 constexpr int kPeople = 32000;
 
 // Writes the database of `family` into the folder "data/" of `work`; false, the benchmark skipped, when it
 // could not be written.
 bool writeData(benchmark::State& state, const test::TempFolder& work, const writer::Family& family) {
-  std::filesystem::create_directories(work.path() + "data");
-  if (writer::writeDatabase(family, work.path() + "data/").ok()) return true;
-  state.SkipWithError("the database could not be written");
-  return false;
-}
-
-// 32,000 people over 200 surnames and 300 given names; the surname "Lastborn" is borne only by the last
-// of them, so a search for it scans every record before its one candidate.
-writer::Family largeFamily() {
-  writer::Family family;
-  family.people.resize(kPeople);
-  for (int i = 0; i < kPeople; ++i) {
-    writer::FamilyPerson& p = family.people[static_cast<size_t>(i)];
-    p.surname = "Surname" + std::to_string(i % 200);
-    p.given1 = "Given" + std::to_string(i % 300);
-    p.sex = i % 2 == 0 ? 'M' : 'F';
-    p.birth = writer::FamilyDate{1800 + i % 190, i % 12 + 1, i % 28 + 1};
+  try {
+    writeDataFolder(work.path(), family);
+    return true;
+  } catch (const std::runtime_error& failure) {
+    state.SkipWithError(failure.what());
+    return false;
   }
-  family.people.back().surname = "Lastborn";
-  return family;
 }
 
 void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
   test::TempFolder work;
-  if (!writeData(state, work, largeFamily())) return;
+  if (!writeData(state, work, writer::manyNames(kPeople))) return;
   CheckedDisk disk(work.path());
   for (auto _ : state) {
     test::NullConsole console;
@@ -66,12 +57,6 @@ void BM_NameSearchOverAllIndividuals(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPeople);
 }
 BENCHMARK(BM_NameSearchOverAllIndividuals)->Unit(benchmark::kMillisecond);
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // 16,383 people, each with a surname and a given name of their own: 32,766 texts, which with the header
 // and the tree's entry fill 32,768 records, the last one that link 32,767 reaches.

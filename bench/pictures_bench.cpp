@@ -7,15 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
@@ -31,14 +30,12 @@
 namespace gorven::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const Paper kA4{"a4", 595.276, 841.89};
 
 double secondsOf(const std::function<void()>& work) {
   const Clock::time_point start = Clock::now();
   work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return secondsSince(start);
 }
 
 // A place of a grid of `columns` columns `width` apart and rows `height` apart, by its number.
@@ -75,13 +72,15 @@ std::vector<std::string> fanLines(const FanChart& chart) {
   return lines;
 }
 
-// Everything a pedigree's boxes hold at the most: the name and three events.
-std::vector<std::string> pedigreeLines(const Pedigree& pedigree, int* boxes) {
+// The lines a pedigree's box holds at the most: the name and three events.
+constexpr size_t kLinesOfABox = 4;
+
+// Everything the pedigree's boxes that hold a person hold at the most, kLinesOfABox lines each.
+std::vector<std::string> pedigreeLines(const Pedigree& pedigree) {
   std::vector<std::string> lines;
   for (const PedigreeChart& chart : pedigree.charts) {
     for (const PedigreeBox& box : chart.boxes) {
       if (box.rin == 0) continue;
-      ++*boxes;
       const PersonCard& person = pedigree.people.at(box.rin);
       lines.insert(lines.end(), {fullName(person), person.born + ", " + person.bornPlace,
                                  person.died + ", " + person.diedPlace, "m."});
@@ -92,11 +91,9 @@ std::vector<std::string> pedigreeLines(const Pedigree& pedigree, int* boxes) {
 
 // A work folder whose database is the full pedigree of 1,023 people, RIN 1 its base.
 std::unique_ptr<WorkFolder> fullPedigree() {
-  const test::TempFolder database;
-  if (!writer::writeDatabase(writer::manyIndividuals(1023), database.path()).ok()) {
-    throw std::runtime_error("cannot write the database");
-  }
-  return std::make_unique<WorkFolder>(database.path());
+  const test::TempFolder written;
+  writeDataFolder(written.path(), writer::manyIndividuals(1023));
+  return std::make_unique<WorkFolder>(written.path() + "data");
 }
 
 void fanChart(benchmark::State& state, const WorkFolder& work, PictureFormat format) {
@@ -136,8 +133,8 @@ void wholePedigree(benchmark::State& state, const WorkFolder& work) {
     });
     chartSeconds += seconds;
     charts = pedigree.charts.size();
-    int boxes = 0;
-    const std::vector<std::string> lines = pedigreeLines(pedigree, &boxes);
+    const std::vector<std::string> lines = pedigreeLines(pedigree);
+    const int boxes = static_cast<int>(lines.size() / kLinesOfABox);
     floorSeconds += secondsOf(
         [&] { drawStraight(PictureFormat::kPdf, kA4, static_cast<int>(charts) + 1, boxes, lines); });
     state.SetIterationTime(seconds);

@@ -5,35 +5,27 @@
 // 4e6 entries and, with --database=FOLDER, on that database's largest base.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "bench/chart_benchmarks.h"
+#include "bench/clock.h"
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
+#include "tests/e2e/program_run.h"
 
 namespace gorven::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The program run: the one built beside the benchmark, or the one named by --program=PATH (to compare two
-// builds).
-std::string program = GORVEN_BINARY;
-
-[[noreturn]] void startProgram(const WorkFolder& work) {
-  if (chdir(work.path().c_str()) != 0) _exit(126);
-  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-  _exit(127);
-}
+// The program run: this build's, or the one that --program=PATH or GORVEN_BENCH_BINARY names (to compare
+// two builds).
+std::string program;
 
 // The answers of a run that lists the chart with `key` at its output question and keeps the index.
 std::string answers(char key) { return std::string("data\nE\nA\n") + key + "\nQ\nK\n"; }
@@ -41,19 +33,7 @@ std::string answers(char key) { return std::string("data\nE\nA\n") + key + "\nQ\
 // Script mode: the answers in a file as standard input, the transcript to a file.
 ProcessRun runInScriptMode(const WorkFolder& work, char key) {
   test::Folder(work.path()).write("answers", answers(key));
-  const Clock::time_point start = Clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int input = open((work.path() + "answers").c_str(), O_RDONLY);
-    const int transcript = open((work.path() + "transcript.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (input < 0 || transcript < 0 || nothing < 0) _exit(125);
-    dup2(input, STDIN_FILENO);
-    dup2(transcript, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
-    startProgram(work);
-  }
-  return waitForProcess(child, start);
+  return runProgram(program, work.path(), {}, "answers", "transcript.txt");
 }
 
 // Reads what the terminal shows until `text` has appeared (true) or the output ends (false); keeps only
@@ -88,7 +68,7 @@ ProcessRun runInTerminal(const WorkFolder& work, char key) {
     setenv("TERM", "xterm", 1);
     unsetenv("LINES");
     unsetenv("COLUMNS");
-    startProgram(work);
+    test::startProgram(work.path(), program.c_str());
   }
   std::string tail;
   if (!drainUntil(terminal, "data files ?", tail)) throw std::runtime_error("no folder prompt");
@@ -145,11 +125,12 @@ void terminal(benchmark::State& state, const WorkFolder& work) {
 }  // namespace
 }  // namespace gorven::bench
 
-// --database=FOLDER adds the benchmarks of that database's largest base; --program=PATH runs that program.
+// --database=FOLDER adds the benchmarks of that database's largest base; --program=PATH (or
+// GORVEN_BENCH_BINARY=PATH) runs that program.
 int main(int argc, char** argv) {
   using namespace gorven::bench;
   benchmark::Initialize(&argc, argv);
-  program = argumentValue(argc, argv, "--program=").value_or(program);
+  program = programToTime(argc, argv);
   registerChartBenchmarks(argc, argv, {{"ProgramScriptMode", scriptMode}, {"ProgramTerminal", terminal}}, 30);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/clock.h"
 #include "platform/terminal/script_console.h"
 
 namespace gorven::bench {
@@ -61,13 +61,13 @@ void BM_ScriptConsoleLongLine(benchmark::State& state) {
   }
   long peakKilobytes = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     rusage usage{};
     if (!readInChild(input, &usage)) {
       state.SkipWithError("the lines were not read");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(secondsSince(start));
     peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
   }
   close(input);

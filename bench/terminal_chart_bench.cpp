@@ -7,14 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
+#include <stdexcept>
 #include <string>
 
-#include "bench/terminal_program.h"
+#include "bench/clock.h"
+#include "bench/process_run.h"
+#include "bench/work_folder.h"
 #include "tests/e2e/emulated_terminal.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
-#include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
 namespace {
@@ -33,9 +34,10 @@ bool typeAndWait(test::EmulatedTerminal& terminal, std::string_view keys, std::s
 
 void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
   test::TempFolder work;
-  std::filesystem::create_directories(work.path() + "data");
-  if (!writer::writeDatabase(writer::collapsingAncestry(kGenerations), work.path() + "data/").ok()) {
-    state.SkipWithError("cannot write the database");
+  try {
+    writeDataFolder(work.path(), writer::collapsingAncestry(kGenerations));
+  } catch (const std::runtime_error& failure) {
+    state.SkipWithError(failure.what());
     return;
   }
   test::EmulatedTerminal terminal(work.path(), 25, 80, "xterm-256color", bench::programToTime());
@@ -47,13 +49,13 @@ void BM_AhnentafelChartOnTheTerminal(benchmark::State& state) {
   double processor = 0;
   for (auto _ : state) {
     const double processorBefore = bench::processorSeconds(terminal.program());
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     if (!typeAndWait(terminal, "A", ">either ?") ||
         !typeAndWait(terminal, "N", ">nother run or <", kChartPatience)) {
       state.SkipWithError("the chart did not end");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(secondsSince(start));
     processor += bench::processorSeconds(terminal.program()) - processorBefore;
     // The next run reuses the index.
     if (!typeAndWait(terminal, "A", "data files ?") || !typeAndWait(terminal, "data\r", "xisting Index") ||

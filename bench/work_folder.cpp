@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "bench/checked_disk.h"
+#include "bench/clock.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
@@ -59,11 +59,14 @@ void copyFile(const std::string& from, const std::string& to, std::vector<char>&
 
 }  // namespace
 
-WorkFolder::WorkFolder(int generations) {
-  std::filesystem::create_directories(path() + "data");
-  if (!writer::writeDatabase(writer::collapsingAncestry(generations), path() + "data/").ok()) {
+void writeDataFolder(const std::string& folder, const writer::Family& family) {
+  std::filesystem::create_directories(folder + "data");
+  if (!writer::writeDatabase(family, folder + "data/").ok())
     throw std::runtime_error("cannot write the database");
-  }
+}
+
+WorkFolder::WorkFolder(int generations) {
+  writeDataFolder(path(), writer::collapsingAncestry(generations));
   const Base base = largestBase(path(), 1);
   baseRin_ = base.rin;
   entries_ = base.entries;
@@ -109,9 +112,9 @@ std::optional<std::string> databaseArgument(int argc, char** argv) {
 
 double copyTwiceSeconds(const std::string& path) {
   std::vector<char> block(size_t{128} * 1024);
-  const auto start = std::chrono::steady_clock::now();
+  const Clock::time_point start = Clock::now();
   for (const char* suffix : {".copy1", ".copy2"}) copyFile(path, path + suffix, block);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = secondsSince(start);
   for (const char* suffix : {".copy1", ".copy2"}) std::filesystem::remove(path + suffix);
   return seconds;
 }

@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "tests/support/temp_folder.h"
+#include "tools/writer/family_writer.h"
 
 namespace gorven::bench {
+
+// Writes the database of `family` into the folder "data/" of `folder`, which it makes; throws
+// std::runtime_error when the database cannot be written.
+void writeDataFolder(const std::string& folder, const writer::Family& family);
 
 // A working folder for the benchmarks: a database in "data/" and the base individual whose ancestor index
 // the benchmarks build.

@@ -86,4 +86,17 @@ Family manyIndividuals(int count) {
   return family;
 }
 
+Family manyNames(int count) {
+  Family family;
+  family.people.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    FamilyPerson& person = family.people[static_cast<size_t>(i)];
+    person.surname = "Surname" + std::to_string(i % 200);
+    person.given1 = "Given" + std::to_string(i % 300);
+    person.birth = FamilyDate{1800 + i % 190, i % 12 + 1, i % 28 + 1};
+  }
+  family.people.back().surname = "Lastborn";
+  return family;
+}
+
 }  // namespace gorven::writer

@@ -15,4 +15,9 @@ Family collapsingAncestry(int generations);
 // their surname down; every mother brings a surname of her own, and given names repeat from a short list.
 Family manyIndividuals(int count);
 
+// `count` people (at most 32766) without parents or marriages, over 200 surnames and 300 given names, born
+// between 1800 and 1989; the surname "Lastborn" is borne by the last alone, so that a search for it goes
+// through every record before its one candidate.
+Family manyNames(int count);
+
 }  // namespace gorven::writer
