@@ -14,7 +14,8 @@ int runPictureCommand(const std::vector<std::string>& arguments, CommandContext&
       arguments,
       {{"--base", true}, {"--generations", true}, {"-o", true}, {"--format", true}, {"--paper", true}});
   const int generations = generationsOption(args, mostGenerations, defaultGenerations);
-  const PictureFormat format = pictureFormatNamed(outputFormat(args, formats));
+  // The command's formats are all pictures.
+  const PictureFormat format = pictureFormatNamed(outputFormat(args, formats)).value();
   const Paper paper = paperOption(args);
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const Rin base = baseOption(database, args);

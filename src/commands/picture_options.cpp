@@ -41,16 +41,12 @@ std::string outputFormat(const Arguments& args, std::initializer_list<std::strin
     return *asked;
   }
   const std::optional<std::string> file = args.value("-o");
-  if (file && known(endingOf(*file))) return endingOf(*file);
+  if (const std::string ending = file ? endingOf(*file) : ""; known(ending)) return ending;
   if (!fallback.empty()) return std::string(fallback);
   if (isStandardOutput(file)) usageMistake("the format is missing: give --format " + choices(formats));
   std::string endings;
   for (std::string_view format : formats) endings += (endings.empty() ? "." : ", .") + std::string(format);
   usageMistake("'" + *file + "' ends in none of " + endings + ": give --format " + choices(formats));
-}
-
-PictureFormat pictureFormatNamed(std::string_view name) {
-  return pictureFormatOf("." + std::string(name)).value_or(PictureFormat::kPdf);
 }
 
 Paper paperOption(const Arguments& args) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "commands/arguments.h"
-#include "pictures/canvas.h"
 #include "pictures/paper.h"
 
 namespace gorven {
@@ -15,9 +14,6 @@ namespace gorven {
 // one of them. Otherwise `fallback`; without one, a usage mistake that names the formats.
 std::string outputFormat(const Arguments& args, std::initializer_list<std::string_view> formats,
                          std::string_view fallback = "");
-
-// The picture format of a format's name: "pdf", "svg" or "png".
-PictureFormat pictureFormatNamed(std::string_view name);
 
 // The paper --paper names (a4, letter, or any other paper libpaper knows, in any case), or else the
 // system's; a name libpaper does not know is a usage mistake.

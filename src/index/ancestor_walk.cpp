@@ -16,7 +16,7 @@ Parents parentsOf(const Database& db, Rin rin) {
   // A link not above 0 names no marriage; a negative one comes only from a damaged file.
   if (parentsLink <= 0) return {};
   const Couple couple = readCouple(db, parentsLink);
-  return {recordedParent(couple.husbandRin), recordedParent(couple.wifeRin)};
+  return {recordedParent(couple.husbandRin), recordedParent(couple.wifeRin), parentsLink};
 }
 
 bool leavesOutAParent(uint64_t number, const Parents& parents) {

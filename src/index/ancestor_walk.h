@@ -26,10 +26,12 @@ inline constexpr uint64_t kIndexEntryBound = uint64_t{1} << 24;
 struct Parents {
   Rin father;
   Rin mother;
+  // The link of their marriage, the individual's parents link; 0 when the individual has none.
+  int couple = 0;
 };
 
-// The parents of the individual `rin` as the walk reads them: its parents link, then the husband and wife
-// of that marriage. No parents link, no parents.
+// The parents of the individual `rin` as the walk and the pictures read them: its parents link, then the
+// husband and wife of that marriage. No parents link, no parents.
 Parents parentsOf(const Database& db, Rin rin);
 
 // Whether a parent recorded for the individual of `number` is left out for a number above 2^52.

@@ -3,18 +3,14 @@
 #include <cstddef>
 
 namespace gorven {
-namespace {
 
-int recorded(int16_t rin) { return rin > 0 ? rin : 0; }
-
-}  // namespace
+RecordedParents recordedParents(const Parents& parents) {
+  return RecordedParents{parents.father.field(), parents.mother.field(), parents.couple};
+}
 
 RecordedParents recordedParents(const Database& db, int rin) {
   if (rin <= 0) return {};
-  const int16_t link = readParentsLink(db, rinOfNumber(rin));
-  if (link <= 0) return {};
-  const Couple couple = readCouple(db, link);
-  return RecordedParents{recorded(couple.husbandRin.field()), recorded(couple.wifeRin.field()), link};
+  return recordedParents(parentsOf(db, rinOfNumber(rin)));
 }
 
 std::vector<int> ancestorsByNumber(const Database& db, int baseRin, int generations) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "index/ancestor_walk.h"
 
 namespace gorven {
 
@@ -14,8 +15,10 @@ struct RecordedParents {
   int couple = 0;
 };
 
-// Reads the parents link of `rin` and the husband and wife of that couple. A link or RIN not above 0
-// records nobody.
+// The parents as the index reads them (parentsOf), by RIN.
+RecordedParents recordedParents(const Parents& parents);
+
+// The parents of `rin` as the index reads them. A RIN not above 0 records nobody.
 RecordedParents recordedParents(const Database& db, int rin);
 
 // The RINs of the ancestors of `baseRin` by Ahnentafel number, over `generations` generations: element n

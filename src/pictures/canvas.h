@@ -6,10 +6,11 @@
 
 namespace gorven {
 
-// The kinds of picture file, chosen by the file name's ending.
+// The kinds of picture file.
 enum class PictureFormat { kPdf, kSvg, kPng };
-// The format of a file name ending in .pdf, .svg or .png (in any case); none for any other name.
-std::optional<PictureFormat> pictureFormatOf(std::string_view fileName);
+// The format of name `name`: "pdf", "svg" or "png", as --format takes them and as their files end; none
+// for any other name.
+std::optional<PictureFormat> pictureFormatNamed(std::string_view name);
 
 // A colour of red, green and blue, each from 0 to 1.
 struct Rgb {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "pictures/cairo_canvas.h"
+#include "pictures/chart_page.h"
 #include "pictures/fan_layout.h"
 #include "pictures/sector_fit.h"
 
 namespace gorven {
 namespace {
 
-constexpr double kMargin = 28.35;  // 10 mm
 // The room under the fan for the legend, at least.
 constexpr double kLegendDepth = 110;
 constexpr double kLegendGap = 14;
@@ -27,7 +27,6 @@ constexpr double kLargestText = 12;
 constexpr double kReadableText = 5;
 constexpr double kSmallestText = 3.5;
 constexpr double kCellPadding = 1.5;
-constexpr Rgb kOutline{0.45, 0.45, 0.45};
 constexpr double kDegree = std::numbers::pi / 180;
 
 // Pastel hues under which black text stays legible.
@@ -47,8 +46,8 @@ struct FanFrame {
 
 FanFrame fanFrame(const Paper& page) {
   FanFrame frame;
-  frame.radius = std::min((page.width - 2 * kMargin) / 2, page.height - 2 * kMargin - kLegendDepth);
-  frame.centre = Point{page.width / 2, kMargin + frame.radius};
+  frame.radius = std::min((page.width - 2 * kChartMargin) / 2, page.height - 2 * kChartMargin - kLegendDepth);
+  frame.centre = Point{page.width / 2, kChartMargin + frame.radius};
   frame.legendTop = frame.centre.y + kLegendGap;
   return frame;
 }
@@ -221,7 +220,8 @@ std::string generationsText(int generations) {
 
 void drawTitle(Canvas& canvas, const FanChart& chart) {
   const PersonCard& base = chart.people.at(chart.rins[1]);
-  canvas.text("Fan chart of " + fullName(base), Font{Font::kSans, 13, true}, Point{kMargin, kMargin + 10});
+  canvas.text("Fan chart of " + fullName(base), Font{Font::kSans, 13, true},
+              Point{kChartMargin, kChartMargin + 10});
   std::string summary = generationsText(chart.generations);
   const int places = (1 << chart.generations) - 2;
   if (places == 0) {
@@ -231,7 +231,7 @@ void drawTitle(Canvas& canvas, const FanChart& chart) {
                " ancestors recorded";
     if (chart.generations < chart.requestedGenerations) summary += ", none beyond";
   }
-  canvas.text(summary, Font{Font::kSans, 8}, Point{kMargin, kMargin + 24});
+  canvas.text(summary, Font{Font::kSans, 8}, Point{kChartMargin, kChartMargin + 24});
 }
 
 // The numbers a repeated ancestor stands at, "16, 22".
@@ -255,9 +255,8 @@ std::vector<LegendEntry> legendEntries(const FanChart& chart) {
   for (size_t i = 0; i < chart.repeated.size(); ++i) {
     const RepeatedAncestor& ancestor = chart.repeated[i];
     const PersonCard& person = chart.people.at(ancestor.rin);
-    std::string text = fullName(person);
-    if (const std::string years = lifeYears(person); !years.empty()) text += " (" + years + ")";
-    entries.push_back({repeatedAncestorColour(i), text + ", at numbers " + numberList(ancestor)});
+    entries.push_back(
+        {repeatedAncestorColour(i), nameWithYears(person) + ", at numbers " + numberList(ancestor)});
   }
   return entries;
 }
@@ -270,15 +269,16 @@ void drawLegend(Canvas& canvas, const FanFrame& frame, const Paper& page, const 
     canvas.text(
         "Ancestors who stand in the fan more than once have a colour of their own; the numbers are "
         "their places in the Ahnentafel numbering (father of n: 2n, mother: 2n + 1).",
-        font, Point{kMargin, top + 7}, kBlack, 0, page.width - 2 * kMargin);
+        font, Point{kChartMargin, top + 7}, kBlack, 0, page.width - 2 * kChartMargin);
     top += kLegendLine;
   }
-  const double columnWidth = (page.width - 2 * kMargin) / kLegendColumns;
-  const size_t rows = std::max<size_t>(1, static_cast<size_t>((page.height - kMargin - top) / kLegendLine));
+  const double columnWidth = (page.width - 2 * kChartMargin) / kLegendColumns;
+  const size_t rows =
+      std::max<size_t>(1, static_cast<size_t>((page.height - kChartMargin - top) / kLegendLine));
   // The entries fill the columns one after the other.
   const auto slot = [&](size_t i) {
     const size_t column = i / rows;
-    return Point{kMargin + static_cast<double>(column) * columnWidth,
+    return Point{kChartMargin + static_cast<double>(column) * columnWidth,
                  top + static_cast<double>(i % rows) * kLegendLine};
   };
   std::vector<LegendEntry> entries = legendEntries(chart);

@@ -1,17 +1,14 @@
 #include "pictures/pedigree_chart.h"
 
-#include <unordered_map>
+#include "index/parents_table.h"
 
 namespace gorven {
 
 Pedigree readPedigree(const Database& db, int baseRin, int generations) {
-  std::unordered_map<int, RecordedParents> parents;
+  ParentsTable parents(db);
   Pedigree pedigree;
-  pedigree.charts = layOutPedigree(baseRin, generations, [&](int rin) {
-    const auto known = parents.find(rin);
-    return known != parents.end() ? known->second
-                                  : parents.emplace(rin, recordedParents(db, rin)).first->second;
-  });
+  pedigree.charts = layOutPedigree(baseRin, generations,
+                                   [&](int rin) { return recordedParents(parents.of(rinOfNumber(rin))); });
   // The base person's own marriage, with the spouse who stands on no chart.
   const int marriage = readIndividual(db, rinOfNumber(baseRin)).marriageLink;
   if (marriage > 0) pedigree.charts.front().boxes[1].couple = marriage;

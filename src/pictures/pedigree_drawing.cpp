@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "pictures/cairo_canvas.h"
+#include "pictures/chart_page.h"
+#include "platform/base/cp437.h"
 
 namespace gorven {
 namespace {
 
-constexpr double kMargin = 28.35;  // 10 mm
 constexpr double kHeaderDepth = 30;
 constexpr double kColumnGap = 10;
 constexpr int kColumns = 5;
 constexpr double kBoxShare = 0.9;  // of the room a box of the fifth column has
 constexpr double kPadding = 2.5;
 constexpr double kListLine = 12;
-constexpr Rgb kOutline{0.45, 0.45, 0.45};
 constexpr Rgb kBoxFill = kPedigreeBoxFill;
 constexpr Rgb kGrey{0.4, 0.4, 0.4};
 
@@ -30,9 +30,9 @@ struct ChartFrame {
 
 ChartFrame chartFrame(const Paper& paper) {
   ChartFrame frame;
-  frame.top = kMargin + kHeaderDepth;
-  frame.height = paper.height - kMargin - frame.top;
-  frame.boxWidth = (paper.width - 2 * kMargin - (kColumns - 1) * kColumnGap) / kColumns;
+  frame.top = kChartMargin + kHeaderDepth;
+  frame.height = paper.height - kChartMargin - frame.top;
+  frame.boxWidth = (paper.width - 2 * kChartMargin - (kColumns - 1) * kColumnGap) / kColumns;
   frame.boxHeight = kBoxShare * frame.height / 16;
   // A box holds the name and four lines of 1.2 times the text size, the name 1.15 times the others.
   frame.textSize = (frame.boxHeight - 2 * kPadding) / (1.2 * 5.15);
@@ -45,7 +45,7 @@ Point boxCorner(const ChartFrame& frame, int box) {
   const int column = pedigreeColumn(box);
   const int row = box - (1 << column);
   const double share = frame.height / (1 << column);
-  return Point{kMargin + column * (frame.boxWidth + kColumnGap),
+  return Point{kChartMargin + column * (frame.boxWidth + kColumnGap),
                frame.top + (row + 0.5) * share - frame.boxHeight / 2};
 }
 
@@ -68,11 +68,10 @@ std::string initialsOf(const std::string& given) {
   std::string initials;
   for (size_t start = 0; start < given.size();) {
     const size_t end = std::min(given.find(' ', start), given.size());
-    size_t length = 1;
-    while (start + length < end && (static_cast<unsigned char>(given[start + length]) & 0xC0) == 0x80)
-      ++length;
+    size_t afterFirst = start;
+    decodeUtf8(given, &afterFirst);
     if (!initials.empty()) initials += ' ';
-    initials += given.substr(start, length) + ".";
+    initials += given.substr(start, afterFirst - start) + ".";
     start = end + 1;
   }
   return initials;
@@ -212,14 +211,14 @@ std::string chartHeading(const PedigreeChart& chart, size_t charts) {
 void drawChart(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, const PedigreeChart& chart,
                int firstChartPage) {
   canvas.text(chartHeading(chart, pedigree.charts.size()), Font{Font::kSans, 13, true},
-              Point{kMargin, kMargin + 11});
+              Point{kChartMargin, kChartMargin + 11});
   std::string subheading =
       "Ancestors of " + fullName(pedigree.people.at(pedigree.charts.front().boxes[1].rin));
   if (chart.fromChart > 0) {
     subheading += "; continued from chart " + std::to_string(chart.fromChart) + ", box " +
                   std::to_string(chart.fromBox);
   }
-  canvas.text(subheading, Font{Font::kSans, 8}, Point{kMargin, kMargin + 23});
+  canvas.text(subheading, Font{Font::kSans, 8}, Point{kChartMargin, kChartMargin + 23});
   for (int box = 1; box <= kPedigreeBoxes; ++box) {
     if (chart.boxes[static_cast<size_t>(box)].rin == 0) continue;
     if (box < kFirstFifthColumnBox) drawConnector(canvas, frame, chart, box);
@@ -233,36 +232,30 @@ struct ChartList {
   int pages = 0;
 };
 
-constexpr double kListTop = kMargin + 60;
+constexpr double kListTop = kChartMargin + 60;
 
 ChartList chartList(const Pedigree& pedigree, const Paper& paper) {
   if (pedigree.charts.size() < 2) return {};
   ChartList list;
-  list.rowsPerPage = static_cast<size_t>((paper.height - kMargin - kListTop) / kListLine);
+  list.rowsPerPage = static_cast<size_t>((paper.height - kChartMargin - kListTop) / kListLine);
   list.pages = static_cast<int>((pedigree.charts.size() + list.rowsPerPage - 1) / list.rowsPerPage);
   return list;
-}
-
-std::string listRow(const Pedigree& pedigree, const PedigreeChart& chart) {
-  const PersonCard& person = pedigree.people.at(chart.boxes[1].rin);
-  std::string row = fullName(person);
-  if (const std::string years = lifeYears(person); !years.empty()) row += " (" + years + ")";
-  return row;
 }
 
 void drawListPage(Canvas& canvas, const Pedigree& pedigree, const Paper& paper, const ChartList& list,
                   int page) {
   const PersonCard& base = pedigree.people.at(pedigree.charts.front().boxes[1].rin);
   canvas.text(page == 0 ? "Pedigree of " + fullName(base) : "Charts, continued", Font{Font::kSans, 15, true},
-              Point{kMargin, kMargin + 14});
+              Point{kChartMargin, kChartMargin + 14});
   if (page == 0) {
     canvas.text(std::to_string(pedigree.charts.size()) + " charts of five generations, " +
                     std::to_string(pedigree.people.size()) + " people",
-                Font{Font::kSans, 9}, Point{kMargin, kMargin + 30});
+                Font{Font::kSans, 9}, Point{kChartMargin, kChartMargin + 30});
   }
   const Font heading{Font::kSans, 8, true};
   const Font font{Font::kSans, 8};
-  const double columns[] = {kMargin, kMargin + 50, paper.width - kMargin - 170, paper.width - kMargin - 40};
+  const double columns[] = {kChartMargin, kChartMargin + 50, paper.width - kChartMargin - 170,
+                            paper.width - kChartMargin - 40};
   const char* headings[] = {"Chart", "Starts with", "Continues", "Page"};
   for (size_t i = 0; i < 4; ++i) canvas.text(headings[i], heading, Point{columns[i], kListTop - 6});
   const size_t first = static_cast<size_t>(page) * list.rowsPerPage;
@@ -272,7 +265,7 @@ void drawListPage(Canvas& canvas, const Pedigree& pedigree, const Paper& paper, 
     const double y = kListTop + static_cast<double>(i - first + 1) * kListLine;
     canvas.beginLink(list.pages + chart.number);
     canvas.text(std::to_string(chart.number), font, Point{columns[0], y});
-    canvas.text(listRow(pedigree, chart), font, Point{columns[1], y}, kBlack, 0,
+    canvas.text(nameWithYears(pedigree.people.at(chart.boxes[1].rin)), font, Point{columns[1], y}, kBlack, 0,
                 columns[2] - columns[1] - 10);
     canvas.endLink();
     if (chart.fromChart > 0) {

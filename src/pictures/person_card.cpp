@@ -92,6 +92,12 @@ std::string lifeYears(const PersonCard& person) {
   return death.empty() ? "b. " + birth : birth + "\u2013" + death;
 }
 
+std::string nameWithYears(const PersonCard& person) {
+  std::string text = fullName(person);
+  if (const std::string years = lifeYears(person); !years.empty()) text += " (" + years + ")";
+  return text;
+}
+
 std::string yearOf(std::string_view date) {
   const std::vector<std::string> words = wordsOf(date);
   if (words.empty()) return "";

@@ -34,6 +34,8 @@ std::string fullName(const PersonCard& person);
 // The years of birth and death, "1868–1931", or "b. 1962" or "d. 1931" where one is known; empty where
 // neither is.
 std::string lifeYears(const PersonCard& person);
+// The whole name and, where a year is known, the years in brackets: "Johann Georg AMBRUNNER (1868–1931)".
+std::string nameWithYears(const PersonCard& person);
 // The year of a date text, with its qualifier: "Abt 1850" gives "c.1850", "Bef 1899" "bef.1899",
 // "12 Feb 1750/1751" "1750/51"; empty for no date.
 std::string yearOf(std::string_view date);

@@ -7,6 +7,7 @@
 #include "commands/arguments.h"
 #include "commands/command_failure.h"
 #include "commands/commands.h"
+#include "commands/picture_options.h"
 #include "tests/commands/command_run.h"
 
 namespace gorven::test {
@@ -42,6 +43,18 @@ TEST(ArgumentsTest, MistakesAreUsageFailuresThatNameThem) {
       EXPECT_EQ(failure.message, c.message);
     }
   }
+}
+
+TEST(OutputFormatTest, TheEndingOfTheFileChoosesTheFormatInAnyCase) {
+  const auto formatOf = [](const char* file) {
+    return outputFormat(Arguments({"-o", file}, {{"-o", true}}), {"pdf", "svg", "png"});
+  };
+  const struct {
+    const char* file;
+    const char* format;
+  } cases[] = {{"fan.pdf", "pdf"}, {"FAN.PDF", "pdf"}, {"a/b.svg", "svg"}, {"x.Png", "png"}, {".pdf", "pdf"}};
+  for (const auto& c : cases) EXPECT_EQ(formatOf(c.file), c.format) << c.file;
+  for (const char* file : {"chart.txt", "pdf", ""}) EXPECT_THROW(formatOf(file), CommandFailure) << file;
 }
 
 // Runs a command in a working folder of its own.

@@ -7,15 +7,13 @@
 namespace gorven::test {
 namespace {
 
-TEST(CanvasTest, TheFileNamesEndingChoosesTheFormat) {
+TEST(CanvasTest, TheFormatsAreNamedAsTheirFilesEnd) {
   const struct {
     const char* name;
     std::optional<PictureFormat> format;
-  } cases[] = {{"fan.pdf", PictureFormat::kPdf}, {"FAN.PDF", PictureFormat::kPdf},
-               {"a/b.svg", PictureFormat::kSvg}, {"x.Png", PictureFormat::kPng},
-               {"chart.txt", std::nullopt},      {"pdf", std::nullopt},
-               {".pdf", PictureFormat::kPdf},    {"", std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(pictureFormatOf(c.name), c.format) << c.name;
+  } cases[] = {{"pdf", PictureFormat::kPdf}, {"svg", PictureFormat::kSvg}, {"png", PictureFormat::kPng},
+               {"txt", std::nullopt},        {".pdf", std::nullopt},       {"", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(pictureFormatNamed(c.name), c.format) << c.name;
 }
 
 }  // namespace

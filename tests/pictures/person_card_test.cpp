@@ -39,6 +39,21 @@ TEST(PersonCardTest, LifeYearsNameWhatIsKnown) {
   }
 }
 
+TEST(PersonCardTest, TheNameWithYearsBracketsTheYearsWhereAnyIsKnown) {
+  PersonCard person;
+  person.rin = 7;
+  person.given = "Johann Georg";
+  person.surname = "AMBRUNNER";
+  EXPECT_EQ(nameWithYears(person), "Johann Georg AMBRUNNER");
+  person.born = "Abt 1868";
+  person.died = "1931";
+  EXPECT_EQ(nameWithYears(person), "Johann Georg AMBRUNNER (c.1868\u20131931)");
+  PersonCard nameless;
+  nameless.rin = 12;
+  nameless.died = "1931";
+  EXPECT_EQ(nameWithYears(nameless), "RIN 12 (d. 1931)");
+}
+
 TEST(PersonCardTest, CardsHoldTheTextsInUtf8WithoutTheChartsFilling) {
   test::CousinFamily family;
   const Database db = family.openData();
