@@ -41,7 +41,7 @@ std::string outputFormat(const Arguments& args, std::initializer_list<std::strin
     return *asked;
   }
   const std::optional<std::string> file = args.value("-o");
-  if (const std::string ending = file ? endingOf(*file) : ""; known(ending)) return ending;
+  if (std::string ending = file ? endingOf(*file) : ""; known(ending)) return ending;
   if (!fallback.empty()) return std::string(fallback);
   if (isStandardOutput(file)) usageMistake("the format is missing: give --format " + choices(formats));
   std::string endings;
