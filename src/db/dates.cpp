@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace gorven {
@@ -42,6 +43,15 @@ DateFields decodeDate(const PackedDate& date) {
   fields.qualifier = date[2] & 0x03;
   fields.offset = date[3];
   return fields;
+}
+
+// The stored date is one big-endian 32-bit number: year 12 bits, month 5, day 5, qualifier 2, offset 8.
+PackedDate encodeDate(const DateFields& fields) {
+  const uint32_t value = static_cast<uint32_t>(fields.year) << 20 |
+                         static_cast<uint32_t>(fields.month) << 15 | static_cast<uint32_t>(fields.day) << 10 |
+                         static_cast<uint32_t>(fields.qualifier) << 8 | static_cast<uint32_t>(fields.offset);
+  return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+          static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
 }
 
 bool isShownDate(const DateFields& fields) { return fields.year != 0 && fields.year <= kLastYear; }

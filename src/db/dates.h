@@ -17,6 +17,9 @@ struct DateFields {
   int offset = 0;
 };
 DateFields decodeDate(const PackedDate& date);
+// The stored bytes of `fields`. REQUIRES: each field within its width (year below 4096, month and day
+// below 32, qualifier below 4, offset below 256).
+PackedDate encodeDate(const DateFields& fields);
 // False for no date: year 0 or a year above 1991.
 bool isShownDate(const DateFields& fields);
 
