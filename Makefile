@@ -1,7 +1,7 @@
 # The two commands of the README's Quick start.
-#   make run      installs what the program needs, builds it and starts it in ./run, where the sample
-#                 database is the folder "sample".
-#   make test     installs what the tests need, builds everything with the sanitizers and runs every test.
+#   make run      builds the program and starts it in ./run, where the sample database is the folder "sample".
+#   make test     builds everything with the sanitizers and runs every test.
+# Both first run .ci/install-packages, which installs (with apt-get) the Debian packages the machine lacks.
 # And:
 #   make install  puts the program, its manual page and its bash completion under PREFIX (bin,
 #                 share/man/man1, share/bash-completion/completions); installs no packages.
