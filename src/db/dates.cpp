@@ -9,8 +9,6 @@
 namespace gorven {
 namespace {
 
-constexpr int kLastYear = 1991;
-
 // Month values 13 to 31 name no month and print no month text.
 constexpr std::array<std::string_view, 13> kMonthTexts = {
     "", " Jan", " Feb", " Mar", " Apr", " May", " Jun", " Jul", " Aug", " Sep", " Oct", " Nov", " Dec"};
@@ -22,7 +20,8 @@ std::string_view monthText(int month) {
   return month < static_cast<int>(kMonthTexts.size()) ? kMonthTexts[static_cast<size_t>(month)] : "";
 }
 
-// The longest text, " Aft  31 Dec 1991/2246", has 22 characters.
+// The longest text, " Aft  31 Dec 4095/4350", has 22 characters: a year has 12 bits, so it and its
+// second year have at most 4 digits.
 constexpr size_t kLongestText = 22;
 
 // Writes `separator` and the decimal digits of `value` (0 to 9999) at `out`; returns the end.
@@ -54,7 +53,7 @@ PackedDate encodeDate(const DateFields& fields) {
           static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
 }
 
-bool isShownDate(const DateFields& fields) { return fields.year != 0 && fields.year <= kLastYear; }
+bool isShownDate(const DateFields& fields) { return fields.year != 0; }
 
 std::string formatDate(const PackedDate& date) {
   std::string text;

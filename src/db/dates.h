@@ -20,11 +20,10 @@ DateFields decodeDate(const PackedDate& date);
 // The stored bytes of `fields`. REQUIRES: each field within its width (year below 4096, month and day
 // below 32, qualifier below 4, offset below 256).
 PackedDate encodeDate(const DateFields& fields);
-// False for no date: year 0 or a year above 1991.
+// False for no date: year 0. Every other year, 1 to 4095, is a year.
 bool isShownDate(const DateFields& fields);
 
-// The text of a stored date, for instance " 5 Jan 1850" or " Abt  1850"; empty for no date (year 0 or a
-// year above 1991).
+// The text of a stored date, for instance " 5 Jan 1850" or " Abt  1850"; empty for no date (year 0).
 std::string formatDate(const PackedDate& date);
 // The same into `text`, replacing what it held; no text of its own is made on the way.
 void formatDate(const PackedDate& date, std::string& text);

@@ -76,7 +76,7 @@ TEST(AhnentafelChartTest, AnEntryBeyondAGapAdvancesTheGenerationOnceAndIsNotList
   const std::vector<std::string> listing(lines.begin() + 3, lines.end() - 4);
   const std::vector<std::string> expected{
       " 1  BRANT, Tobias Ansel (1) b: Abt  5 Jul 1959 Bude, Cornwall, Scotland",
-      "                     d: , Fife",
+      "                     d: 3 Jan 2000 , Fife",
       "    Spouse: KELL, Tobias (4)  b: 2 Apr 1958 Bude, Cornwall, England",
       "",
       paddedHeading(" 2"),

@@ -74,6 +74,41 @@ TEST(ExportCommandTest, ASourceDateEpochThatNamesNoMomentIsAUsageMistakeAndNothi
   EXPECT_EQ(fixture.work.listing(), before);
 }
 
+// A year of 12 bits, 1 to 4095, is a year to every output: the text of find, the GEDCOM value of export.
+// RIN 2 holds nothing but the death, and is exported for it.
+TEST(StoredDatesTest, EveryYearIsFoundAndExported) {
+  static const struct {
+    const char* date;
+    const char* found;
+    const char* gedcom;
+  } cases[] = {
+      {"1", "1", "1"},
+      {"31 Dec 1991", "31 Dec 1991", "31 DEC 1991"},
+      {"1992", "1992", "1992"},
+      {"Abt 5 Jun 2004", "Abt 5 Jun 2004", "ABT 5 JUN 2004"},
+      {"Aft 31 Dec 4095/4096", "Aft 31 Dec 4095/4096", "AFT 31 DEC 4095/96"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    const std::string date = std::string("\"") + c.date + "\"";
+    std::string family = R"(
+person 1 M surname="Ashdown" given="Lukas" born=@ died=@
+person 2 F died=@
+couple 1 husband=1 wife=2 date=@
+)";
+    for (size_t at = family.find('@'); at != std::string::npos; at = family.find('@', at + date.size()))
+      family.replace(at, 1, date);
+    const GedcomCommandFixture fixture(family);
+    const CommandRun find = fixture.run({"find", "data", "Ashdown"});
+    EXPECT_EQ(find.output(), std::string("1\tASHDOWN, Lukas\t") + c.found + "\t" + c.found + "\n");
+    const CommandRun exported = fixture.run({"export", "data"});
+    const std::string value = std::string("2 DATE ") + c.gedcom + "\r\n";
+    EXPECT_EQ(occurrences(exported.output(), "1 BIRT\r\n" + value), 1U);
+    EXPECT_EQ(occurrences(exported.output(), "1 DEAT\r\n" + value), 2U);
+    EXPECT_EQ(occurrences(exported.output(), "1 MARR\r\n" + value), 1U);
+  }
+}
+
 const std::string kCountsOfFamily = "Individuals: 3  Families: 1  Names: 7  Problems: ";
 const std::string kCountsOfFamilyJson = R"({"individuals":3,"families":1,"names":7,"problems":)";
 

@@ -26,12 +26,13 @@ TEST(DatesTest, StoredDatesGiveTheirTexts) {
       {{0x76, 0xC1, 0x80, 0x00}, " Bef  Mar 1900"},
       {{0x70, 0x86, 0x07, 0x00}, " Aft  1 Dec 1800"},
       {{0x00, 0x00, 0x00, 0x00}, ""},
-      {{0x7C, 0x80, 0x86, 0x00}, ""},
+      {{0x7C, 0x80, 0x86, 0x00}, " 1 Jan 1992"},
       {{0x00, 0x0F, 0xFF, 0xFF}, ""},  // year 0, every other field set
       {packed(1991, 12, 31, 2, 0), " 31 Dec 1991"},
       {packed(1991, 12, 31, 3, 255), " Aft  31 Dec 1991/2246"},  // the longest text, 22 characters
-      {packed(1992, 0, 0, 2, 0), ""},
-      {packed(4095, 12, 31, 1, 255), ""},
+      {packed(1992, 0, 0, 2, 0), " 1992"},
+      {packed(2004, 6, 5, 2, 0), " 5 Jun 2004"},
+      {packed(4095, 12, 31, 1, 255), " Abt  31 Dec 4095/4350"},  // the last year, as long as the longest
       {packed(1850, 0, 0, 2, 0), " 1850"},
       {packed(1900, 3, 0, 2, 0), " Mar 1900"},
       {packed(1850, 0, 5, 2, 0), " 5 1850"},

@@ -37,7 +37,8 @@ TEST(GedcomDateTest, StoredDatesGiveTheirGedcomValues) {
       {packed(1850, 13, 2, 2, 0), "INT 1850 (2 1850)"},  // months 13 to 31 name no month
       {packed(1850, 31, 0, 3, 0), "AFT 1850"},
       {packed(1991, 6, 0, 2, 0), "JUN 1991"},
-      {packed(1992, 6, 1, 2, 0), ""},
+      {packed(1992, 6, 1, 2, 0), "1 JUN 1992"},
+      {packed(4095, 0, 0, 3, 1), "AFT 4095/96"},
       {packed(0, 6, 1, 2, 1), ""},
   };
   for (const auto& c : cases) {
