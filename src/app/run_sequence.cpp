@@ -30,7 +30,8 @@ struct Program {
   CheckedPrinter& printer;
   // The folder typed at the start of the run, ending in "/".
   std::string dataFolder;
-  // Empty until a run has reached the index question; erasing then fails like erasing a missing file.
+  // Empty until a run has reached the index question. Until then the program has not taken the index's
+  // lock, and no index is its own to erase.
   std::string indexFileName;
   // Held from the first index question on, so that no other program builds or erases the index meanwhile.
   std::unique_ptr<FileLock> indexLock;
@@ -151,7 +152,8 @@ void keepOrErase(Program& program) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Do you want to <", "K", ">eep or <", "E", ">rase your Index file ? "});
   console.endLine();
-  if (waitForChoice(console, "kKEe") == 2) deleteIndex(program.files, program.indexFileName);
+  const bool erase = waitForChoice(console, "kKEe") == 2;
+  if (erase && !program.indexFileName.empty()) deleteIndex(program.files, program.indexFileName);
 }
 
 Step dataFolderStep(Program& program) {

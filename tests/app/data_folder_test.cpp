@@ -141,18 +141,28 @@ TEST(DataFolderTest, FurtherRunPromptsOnRowFour) {
   EXPECT_EQ(screens[3], "\n\n\n" + kPrompt.substr(0, 51) + "\n");
 }
 
-TEST(DataFolderTest, QuitBeforeAnyIndexQuestionMakesEraseAGeneralFailure) {
-  ProgramScenario s;
-  s.console.type("missing");
-  s.console.press("QQ");  // no re-entry, no further run
-  s.console.press("E");
-  s.console.press("RA");  // the retry fails at once
-  EXPECT_EQ(s.run(), kExitAborted);
-  std::string screen = s.console.dump();
-  size_t first = screen.find("Unknown Error Encountered.  Program Terminating.");
-  ASSERT_NE(first, std::string::npos) << screen;
-  EXPECT_NE(screen.find("Unknown Error Encountered.  Program Terminating.", first + 1), std::string::npos);
-  EXPECT_TRUE(s.console.scriptDone());
+// No index is this execution's before a run reaches the index question; a kept one is a later start's, or
+// another program's, whose lock this one does not hold.
+TEST(DataFolderTest, EraseBeforeAnyIndexQuestionErasesNothingAndEndsNormally) {
+  for (const bool keptIndex : {false, true}) {
+    SCOPED_TRACE(keptIndex ? "with a kept index" : "without an index");
+    ProgramScenario s;
+    if (keptIndex) {
+      s.writeData(kSmallFamily);
+      s.console.type("data");
+      s.console.type("");
+      s.console.press("ANQK");
+      ASSERT_EQ(s.run(), kExitNormal);
+    }
+    const std::vector<std::string> before = s.work.listing();
+    s.console.type("missing");
+    s.console.press("QQ");  // no re-entry, no further run
+    s.console.press("E");
+    EXPECT_EQ(s.run(), kExitNormal);
+    EXPECT_TRUE(s.console.scriptDone());
+    EXPECT_EQ(s.console.dump().find("Unknown Error"), std::string::npos) << s.console.dump();
+    EXPECT_EQ(s.work.listing(), before);
+  }
 }
 
 // A folder or an indiv2.dat that is there but cannot be read is named with the cause, in the dialogue that
