@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "commands/command_database.h"
@@ -64,6 +65,64 @@ std::string rightAligned(const std::string& text, size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// A column of a table: its heading and the width it has when its texts are narrow, the blanks before
+// them included. A column of width 0 holds texts (names), left-aligned two blanks after the column before.
+struct Column {
+  const char* heading;
+  size_t width;
+};
+
+constexpr size_t kColumnGap = 2;
+
+// The table's lines, its headings first: the columns of numbers right-aligned, each widened where a text
+// would come nearer than two blanks to the column before.
+std::vector<std::string> tableLines(const std::vector<Column>& columns,
+                                    const std::vector<std::vector<std::string>>& rows) {
+  std::vector<size_t> widths;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const size_t gap = c == 0 ? 0 : kColumnGap;
+    size_t width = columns[c].width;
+    if (width != 0) {
+      width = std::max(width, std::string_view(columns[c].heading).size() + gap);
+      for (const std::vector<std::string>& row : rows) width = std::max(width, row[c].size() + gap);
+    }
+    widths.push_back(width);
+  }
+  const auto line = [&](const std::vector<std::string>& texts) {
+    std::string text;
+    for (size_t c = 0; c < texts.size(); ++c) {
+      text += widths[c] != 0 ? rightAligned(texts[c], widths[c]) : std::string(kColumnGap, ' ') + texts[c];
+    }
+    return text;
+  };
+  std::vector<std::string> headings(columns.size());
+  std::transform(columns.begin(), columns.end(), headings.begin(),
+                 [](const Column& column) { return column.heading; });
+  std::vector<std::string> lines = {line(headings)};
+  for (const std::vector<std::string>& row : rows) lines.push_back(line(row));
+  return lines;
+}
+
+std::vector<std::string> generationLines(const AncestryCounts& counts) {
+  std::vector<std::vector<std::string>> rows;
+  for (size_t g = 1; g <= counts.generations.size(); ++g) {
+    const AncestryCounts::Generation& generation = counts.generations[g - 1];
+    rows.push_back({std::to_string(g), groupedCount(generation.paths), groupedCount(generation.people),
+                    groupedCount(possiblePaths(g)), fixed(100 * collapse(generation), 1) + "%"});
+  }
+  return tableLines({{"Generation", 10}, {"Paths", 12}, {"People", 8}, {"Possible", 23}, {"Collapse", 10}},
+                    rows);
+}
+
+std::vector<std::string> mostPathsLines(const Summary& summary) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& [ancestor, name] : summary.mostPaths) {
+    rows.push_back({bareNumber(ancestor.rin.value()), groupedCount(ancestor.paths),
+                    groupedCount(ancestor.lowestNumber), name});
+  }
+  return tableLines({{"RIN", 8}, {"Paths", 12}, {"Lowest number", 15}, {"Name", 0}}, rows);
+}
+
 std::vector<std::string> textLines(const Summary& summary) {
   const AncestryCounts& counts = *summary.counts;
   std::vector<std::string> lines = {
@@ -77,22 +136,12 @@ std::vector<std::string> textLines(const Summary& summary) {
   if (summary.limited)
     lines.push_back("The index is limited to " + groupedCount(counts.entries) + " entries.");
   lines.emplace_back();
-  lines.push_back("Generation       Paths  People               Possible  Collapse");
-  for (size_t g = 1; g <= counts.generations.size(); ++g) {
-    const AncestryCounts::Generation& generation = counts.generations[g - 1];
-    lines.push_back(rightAligned(std::to_string(g), 10) + rightAligned(groupedCount(generation.paths), 12) +
-                    rightAligned(groupedCount(generation.people), 8) +
-                    rightAligned(groupedCount(possiblePaths(g)), 23) +
-                    rightAligned(fixed(100 * collapse(generation), 1) + "%", 10));
-  }
+  const std::vector<std::string> generations = generationLines(counts);
+  lines.insert(lines.end(), generations.begin(), generations.end());
   lines.emplace_back();
   lines.push_back("Reached by the most paths:");
-  lines.push_back("     RIN       Paths  Lowest number  Name");
-  for (const auto& [ancestor, name] : summary.mostPaths) {
-    lines.push_back(rightAligned(bareNumber(ancestor.rin.value()), 8) +
-                    rightAligned(groupedCount(ancestor.paths), 12) +
-                    rightAligned(groupedCount(ancestor.lowestNumber), 15) + "  " + name);
-  }
+  const std::vector<std::string> mostPaths = mostPathsLines(summary);
+  lines.insert(lines.end(), mostPaths.begin(), mostPaths.end());
   return lines;
 }
 

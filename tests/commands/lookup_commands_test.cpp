@@ -152,5 +152,20 @@ TEST(SummaryCommandTest, CountsThePathsBeyondGeneration52) {
       << summary;
 }
 
+// A line of fathers 45 generations up to RIN 91, who is also the father of his son's wife: reached by two
+// paths, the lower at number 2^45, wider than its column.
+TEST(SummaryCommandTest, ColumnsStayTwoBlanksApartWhateverTheWidthOfTheirNumbers) {
+  std::vector<Child> line;
+  for (int g = 0; g < 45; ++g) line.push_back({2 * g + 1, 2 * g + 3, 2 * g + 2});
+  line.push_back({90, 91, 0});
+  RunFixture fixture;
+  fixture.writeData(familyOf(line));
+  const std::string summary = CommandRun(fixture.work.path(), {"summary", "data"}).output();
+  EXPECT_NE(summary.find("\n     RIN       Paths       Lowest number  Name\n"
+                         "      91           2  35,184,372,088,832  ________\n"),
+            std::string::npos)
+      << summary;
+}
+
 }  // namespace
 }  // namespace gorven::test
