@@ -115,8 +115,9 @@ class DatabaseCheck {
                  " is beyond name2.dat, whose last record is " + lastLink});
   }
 
+  // A blank is the files' unknown sex.
   void checkSex(int rin, char sex) {
-    if (sex == 'M' || sex == 'F') return;
+    if (sex == 'M' || sex == 'F' || sex == ' ') return;
     const auto code = static_cast<unsigned char>(sex);
     const std::string shown =
         code > 32 && code < 127 ? "\"" + std::string(1, sex) + "\"" : "code " + std::to_string(code);

@@ -42,6 +42,12 @@ TEST_F(DatabaseCheckTest, ASoundDatabaseHasNoProblemsAndItsCounts) {
   EXPECT_EQ(counts.problems, 0);
 }
 
+// A blank is how the files say that the sex is not known.
+TEST_F(DatabaseCheckTest, ABlankSexIsNoProblem) {
+  check("person 4 \" \" surname=Lone");
+  EXPECT_TRUE(problems.empty()) << problems.front().message;
+}
+
 TEST_F(DatabaseCheckTest, EveryBrokenLinkIsNamed) {
   static const struct {
     std::string damage;
@@ -130,12 +136,12 @@ TEST_F(DatabaseCheckTest, EveryBrokenLinkIsNamed) {
        {},
        {},
        "RIN 4: the sex is \"X\", neither M nor F"},
-      {"person 4 \" \" surname=Lone",
+      {"damage indiv 3 sex=\x7F",
        ProblemKind::kUnknownSex,
-       {4},
+       {3},
        {},
        {},
-       "RIN 4: the sex is code 32, neither M nor F"},
+       "RIN 3: the sex is code 127, neither M nor F"},
       {"damage name 2 text=Bäch",
        ProblemKind::kNameTreeOutOfOrder,
        {},
