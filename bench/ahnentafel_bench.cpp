@@ -22,6 +22,7 @@
 #include "charts/ahnentafel_chart.h"
 #include "db/database.h"
 #include "index/ancestor_index.h"
+#include "index/entry_source.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
@@ -116,7 +117,8 @@ void pageCount(benchmark::State& state, const WorkFolder& work) {
     {
       const Database db = openDatabase(disk.files, "data/");
       const AncestorIndex index = openAncestorIndex(disk.files);
-      pages = countAhnentafelPages(db, index);
+      IndexFileEntries entries(index);
+      pages = countAhnentafelPages(db, entries);
     }
     const double count = secondsSince(start);
     screenSeconds += runChart(work, 'N');

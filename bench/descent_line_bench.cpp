@@ -21,6 +21,7 @@
 #include "bench/work_folder.h"
 #include "charts/descendant_chart.h"
 #include "index/ancestor_index.h"
+#include "index/entry_source.h"
 
 namespace gorven::bench {
 namespace {
@@ -68,6 +69,7 @@ uint64_t readEveryEntry(const AncestorIndex& index, float rin) {
 void lineSearch(benchmark::State& state, const WorkFolder& work) {
   CheckedDisk disk(work.path());
   const AncestorIndex index = openAncestorIndex(disk.files);
+  IndexFileEntries entries(index);
   const WorstPair pair = worstPair(index);
   double searchSeconds = 0;
   double floorSeconds = 0;
@@ -75,7 +77,7 @@ void lineSearch(benchmark::State& state, const WorkFolder& work) {
   resetPeakMemory();
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    line = findLineOfDescent(index, Rin(pair.ancestorRin), Rin(pair.descendantRin));
+    line = findLineOfDescent(entries, Rin(pair.ancestorRin), Rin(pair.descendantRin));
     const double search = secondsSince(start);
     start = Clock::now();
     benchmark::DoNotOptimize(readEveryEntry(index, pair.ancestorRin));

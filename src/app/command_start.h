@@ -7,8 +7,8 @@ namespace gorven {
 
 // Runs the command of `arguments` (the arguments after the program's name, a command's name first) on
 // the working folder and the standard descriptors, and returns its exit status. A signal that ends the
-// program removes the command's unfinished files and its temporary folder first, and erases its progress
-// line; a write to a closed pipe fails instead of ending the program.
+// program removes the command's unfinished files first, and erases its progress line; a write to a closed
+// pipe fails instead of ending the program.
 int runCommandOfLine(const std::vector<std::string>& arguments);
 
 }  // namespace gorven

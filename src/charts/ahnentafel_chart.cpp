@@ -143,10 +143,9 @@ void AhnentafelListing::finish() {
   writeChartTrailer(output_);
 }
 
-void printAhnentafelChart(const Database& db, const AncestorIndex& index, ChartOutput& output) {
+void printAhnentafelChart(const Database& db, EntrySource& entries, ChartOutput& output) {
   AhnentafelListing listing(db, output);
-  const uint64_t count = indexEntryCount(index);
-  for (uint64_t i = 1; i <= count; ++i) listing.add(readIndexEntry(index, i));
+  entries.forEach([&](const IndexEntry& entry) { listing.add(entry); });
   listing.finish();
 }
 
@@ -177,18 +176,19 @@ AfterChart runAhnentafelChart(Console& console, CheckedFileSystem& files, Checke
   OutputTarget target = askOutputTarget(console);
   const Database db = openDatabase(files, dataFolder);
   const AncestorIndex index = openAncestorIndex(files);
-  if (target.printer) target.printer = confirmPrinting(console, countAhnentafelPages(db, index));
+  IndexFileEntries entries(index);
+  if (target.printer) target.printer = confirmPrinting(console, countAhnentafelPages(db, entries));
   ChartOutput output(&console, target, &printer);
   createChartFile(output, files, dataFolder + kChartFileName);
   console.clear();
-  printAhnentafelChart(db, index, output);
+  printAhnentafelChart(db, entries, output);
   return AfterChart::kAnotherRunOrQuit;
 }
 
-uint64_t countAhnentafelPages(const Database& db, const AncestorIndex& index) {
+uint64_t countAhnentafelPages(const Database& db, EntrySource& entries) {
   // The printer's lines are counted and sent nowhere; every page ends with a form feed, the last one too.
   ChartOutput output(nullptr, OutputTarget{true, false}, nullptr);
-  printAhnentafelChart(db, index, output);
+  printAhnentafelChart(db, entries, output);
   return output.printerPagesEnded();
 }
 

@@ -7,7 +7,7 @@
 #include "charts/chart_output.h"
 #include "charts/person_texts.h"
 #include "db/database.h"
-#include "index/ancestor_index.h"
+#include "index/entry_source.h"
 #include "platform/files/checked_files.h"
 #include "platform/printing/checked_printer.h"
 #include "platform/terminal/console.h"
@@ -23,12 +23,12 @@ namespace gorven {
 AfterChart runAhnentafelChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                               const std::string& dataFolder);
 
-// The chart from its heading to its trailer on `output`: every entry of `index` in number order.
-void printAhnentafelChart(const Database& db, const AncestorIndex& index, ChartOutput& output);
+// The chart from its heading to its trailer on `output`: every one of `entries` in their order.
+void printAhnentafelChart(const Database& db, EntrySource& entries, ChartOutput& output);
 
-// The pages the chart prints: the whole chart is read and run for the printer alone, and its job is
-// counted, not printed.
-uint64_t countAhnentafelPages(const Database& db, const AncestorIndex& index);
+// The pages the chart of `entries` prints: the whole chart is read and run for the printer alone, and its
+// job is counted, not printed.
+uint64_t countAhnentafelPages(const Database& db, EntrySource& entries);
 
 // The lines of one Ahnentafel entry.
 struct AhnentafelLines {
@@ -52,7 +52,7 @@ void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelSta
 
 // The chart written on `output` entry by entry, in ascending order of number, from its heading (written
 // when the listing starts) to its trailer: each generation begins with its heading, and an entry beyond
-// generation 52, or beyond a gap in the numbers, is not listed, as printAhnentafelChart lists an index.
+// generation 52, or beyond a gap in the numbers, is not listed, as printAhnentafelChart lists its entries.
 class AhnentafelListing {
  public:
   AhnentafelListing(const Database& db, ChartOutput& output);

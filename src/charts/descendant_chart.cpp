@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "charts/relationship_phrase.h"
@@ -124,30 +125,50 @@ DescentStep endDescentEntry(ChartOutput& output, DescentState& state, Rin rin) {
   return DescentStep::kLineGoesOn;
 }
 
-// Prints the chosen ancestor, then each person of the line that the downward scan of the index meets.
-// Returns whether the line was completed.
-bool printLine(const Database& db, const AncestorIndex& index, ChartOutput& output, DescentState& state,
+// Numbers below 1 or not finite come only from a damaged index; halving them would never end.
+bool canHalve(double number) { return number >= 1 && std::isfinite(number); }
+
+// The entries that a scan from the last entry to the first can print after the ancestor at `number`: those
+// of a number that halving it reaches, down to 1. Kept in the order of `entries`; in a sorted index there is
+// one for each person of the line.
+std::vector<IndexEntry> entriesBelowOnTheLine(EntrySource& entries, double number) {
+  std::vector<double> halvings;  // descending
+  for (double m = number; canHalve(m) && m > 1;) {
+    m = std::floor(m / 2);
+    halvings.push_back(m);
+  }
+  std::vector<IndexEntry> found;
+  entries.forEach([&](const IndexEntry& entry) {
+    const auto at = std::lower_bound(halvings.begin(), halvings.end(), entry.number, std::greater<>());
+    if (at != halvings.end() && *at == entry.number) found.push_back(entry);
+  });
+  return found;
+}
+
+// Prints the chosen ancestor, then each person of the line that the scan of the entries from the last to
+// the first meets. Returns whether the line was completed.
+bool printLine(const Database& db, EntrySource& entries, ChartOutput& output, DescentState& state,
                const LineOfDescent& line) {
   state.currentNumber = line.ancestor.number;
   if (printDescentBlock(db, output, state, line.ancestor.rin) == DescentStep::kLineComplete) return true;
-  for (uint64_t i = indexEntryCount(index); i >= 1; --i) {
-    const IndexEntry entry = readIndexEntry(index, i);
-    if (entry.number != state.currentNumber) continue;
-    if (printDescentBlock(db, output, state, entry.rin) == DescentStep::kLineComplete) return true;
+  const std::vector<IndexEntry> below = entriesBelowOnTheLine(entries, line.ancestor.number);
+  for (auto entry = below.rbegin(); entry != below.rend(); ++entry) {
+    if (entry->number != state.currentNumber) continue;
+    if (printDescentBlock(db, output, state, entry->rin) == DescentStep::kLineComplete) return true;
   }
   return false;
 }
 
 // The chart from its output question to its trailer; returns whether the line was completed.
 bool askAndPrintChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
-                      const std::string& dataFolder, const Database& db, const AncestorIndex& index,
+                      const std::string& dataFolder, const Database& db, EntrySource& entries,
                       const LineOfDescent& line, Rin descendantRin) {
   ChartOutput output(&console, askOutputTarget(console, dataFolder), &printer);
   createChartFile(output, files, dataFolder + kChartFileName);
   std::string title;
   if (output.target().disk || output.target().printer) title = askTitle(console, output.target());
   console.clear();
-  return printDescentChart(db, index, output, line, descendantRin, title);
+  return printDescentChart(db, entries, output, line, descendantRin, title);
 }
 
 void reportNotADescendant(Console& console, Rin ancestorRin, Rin descendantRin) {
@@ -166,23 +187,18 @@ AfterChart askReenterOrQuit(Console& console) {
   return waitForChoice(console, "RrQq") == 1 ? AfterChart::kChartTypeMenu : AfterChart::kAnotherRunOrQuit;
 }
 
-// Numbers below 1 or not finite come only from a damaged index; halving them would never end.
-bool canHalve(double number) { return number >= 1 && std::isfinite(number); }
-
 // The numbers the index holds for the chosen ancestor and the chosen descendant, in the index's order.
 struct PairNumbers {
   std::vector<double> ancestor;
   std::vector<double> descendant;
 };
 
-PairNumbers readPairNumbers(const AncestorIndex& index, Rin ancestorRin, Rin descendantRin) {
+PairNumbers readPairNumbers(EntrySource& entries, Rin ancestorRin, Rin descendantRin) {
   PairNumbers numbers;
-  const uint64_t count = indexEntryCount(index);
-  for (uint64_t i = 1; i <= count; ++i) {
-    const IndexEntry entry = readIndexEntry(index, i);
+  entries.forEach([&](const IndexEntry& entry) {
     if (entry.rin == ancestorRin) numbers.ancestor.push_back(entry.number);
     if (entry.rin == descendantRin) numbers.descendant.push_back(entry.number);
-  }
+  });
   return numbers;
 }
 
@@ -237,8 +253,9 @@ AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, Checke
     // The database files, the index and the chart file are closed before the closing question.
     const Database db = openDatabase(files, dataFolder);
     const AncestorIndex index = openAncestorIndex(files);
-    if (std::optional<LineOfDescent> line = findLineOfDescent(index, ancestorRin, descendantRin)) {
-      complete = askAndPrintChart(console, files, printer, dataFolder, db, index, *line, descendantRin);
+    IndexFileEntries entries(index);
+    if (std::optional<LineOfDescent> line = findLineOfDescent(entries, ancestorRin, descendantRin)) {
+      complete = askAndPrintChart(console, files, printer, dataFolder, db, entries, *line, descendantRin);
     } else {
       reportNotADescendant(console, ancestorRin, descendantRin);
     }
@@ -247,13 +264,13 @@ AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, Checke
   return askReenterOrQuit(console);
 }
 
-bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutput& output,
+bool printDescentChart(const Database& db, EntrySource& entries, ChartOutput& output,
                        const LineOfDescent& line, Rin descendantRin, std::string_view title) {
   if (output.target().printer) titleJob(db, output, line.ancestor.rin, descendantRin);
   if (output.target().disk || output.target().printer) writeTitle(output, title);
   DescentState state;
   state.chosenDescendantRin = descendantRin;
-  if (!printLine(db, index, output, state, line)) {
+  if (!printLine(db, entries, output, state, line)) {
     // No phrase and no trailer; what was printed still goes to the printer, and the chart file is closed.
     output.finish();
     return false;
@@ -285,9 +302,8 @@ bool descendsTo(double ancestorNumber, double descendantNumber) {
   return false;
 }
 
-std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, Rin ancestorRin,
-                                               Rin descendantRin) {
-  PairNumbers numbers = readPairNumbers(index, ancestorRin, descendantRin);
+std::optional<LineOfDescent> findLineOfDescent(EntrySource& entries, Rin ancestorRin, Rin descendantRin) {
+  PairNumbers numbers = readPairNumbers(entries, ancestorRin, descendantRin);
   if (numbers.ancestor.empty() || numbers.descendant.empty()) return std::nullopt;
   const Rin rin = ancestorRin;
   // In a sorted index the ancestor's last number is its highest and the descendant's first its lowest; a

@@ -8,7 +8,7 @@
 #include "charts/chart_output.h"
 #include "charts/person_texts.h"
 #include "db/database.h"
-#include "index/ancestor_index.h"
+#include "index/entry_source.h"
 #include "platform/files/checked_files.h"
 #include "platform/printing/checked_printer.h"
 #include "platform/terminal/console.h"
@@ -53,19 +53,20 @@ struct LineOfDescent {
 // towards number 1) arrives at `descendantNumber`.
 bool descendsTo(double ancestorNumber, double descendantNumber);
 
-// The line from the chosen ancestor to the chosen descendant, read from the index in one pass. Someone
+// The line from the chosen ancestor to the chosen descendant, read from `entries` in one pass. Someone
 // who holds several numbers (a cousin marriage) lies on several lines: the line ends at the lowest number
 // of the descendant that any number of the ancestor halves down to, and starts from the highest number of
 // the ancestor that halves down to that one. So when the descendant's lowest number and the ancestor's
 // highest form a line, that is the line. None when no number of the ancestor halves down to a number of
 // the descendant.
-std::optional<LineOfDescent> findLineOfDescent(const AncestorIndex& index, Rin ancestorRin,
-                                               Rin descendantRin);
+std::optional<LineOfDescent> findLineOfDescent(EntrySource& entries, Rin ancestorRin, Rin descendantRin);
 
 // The chart of `line` from its title to its trailer on `output`: the title (when the chart goes to the disk
 // file or the printer), each person of the line with the spouse, the relationship sentence and the
-// trailer. Returns false, with no sentence and no trailer, when the index lacks a person of the line.
-bool printDescentChart(const Database& db, const AncestorIndex& index, ChartOutput& output,
+// trailer. The persons after the chosen ancestor are those that a scan of `entries` from the last to the
+// first meets, each at the number that halving has reached. Returns false, with no sentence and no
+// trailer, when the entries lack a person of the line.
+bool printDescentChart(const Database& db, EntrySource& entries, ChartOutput& output,
                        const LineOfDescent& line, Rin descendantRin, std::string_view title);
 
 // The title with 38 - L/2 leading blanks (L its length); a title of more than 77 characters gets none.

@@ -11,8 +11,6 @@
 #include "db/number_text.h"
 #include "index/ancestor_entries.h"
 #include "platform/base/cp437.h"
-#include "platform/files/posix_file_system.h"
-#include "platform/files/private_folder.h"
 
 namespace gorven {
 namespace {
@@ -22,25 +20,6 @@ std::string required(const Arguments& args, std::string_view option) {
   std::optional<std::string> value = args.value(option);
   if (!value) usageMistake("option '" + std::string(option) + "' is missing");
   return *value;
-}
-
-// A folder of the command's own under the system's temporary folder, for the ancestor index the chart
-// reads, so that nothing is written to the working folder.
-std::unique_ptr<PrivateFolder> makePrivateFolder() {
-  std::unique_ptr<PrivateFolder> folder;
-  const Status status = PrivateFolder::make(&folder);
-  if (!status.ok()) throw CommandFailure{kExitCannotCreate, "no temporary folder: " + status.message()};
-  return folder;
-}
-
-// Writes the ancestor index of `base`, gorven.idx, into `files`.
-void writeIndexOf(const CommandDatabase& database, Rin base, CheckedFileSystem& files,
-                  CommandProgress& progress) {
-  AncestorEntries entries(database.db(), base, kIndexEntryBound,
-                          [&](uint64_t paths) { progress.pathsCounted(paths); });
-  const uint64_t total = entries.counts().entries;
-  writeAncestorIndex(entries, files, [&](uint64_t done) { progress.entriesWritten("index", done, total); });
-  progress.end();
 }
 
 int runDescendant(const std::vector<std::string>& arguments, CommandContext& context) {
@@ -57,14 +36,10 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   database.refuseAsOutput(args.value("-o"));
   ChartTargets targets(args, context, database.policy());
   CommandProgress progress(context, args);
-
-  // The index the dialogue's chart reads, written where only this command sees it.
-  const std::unique_ptr<PrivateFolder> folder = makePrivateFolder();
-  const std::unique_ptr<FileSystem> privateDisk = makePosixFileSystem(folder->path());
-  CheckedFileSystem privateFiles(*privateDisk, database.policy());
-  writeIndexOf(database, base, privateFiles, progress);
-  const AncestorIndex index = openAncestorIndex(privateFiles);
-  const std::optional<LineOfDescent> line = findLineOfDescent(index, ancestor, descendant);
+  AncestorEntries entries(database.db(), base, kIndexEntryBound,
+                          [&](uint64_t paths) { progress.pathsCounted(paths); });
+  progress.end();
+  const std::optional<LineOfDescent> line = findLineOfDescent(entries, ancestor, descendant);
   if (!line) {
     sayOnStandardError(context, "gorven: individual " + bareNumber(descendant.value()) +
                                     " is not a descendant of " + bareNumber(ancestor.value()) +
@@ -74,8 +49,8 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
 
   // The chart goes where the dialogue's disk file goes, and to the printer as after B.
   const std::unique_ptr<ChartOutput> output = targets.open();
-  // The index holds every person of a line it was found in, so the chart is always complete.
-  printDescentChart(database.db(), index, *output, *line, descendant,
+  // The entries hold every person of a line found in them, so the chart is always complete.
+  printDescentChart(database.db(), entries, *output, *line, descendant,
                     utf8ToCp437(args.value("--title").value_or("")));
   targets.finish();
   return kExitDone;

@@ -20,6 +20,10 @@ AncestorEntries::AncestorEntries(const Database& db, Rin baseRin, uint64_t entry
   counts_ = tally.finish(outcome.pathsBeyondLargestNumber);
 }
 
+void AncestorEntries::forEach(const std::function<void(const IndexEntry&)>& visit) {
+  forEach(visit, nullptr);
+}
+
 void AncestorEntries::forEach(const std::function<void(const IndexEntry&)>& visit,
                               const std::function<bool(const IndexEntry&)>& climbsAbove) {
   if (limited_ != nullptr) {
@@ -44,18 +48,6 @@ void AncestorEntries::forEachLimited(const std::function<void(const IndexEntry&)
     visit(entry);
     if (climbsAbove(entry)) climbed.insert(number);
   });
-}
-
-void writeAncestorIndex(AncestorEntries& entries, CheckedFileSystem& files,
-                        const std::function<void(uint64_t entries)>& written) {
-  const AncestorIndex index = createAncestorIndex(files);
-  IndexEntryWriter writer(index);
-  uint64_t count = 0;
-  entries.forEach([&](const IndexEntry& entry) {
-    writer.add(entry);
-    if (written) written(++count);
-  });
-  writer.finish();
 }
 
 }  // namespace gorven

@@ -8,9 +8,9 @@
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
 #include "index/ancestry_counts.h"
+#include "index/entry_source.h"
 #include "index/generation_sort.h"
 #include "index/parents_table.h"
-#include "platform/files/checked_files.h"
 
 namespace gorven {
 
@@ -20,7 +20,7 @@ namespace gorven {
 // they are asked for, in little memory. An ancestry of more paths than the bound (links that loop through
 // both parents of someone) is walked as the build walks it instead, up to the bound depth first, and those
 // entries are kept in memory in order, as the build keeps them.
-class AncestorEntries {
+class AncestorEntries final : public EntrySource {
  public:
   // `pathCounted` is told the paths found so far while the bounded walk runs.
   AncestorEntries(const Database& db, Rin baseRin, uint64_t entryBound = kIndexEntryBound,
@@ -32,10 +32,13 @@ class AncestorEntries {
   // True when the ancestry has more paths than the bound, of which the index holds the first.
   bool limited() const { return limited_ != nullptr; }
 
-  // Calls visit(entry) for every entry in ascending order of number. When `climbsAbove` is given, the
-  // entries above an entry it says no to are left out (see walkGenerations).
+  uint64_t entryCount() override { return counts_.entries; }
+  // Calls visit(entry) for every entry in ascending order of number.
+  void forEach(const std::function<void(const IndexEntry&)>& visit) override;
+  // The same, but the entries above an entry that `climbsAbove` says no to are left out (see
+  // walkGenerations).
   void forEach(const std::function<void(const IndexEntry&)>& visit,
-               const std::function<bool(const IndexEntry&)>& climbsAbove = nullptr);
+               const std::function<bool(const IndexEntry&)>& climbsAbove);
 
  private:
   void forEachLimited(const std::function<void(const IndexEntry&)>& visit,
@@ -46,10 +49,5 @@ class AncestorEntries {
   AncestryCounts counts_;
   std::unique_ptr<GenerationSort> limited_;
 };
-
-// Writes the entries as gorven.idx into `files`' working folder, as the index build writes it; `written` is
-// told each entry written.
-void writeAncestorIndex(AncestorEntries& entries, CheckedFileSystem& files,
-                        const std::function<void(uint64_t entries)>& written = nullptr);
 
 }  // namespace gorven

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/app/program_scenario.h"
+#include "tests/commands/command_run.h"
 #include "tests/support/texts.h"
 
 namespace gorven::test {
@@ -167,6 +169,25 @@ TEST(FileSafetyTest, AChartFileNameTakenByAFolderIsAFailureThatSaysSo) {
                         "Enter <A>bort, or <R>etry"),
             std::string::npos)
       << screen;
+}
+
+// The descendant command finds its line among the ancestor entries it keeps in memory: it writes its chart
+// and nothing else, and a temporary folder that is not there does not hinder it.
+TEST(FileSafetyTest, TheDescendantCommandWritesNothingButItsChart) {
+  RunFixture fixture;
+  fixture.writeData(kSmallFamily);
+  std::vector<std::string> expected = fixture.work.listing();
+  expected.push_back("chart.txt");
+  std::sort(expected.begin(), expected.end());
+  const std::string gone = fixture.work.path() + "gone";
+  const CommandRun run(fixture.work.path(),
+                       {"descendant", "data", "--ancestor", "2", "--descendant", "1", "-o", "chart.txt"},
+                       nullptr, -1, gone.c_str());
+  EXPECT_EQ(run.status, 0) << run.errors();
+  EXPECT_EQ(run.errors(), "");
+  EXPECT_EQ(fixture.work.listing(), expected);
+  EXPECT_NE(fixture.work.read("chart.txt").find("Tobias  ASHDOWN is the father of Mara  ASHDOWN"),
+            std::string::npos);
 }
 
 }  // namespace

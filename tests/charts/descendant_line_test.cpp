@@ -55,9 +55,10 @@ struct LineCase {
 void expectLines(const std::vector<IndexEntry>& entries, const std::vector<LineCase>& cases) {
   DescendantFixture fixture(kCousinMarriage, entries);
   const AncestorIndex index = openAncestorIndex(*fixture.files);
+  IndexFileEntries source(index);
   for (const LineCase& c : cases) {
-    const std::optional<LineOfDescent> line = findLineOfDescent(index, Rin(static_cast<float>(c.ancestorRin)),
-                                                                Rin(static_cast<float>(c.descendantRin)));
+    const std::optional<LineOfDescent> line = findLineOfDescent(
+        source, Rin(static_cast<float>(c.ancestorRin)), Rin(static_cast<float>(c.descendantRin)));
     ASSERT_EQ(line.has_value(), c.ancestorNumber > 0) << c.ancestorRin << " to " << c.descendantRin;
     if (!line) continue;
     EXPECT_EQ(line->ancestor.number, c.ancestorNumber) << c.ancestorRin << " to " << c.descendantRin;

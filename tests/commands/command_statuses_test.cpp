@@ -257,15 +257,5 @@ TEST(CommandStatusesTest, APrinterThatCannotTakeTheJobEndsTheChartUnwritten) {
   EXPECT_EQ(fixture.work.listing(), before);
 }
 
-TEST(CommandStatusesTest, ATemporaryFolderThatCannotBeMadeIsNamed) {
-  StatusFixture fixture;
-  const std::string gone = fixture.work.path() + "gone";
-  const CommandRun run(fixture.work.path(), {"descendant", "data", "--ancestor", "2", "--descendant", "1"},
-                       nullptr, -1, gone.c_str());
-  EXPECT_EQ(run.status, kExitCannotCreate);
-  EXPECT_EQ(run.errors(),
-            "gorven: no temporary folder: " + fixture.work.path() + "gone/: No such file or directory.\n");
-}
-
 }  // namespace
 }  // namespace gorven::test

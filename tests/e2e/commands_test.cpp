@@ -106,20 +106,18 @@ TEST(CommandsTest, ShowTheProgressLineOnlyOnATerminal) {
   EXPECT_EQ(quiet.output(), "");
 }
 
-// A command ended by a signal leaves neither its temporary folder nor its unfinished output behind.
+// A command ended by a signal while it writes its chart leaves no unfinished output behind, and nothing in
+// the temporary folder.
 TEST(CommandsTest, EndedByASignalLeaveNothingBehind) {
   const OwnTemporaryFolder temporary;
   RunFolder folder;
   writeLongAncestry(folder, 18);
   const std::vector<std::string> before = folder.listing();
   const pid_t child = fork();
-  if (child == 0) {
-    startProgram(folder.path(), GORVEN_BINARY,
-                 {"descendant", "long", "--ancestor", "2", "--descendant", "1", "-o", "chart.txt"});
-  }
+  if (child == 0) startProgram(folder.path(), GORVEN_BINARY, {"ahnentafel", "long", "-o", "chart.txt"});
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (temporary.programFolders() == 0 && std::chrono::steady_clock::now() < deadline) usleep(1000);
-  ASSERT_EQ(temporary.programFolders(), 1u) << "the command made no temporary folder";
+  while (folder.listing() == before && std::chrono::steady_clock::now() < deadline) usleep(1000);
+  ASSERT_NE(folder.listing(), before) << "the command wrote nothing";
   kill(child, SIGTERM);
   const int status = exitStatusOf(child);
   if (status == 0) GTEST_SKIP() << "the command ended before the signal came";

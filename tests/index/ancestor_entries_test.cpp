@@ -36,7 +36,7 @@ BuiltIndex buildIndex(const Database& db, Rin base, uint64_t bound) {
   return built;
 }
 
-std::vector<Path> pathsOf(AncestorEntries& entries) {
+std::vector<Path> pathsOf(EntrySource& entries) {
   std::vector<Path> paths;
   entries.forEach([&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
   return paths;
@@ -146,13 +146,27 @@ TEST(AncestorEntriesTest, LeaveOutTheEntriesAboveThoseNotClimbedAbove) {
   }
 }
 
-TEST(AncestorEntriesTest, WrittenAsTheIndexBuildWritesTheIndex) {
+// As a source of entries, the counted walk hands over what the index file of the same ancestry does.
+TEST(AncestorEntriesTest, AsAnEntrySourceAreTheEntriesOfTheIndexFile) {
   IndexFixture fixture;
   fixture.writeData(familyOf({{1, 2, 3}, {2, 4, 5}, {3, 6, 7}, {4, 8, 9}, {6, 8, 9}}));
   const Database db = fixture.openData();
-  AncestorEntries entries(db, Rin(1));
-  writeAncestorIndex(entries, *fixture.files);
-  EXPECT_EQ(fixture.indexPaths(), buildIndex(db, Rin(1), kIndexEntryBound).paths);
+  {
+    const AncestorIndex index = createAncestorIndex(*fixture.files);
+    IndexEntryWriter writer(index);
+    for (const Path& path : buildIndex(db, Rin(1), kIndexEntryBound).paths) {
+      writer.add(IndexEntry{static_cast<double>(path.first), Rin(path.second)});
+    }
+    writer.finish();
+  }
+  const AncestorIndex index = openAncestorIndex(*fixture.files);
+  IndexFileEntries file(index);
+  AncestorEntries walk(db, Rin(1));
+  const std::vector<Path> fromFile = pathsOf(file);
+  EXPECT_EQ(fromFile.size(), 11u);
+  EXPECT_EQ(pathsOf(walk), fromFile);
+  EXPECT_EQ(walk.entryCount(), file.entryCount());
+  EXPECT_EQ(pathsOf(walk), fromFile) << "a second walk";
 }
 
 }  // namespace

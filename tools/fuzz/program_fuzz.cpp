@@ -7,10 +7,8 @@
 // promises below are checked after every run, whichever way it ended: the database files are never written
 // (not even when a command line names one as its output file); the dialogue leaves no temporary
 // file of an index build behind; a command leaves nothing in the working folder but the files its command
-// line names, nothing in its temporary folder, ends with one of its documented exit statuses, and an
-// export that succeeds writes GEDCOM lines.
-
-#include <dirent.h>
+// line names, ends with one of its documented exit statuses, and an export that succeeds writes GEDCOM
+// lines.
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,18 +41,6 @@ void checkDatabaseUnchanged(const fuzz::ProgramInput& input, const test::MemoryF
     const std::string path = std::string(fuzz::kDataFolder) + fuzz::kDatabaseFileNames[i];
     if (memory.fileBytes(path) != input.files[i]) std::abort();
   }
-}
-
-bool folderIsEmpty(const std::string& folder) {
-  DIR* directory = opendir(folder.c_str());
-  if (directory == nullptr) return false;
-  bool empty = true;
-  while (const dirent* entry = readdir(directory)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") empty = false;
-  }
-  closedir(directory);
-  return empty;
 }
 
 // The exit statuses of the commands: done, the answer no, and those of sysexits.h.
@@ -132,7 +118,6 @@ void checkCommand(const fuzz::ProgramInput& input, const std::vector<std::string
     if (named.count(path) == 0) std::abort();
     written.push_back(path);
   }
-  if (!folderIsEmpty(fuzz::commandTemporaryFolder())) std::abort();
   if (!isCommandStatus(run.exitStatus)) std::abort();
   // The export goes to the file its command line names, or else to standard output.
   if (arguments.front() == "export" && run.exitStatus == 0) {

@@ -1,6 +1,5 @@
 #include "tools/fuzz/program_harness.h"
 
-#include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -196,15 +195,6 @@ bool walksNoAncestry(const std::string& command) {
          std::end(kCommandsWithoutAWalk);
 }
 
-std::string makeTemporaryFolder() {
-  std::string path =
-      access("/dev/shm", W_OK) == 0 ? "/dev/shm/gorven-fuzz-XXXXXX" : "/tmp/gorven-fuzz-XXXXXX";
-  if (mkdtemp(path.data()) == nullptr) std::abort();
-  static std::string made = path;
-  std::atexit([] { rmdir(made.c_str()); });
-  return path + "/";
-}
-
 }  // namespace
 
 std::set<std::string> inputPaths(const ProgramInput& input) {
@@ -247,7 +237,6 @@ std::optional<CommandRun> runCommandLine(const ProgramInput& input, const std::v
                                          test::MemoryFileSystem& memory) {
   placeInput(input, memory);
   if (!walksNoAncestry(arguments.front()) && !ancestriesAreSmall(memory)) return std::nullopt;
-  setenv("TMPDIR", commandTemporaryFolder().c_str(), 1);
   SmallDiskFileSystem files(memory);
   const int output = memoryFile("");
   const int errors = memoryFile("");
@@ -263,11 +252,6 @@ std::optional<CommandRun> runCommandLine(const ProgramInput& input, const std::v
   run.output = memoryFileBytes(output);
   run.errors = memoryFileBytes(errors);
   return run;
-}
-
-const std::string& commandTemporaryFolder() {
-  static const std::string folder = makeTemporaryFolder();
-  return folder;
 }
 
 }  // namespace gorven::fuzz

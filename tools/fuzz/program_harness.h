@@ -42,15 +42,11 @@ struct CommandRun {
 
 // Runs the command line `arguments` (a command's name first) as the program runs a command, on the files
 // of `input` in `memory` on the small disk, with its standard output and error in files in memory, a fake
-// printer, and its temporary folders in commandTemporaryFolder(). None when the command is not run: a
+// printer. None when the command is not run: a
 // command that may walk the ancestry of a base (any but those known to walk none) runs only on a database
 // whose every ancestry is small, since the program's own bound of 2^24 entries would take seconds and the
 // commands keep their walk in memory, where no small disk stops it.
 std::optional<CommandRun> runCommandLine(const ProgramInput& input, const std::vector<std::string>& arguments,
                                          test::MemoryFileSystem& memory);
-
-// The folder of the harness's own that the commands take for the system's temporary folder ($TMPDIR),
-// ending in "/"; in memory (/dev/shm) where the system has it.
-const std::string& commandTemporaryFolder();
 
 }  // namespace gorven::fuzz

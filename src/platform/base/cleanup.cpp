@@ -1,8 +1,6 @@
 #include "platform/base/cleanup.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +8,6 @@
 #include <atomic>
 #include <climits>
 #include <csignal>
-#include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
@@ -27,7 +23,6 @@ constexpr std::initializer_list<int> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, 
 enum SlotState : std::sig_atomic_t { kFree, kRegistered, kMade };
 struct Slot {
   volatile std::sig_atomic_t state = kFree;
-  volatile std::sig_atomic_t folder = 0;  // a folder, removed with its files
   std::array<char, PATH_MAX> path{};
   FileIdentity made;
 };
@@ -61,56 +56,16 @@ void setState(Slot& slot, SlotState state) {
   slot.state = state;
 }
 
-// The head of an entry that the getdents64 system call reads (linux_dirent64), its name behind it. The
-// system call rather than readdir, which may take memory and so is not safe in a signal handler.
-struct FolderEntryHead {
-  uint64_t inode;
-  int64_t nextOffset;
-  unsigned short length;
-  unsigned char type;
-};
-
-// Removes the files among the entries in `bytes`, read from the open folder `folder`.
-void removeFilesAmong(int folder, const char* bytes, size_t size) {
-  for (size_t at = 0; at + sizeof(FolderEntryHead) <= size;) {
-    FolderEntryHead head;
-    std::memcpy(&head, bytes + at, sizeof head);
-    if (head.length == 0) return;
-    const char* name = bytes + at + offsetof(FolderEntryHead, type) + 1;
-    const bool dots = name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-    if (!dots) unlinkat(folder, name, 0);
-    at += head.length;
-  }
+// Removes the file `path` if the path still names `made`. Safe in a signal handler.
+void removeIfNamed(const char* path, FileIdentity made) {
+  if (namesFile(path, made)) unlink(path);
 }
 
-// Removes the file `path`, or the folder with its files, if the path still names `made`. Safe in a signal
-// handler.
-void removeIfNamed(const char* path, FileIdentity made, bool folder) {
-  if (!namesFile(path, made)) return;
-  if (folder) {
-    removeFolderAndFiles(path);
-  } else {
-    unlink(path);
-  }
-}
-
-// Removes the slot's file, or folder with its files, if its path still names the one this process made.
-// Safe in a signal handler.
+// Removes the slot's file if its path still names the one this process made. Safe in a signal handler.
 void removeIfMade(const Slot& slot) {
   if (slot.state != kMade) return;
   std::atomic_signal_fence(std::memory_order_acquire);
-  removeIfNamed(slot.path.data(), slot.made, slot.folder != 0);
-}
-
-void registerPath(const std::string& path, bool folder) {
-  forgetOnAbnormalEnd(path);
-  for (Slot& slot : slots) {
-    if (slot.state != kFree) continue;
-    if (!copyPath(path, &slot.path)) return;
-    slot.folder = folder ? 1 : 0;
-    setState(slot, kRegistered);
-    return;
-  }
+  removeIfNamed(slot.path.data(), slot.made);
 }
 
 // Kills each registered process group and waits a little for its leader, the program run, so that none
@@ -137,20 +92,14 @@ sigset_t endingSignals() {
 
 }  // namespace
 
-void removeOnAbnormalEnd(const std::string& path) { registerPath(path, false); }
-
-void removeFolderOnAbnormalEnd(const std::string& path) { registerPath(path, true); }
-
-void removeFolderAndFiles(const char* path) {
-  const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder >= 0) {
-    alignas(8) std::array<char, 4096> entries;
-    for (long n; (n = syscall(SYS_getdents64, folder, entries.data(), entries.size())) > 0;) {
-      removeFilesAmong(folder, entries.data(), static_cast<size_t>(n));
-    }
-    close(folder);
+void removeOnAbnormalEnd(const std::string& path) {
+  forgetOnAbnormalEnd(path);
+  for (Slot& slot : slots) {
+    if (slot.state != kFree) continue;
+    if (!copyPath(path, &slot.path)) return;
+    setState(slot, kRegistered);
+    return;
   }
-  rmdir(path);
 }
 
 void noteMadeFile(const std::string& path, FileIdentity made) {
@@ -174,12 +123,7 @@ void removeMadeFile(const std::string& path) {
 
 // The file goes before the path is forgotten, so that a signal in between still finds it registered.
 void removeMadeFile(const std::string& path, FileIdentity made) {
-  removeIfNamed(path.c_str(), made, false);
-  forgetOnAbnormalEnd(path);
-}
-
-void removeMadeFolder(const std::string& path, FileIdentity made) {
-  removeIfNamed(path.c_str(), made, true);
+  removeIfNamed(path.c_str(), made);
   forgetOnAbnormalEnd(path);
 }
 

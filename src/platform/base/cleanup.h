@@ -33,20 +33,10 @@ void removeMadeFile(const std::string& absolutePath);
 // Removes `absolutePath` now if it still names the file `made`, which this process made there, and forgets
 // it: the file goes whether or not the cleanup had room for its path.
 void removeMadeFile(const std::string& absolutePath, FileIdentity made);
-// The same for a folder of the program's own (see removeFolderOnAbnormalEnd), removed with its files.
-void removeMadeFolder(const std::string& absolutePath, FileIdentity made);
 
 // Whether `path` names the file `identity`, itself and not through a link. Safe to call from a signal
 // handler.
 bool namesFile(const char* path, FileIdentity identity);
-
-// Registers the folder `absolutePath`, a folder of the program's own (a command's private temporary
-// folder), to be removed with the files in it when a signal ends the program: as a file, once noteMadeFile
-// has said which folder this process made there, and only while the path still names it.
-void removeFolderOnAbnormalEnd(const std::string& absolutePath);
-// Removes the files in the folder `path` (not its subfolders) and then the folder, if it is empty then.
-// Nothing is reported. Safe to call from a signal handler.
-void removeFolderAndFiles(const char* path);
 
 // Registers the process group of a program that the program runs, to be killed, and its leader waited for,
 // when a signal ends the program. Registered with the signals held back from before the fork.
@@ -70,7 +60,7 @@ class HeldSignals {
   sigset_t before_;
 };
 
-// Removes every registered file and folder that this process made. Safe to call from a signal handler.
+// Removes every registered file that this process made. Safe to call from a signal handler.
 void runAbnormalEndCleanup();
 
 // What every signal that ends the program does first: kills the registered process groups, removes the

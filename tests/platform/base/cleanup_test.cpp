@@ -100,23 +100,5 @@ TEST_F(CleanupTest, HeldSignalsComeOnceTheyAreLetThrough) {
   EXPECT_TRUE(folder.listing().empty());
 }
 
-// A folder of the program's own goes with the files in it, once it is noted as made; another folder that
-// takes its name is left alone.
-TEST_F(CleanupTest, ARegisteredFolderThisProcessMadeIsRemovedWithItsFiles) {
-  for (const auto& name : {"private/gorven.idx", "private/.hidden", "other/kept", "kept"})
-    folder.write(name, "x");
-  for (const char* name : {"private", "other"}) {
-    struct stat info;
-    ASSERT_EQ(stat(path(name).c_str(), &info), 0);
-    removeFolderOnAbnormalEnd(path(name));
-    noteMadeFile(path(name), FileIdentity{info.st_dev, info.st_ino});
-  }
-  std::rename(path("other").c_str(), path("moved").c_str());
-  folder.write("other/new", "x");
-  runAbnormalEndCleanup();
-  EXPECT_EQ(folder.listing(),
-            (std::vector<std::string>{"kept", "moved", "moved/kept", "other", "other/new"}));
-}
-
 }  // namespace
 }  // namespace gorven::test
