@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "gedcom_source/ansel.h"
 #include "platform/base/cp437.h"
@@ -73,18 +75,40 @@ size_t validSequenceLength(std::string_view text, size_t pos) {
   return length;
 }
 
+// Whether every byte of `bytes` is part of valid UTF-8; ASCII, most of any file, goes eight bytes at a time.
+bool isValidUtf8(std::string_view bytes) {
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (pos + 8 <= bytes.size()) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + pos, 8);
+      if ((word & 0x8080808080808080) == 0) {
+        pos += 8;
+        continue;
+      }
+    }
+    const size_t length = validSequenceLength(bytes, pos);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
 std::string utf8OrWindows1252(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
+  out.reserve(bytes.size() + bytes.size() / 8);
+  size_t valid = 0;  // the start of the run of valid bytes not yet appended
   for (size_t pos = 0; pos < bytes.size();) {
     const size_t length = validSequenceLength(bytes, pos);
     if (length > 0) {
-      out.append(bytes.substr(pos, length));
       pos += length;
-    } else {
-      appendUtf8(out, windows1252Character(static_cast<unsigned char>(bytes[pos++])));
+      continue;
     }
+    out.append(bytes.substr(valid, pos - valid));
+    appendUtf8(out, windows1252Character(static_cast<unsigned char>(bytes[pos++])));
+    valid = pos;
   }
+  out.append(bytes.substr(valid));
   return out;
 }
 
@@ -189,6 +213,17 @@ std::string decodedAs(CharacterSet set, std::string_view bytes) {
   return utf8OrWindows1252(bytes);
 }
 
+// The text of `bytes` in `set`: the bytes themselves where they are UTF-8 already.
+void decodeInto(CharacterSet set, std::string_view bytes, DecodedText& text) {
+  text.set = set;
+  const bool utf8 = set == CharacterSet::kUtf8 || set == CharacterSet::kAscii;
+  if (utf8 && isValidUtf8(bytes)) {
+    text.original = bytes;
+    return;
+  }
+  text.converted = std::make_unique<std::string>(decodedAs(set, bytes));
+}
+
 }  // namespace
 
 std::optional<CharacterSet> characterSetNamed(std::string_view name) {
@@ -202,23 +237,22 @@ std::optional<CharacterSet> characterSetNamed(std::string_view name) {
 DecodedText decodeGedcomText(std::string_view bytes) {
   DecodedText text;
   if (bytes.starts_with("\xEF\xBB\xBF")) {
-    text.utf8 = utf8OrWindows1252(withoutEndOfFileMark(bytes.substr(3)));
     text.declared = declaredCharacterSet(bytes.substr(3));
+    decodeInto(CharacterSet::kUtf8, withoutEndOfFileMark(bytes.substr(3)), text);
     return text;
   }
   const bool bomLittle = bytes.starts_with("\xFF\xFE");
   const bool bomBig = bytes.starts_with("\xFE\xFF");
-  const std::string_view afterMark = bomLittle || bomBig ? bytes.substr(2) : bytes;
   if (bomLittle || bomBig || looksLikeUtf16(bytes, true) || looksLikeUtf16(bytes, false)) {
     const bool little = bomLittle || (!bomBig && looksLikeUtf16(bytes, true));
-    text.set = little ? CharacterSet::kUtf16LittleEndian : CharacterSet::kUtf16BigEndian;
-    text.utf8 = utf16(afterMark, little);
-    text.declared = declaredCharacterSet(text.utf8);
+    decodeInto(little ? CharacterSet::kUtf16LittleEndian : CharacterSet::kUtf16BigEndian,
+               bomLittle || bomBig ? bytes.substr(2) : bytes, text);
+    text.declared = declaredCharacterSet(text.utf8());
     return text;
   }
   text.declared = declaredCharacterSet(bytes);
-  text.set = characterSetNamed(text.declared).value_or(CharacterSet::kUtf8);
-  text.utf8 = decodedAs(text.set, withoutEndOfFileMark(bytes));
+  decodeInto(characterSetNamed(text.declared).value_or(CharacterSet::kUtf8), withoutEndOfFileMark(bytes),
+             text);
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,12 @@ std::optional<CharacterSet> characterSetNamed(std::string_view name);
 
 // A file's text in UTF-8, and how it was read.
 struct DecodedText {
-  std::string utf8;
+  // The text: the file's own bytes where they are UTF-8 already (they must outlive it), the converted
+  // text otherwise.
+  std::string_view utf8() const { return converted ? std::string_view(*converted) : original; }
+
+  std::string_view original;
+  std::unique_ptr<std::string> converted;  // none where the bytes are UTF-8 already
   CharacterSet set = CharacterSet::kUtf8;
   // The CHAR value of the header, as far as it could be read before the text was decoded; empty when the
   // file has none (GEDCOM 7.0 files have none: they are UTF-8).
@@ -34,7 +40,8 @@ struct DecodedText {
 // out) or by the shape of UTF-16 ("0 HEAD" with a zero byte beside each letter), otherwise by the CHAR
 // line of the header. UTF-8, ASCII and a character set of no known name are read as UTF-8, each byte that
 // is not part of valid UTF-8 taken as Windows-1252: such files are mostly Windows files named wrongly.
-// Lines end as they ended; a DOS end-of-file mark (Ctrl-Z) at the very end is left out.
+// Lines end as they ended; a DOS end-of-file mark (Ctrl-Z) at the very end is left out. The text may be a
+// view of `bytes`.
 DecodedText decodeGedcomText(std::string_view bytes);
 
 }  // namespace gorven

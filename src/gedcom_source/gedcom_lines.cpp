@@ -1,5 +1,8 @@
 #include "gedcom_source/gedcom_lines.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace gorven {
 namespace {
 
@@ -9,17 +12,19 @@ bool isTagCharacter(char c) {
   return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-// The control characters a line may not hold: all below a blank but the tab.
-bool holdsControlCharacter(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return true;
-  }
-  return false;
+// Whether one of the eight bytes of `eight` is below a blank (0x20): a borrow runs only towards the higher
+// bytes, so whether there is one is exact.
+bool holdsByteBelowBlank(std::string_view eight) {
+  constexpr uint64_t kEachByte = 0x0101010101010101;
+  constexpr uint64_t kTopBits = 0x8080808080808080;
+  uint64_t word = 0;
+  std::memcpy(&word, eight.data(), 8);
+  return ((word - 0x20 * kEachByte) & ~word & kTopBits) != 0;
 }
 
 // Reads the parts of `text` (the line without its end) into `line`; the fault when it is no GEDCOM line.
-std::string_view parseLine(std::string_view text, GedcomLine* line) {
-  if (holdsControlCharacter(text)) return "a control character where text should stand";
+std::string_view parseLine(std::string_view text, bool holdsControlCharacter, GedcomLine* line) {
+  if (holdsControlCharacter) return "a control character where text should stand";
   size_t pos = 0;
   while (pos < text.size() && isBlank(text[pos])) ++pos;
   const size_t levelStart = pos;
@@ -53,8 +58,17 @@ std::string_view parseLine(std::string_view text, GedcomLine* line) {
 
 bool GedcomLineReader::next(GedcomLine* line) {
   while (pos_ < text_.size()) {
-    size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) end = text_.size();
+    // The line's end, and whether the line holds a control character other than the tab: one look at
+    // each byte.
+    size_t end = pos_;
+    bool control = false;
+    while (end + 8 <= text_.size() && !holdsByteBelowBlank(text_.substr(end, 8))) end += 8;
+    for (; end < text_.size(); ++end) {
+      const auto c = static_cast<unsigned char>(text_[end]);
+      if (c >= 0x20) continue;
+      if (c == '\r' || c == '\n') break;
+      control = control || c != '\t';
+    }
     const std::string_view text = text_.substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < text_.size()) {
@@ -65,7 +79,7 @@ bool GedcomLineReader::next(GedcomLine* line) {
     if (text.find_first_not_of(" \t") == std::string_view::npos) continue;
     *line = GedcomLine{};
     line->number = number_;
-    line->fault = parseLine(text, line);
+    line->fault = parseLine(text, control, line);
     return true;
   }
   return false;
@@ -79,10 +93,11 @@ std::optional<std::string_view> pointerOf(std::string_view value) {
 }
 
 void appendValueText(std::string& out, std::string_view value) {
-  for (size_t pos = 0; pos < value.size(); ++pos) {
-    out += value[pos];
-    if (value[pos] == '@' && pos + 1 < value.size() && value[pos + 1] == '@') ++pos;
+  for (size_t at = value.find("@@"); at != std::string_view::npos; at = value.find("@@")) {
+    out.append(value.substr(0, at + 1));
+    value.remove_prefix(at + 2);
   }
+  out.append(value);
 }
 
 }  // namespace gorven

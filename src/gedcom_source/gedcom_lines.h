@@ -27,6 +27,7 @@ class GedcomLineReader {
 
   // Reads the next line that is not empty into `line`; false at the end of the text.
   bool next(GedcomLine* line);
+  std::string_view text() const { return text_; }
 
  private:
   std::string_view text_;

@@ -28,7 +28,7 @@ RecordKind targetOf(LinkKind kind) {
                                                                    : RecordKind::kIndividual;
 }
 
-std::string pointer(const std::string& xref) { return "@" + xref + "@"; }
+std::string pointer(std::string_view xref) { return "@" + std::string(xref) + "@"; }
 
 // A link whose target is known: the record it names and the line that named it.
 struct Target {
@@ -76,29 +76,27 @@ class LinkResolution {
 
   // The record a link names; -1 (reported) when it names none of the kind its tag names.
   int targetOf(const GedcomLinks::Link& link) {
-    const std::string tag(tagOf(link.kind));
     const std::optional<std::string_view> xref = pointerOf(link.value);
     if (!xref) {
       if (link.value != "@VOID@") {
-        problem(GedcomProblemKind::kPointerToNothing, link.line, tag + " without a pointer is left out");
+        problem(GedcomProblemKind::kPointerToNothing, link.line,
+                std::string(tagOf(link.kind)) + " without a pointer is left out");
       }
       return -1;
     }
     const auto found = links_.records.find(*xref);
-    const std::string named = "@" + std::string(*xref) + "@";
+    const RecordKind wanted = gorven::targetOf(link.kind);
+    if (found != links_.records.end() && found->second.kind == wanted) return found->second.index;
+    const std::string named = std::string(tagOf(link.kind)) + " @" + std::string(*xref) + "@";
     if (found == links_.records.end()) {
       problem(GedcomProblemKind::kPointerToNothing, link.line,
-              tag + " " + named + " points to no record; the link is left out");
-      return -1;
-    }
-    if (found->second.kind != gorven::targetOf(link.kind)) {
+              named + " points to no record; the link is left out");
+    } else {
       problem(GedcomProblemKind::kPointerToNothing, link.line,
-              tag + " " + named + " points to a " + std::string(found->second.tag) + " record, not " +
-                  (gorven::targetOf(link.kind) == RecordKind::kFamily ? "a family" : "an individual") +
-                  "; the link is left out");
-      return -1;
+              named + " points to a " + std::string(found->second.tag) + " record, not " +
+                  (wanted == RecordKind::kFamily ? "a family" : "an individual") + "; the link is left out");
     }
-    return found->second.index;
+    return -1;
   }
 
   void take(const GedcomLinks::Link& link) {

@@ -34,7 +34,7 @@ struct GedcomLinks {
     int owner;  // the place of the individual or family whose line it is
     std::string_view value;
     size_t line;
-    std::string pedigree;  // the PEDI of a FAMC: "birth", "adopted", ...
+    std::string_view pedigree;  // the PEDI of a FAMC: "birth", "adopted", ...
   };
   std::unordered_map<std::string_view, Record> records;
   std::vector<Link> links;

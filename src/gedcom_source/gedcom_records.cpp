@@ -1,6 +1,7 @@
 #include "gedcom_source/gedcom_records.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "gedcom_source/gedcom_lines.h"
 #include "gedcom_source/gedcom_links.h"
@@ -25,16 +26,16 @@ enum class Node {
 // A line of the structure the reading is in, one for each level down to the current line.
 struct Frame {
   Node node = Node::kOther;
-  std::string* value = nullptr;  // where the line's value and its continuation lines go
+  std::string_view* value = nullptr;  // where the line's value and its continuation lines go
 };
 
 // The parts of an individual's record the reading gathers before it knows the whole record.
 struct PersonLines {
-  std::string name;
-  std::string givenPart;  // GIVN, SURN and NSFX of the first NAME, for a NAME without a value
-  std::string surnamePart;
-  std::string suffixPart;
-  std::string sex;
+  std::string_view name;
+  std::string_view givenPart;  // GIVN, SURN and NSFX of the first NAME, for a NAME without a value
+  std::string_view surnamePart;
+  std::string_view suffixPart;
+  std::string_view sex;
   size_t sexLine = 0;
   bool named = false;
   GedcomEvent birth;
@@ -43,47 +44,13 @@ struct PersonLines {
   GedcomEvent burial;
 };
 
-std::string cleanText(std::string_view text) {
-  std::string clean(text);
-  for (char& c : clean) {
-    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  }
-  const size_t first = clean.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return clean.substr(first, clean.find_last_not_of(' ') + 1 - first);
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-void cleanEvent(GedcomEvent& event) {
-  event.date = cleanText(event.date);
-  event.datePhrase = cleanText(event.datePhrase);
-  event.place = cleanText(event.place);
-}
-
-std::string joined(std::string_view a, std::string_view b) {
-  if (a.empty()) return std::string(b);
-  if (b.empty()) return std::string(a);
-  return std::string(a) + " " + std::string(b);
-}
-
-// The given names, with a suffix, and the surname of a NAME value "William Lee /Parry/ Jr."; without
-// slashes the whole value is the given names.
-void readName(const PersonLines& lines, GedcomPerson& person) {
-  const std::string name = cleanText(lines.name);
-  if (name.empty()) {
-    person.given = joined(cleanText(lines.givenPart), cleanText(lines.suffixPart));
-    person.surname = cleanText(lines.surnamePart);
-    return;
-  }
-  const size_t open = name.find('/');
-  if (open == std::string::npos) {
-    person.given = name;
-    return;
-  }
-  const size_t close = name.find('/', open + 1);
-  const std::string_view whole(name);
-  person.surname = cleanText(whole.substr(open + 1, close == std::string::npos ? close : close - open - 1));
-  const std::string suffix = close == std::string::npos ? "" : cleanText(whole.substr(close + 1));
-  person.given = joined(cleanText(whole.substr(0, open)), suffix);
+// `text` without blanks and tabs at either end.
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 }  // namespace
@@ -94,6 +61,23 @@ class GedcomReading {
  public:
   GedcomReading(std::string_view text, GedcomRecords& records, GedcomLinks& links)
       : lines_(text), records_(records), links_(links) {}
+
+  // Makes room for as many individuals, families and cross-references as the text has records, and for a
+  // link on every fourth line: room the reading may leave unused costs no memory, while growing moves
+  // everything read so far.
+  void reserve() {
+    const std::string_view text = lines_.text();
+    size_t lines = 0;
+    size_t records = 0;
+    for (size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1)) {
+      ++lines;
+      if (text.substr(pos + 1, 2) == "0 ") ++records;
+    }
+    records_.people.reserve(std::min(records, kMostGedcomPeople));
+    records_.families.reserve(records);
+    links_.records.reserve(records);
+    links_.links.reserve(lines / 4);
+  }
 
   void run() {
     GedcomLine line;
@@ -156,15 +140,78 @@ class GedcomReading {
     }
     frames_.resize(static_cast<size_t>(line.level));
     if (line.tag == "CONC" || line.tag == "CONT") {
-      if (std::string* value = frames_.back().value) {
-        if (line.tag == "CONT") *value += '\n';
-        appendValueText(*value, line.value);
-      }
+      if (std::string_view* value = frames_.back().value)
+        continueValue(value, line.value, line.tag == "CONT");
       frames_.push_back({});
       return;
     }
     frames_.push_back(frameOf(line));
-    if (std::string* value = frames_.back().value) appendValueText(*value, line.value);
+    if (std::string_view* value = frames_.back().value) setValue(value, line.value);
+  }
+
+  // --- Texts.
+
+  // Keeps `text` with the records; a view of it.
+  std::string_view made(std::string text) { return records_.texts.made.emplace_back(std::move(text)); }
+
+  void setValue(std::string_view* target, std::string_view value) {
+    if (value.find("@@") == std::string_view::npos) {
+      *target = value;
+      return;
+    }
+    std::string text;
+    appendValueText(text, value);
+    *target = made(std::move(text));
+  }
+
+  // A CONC or CONT line's value after the value it continues; a CONT's line end is read as a blank.
+  void continueValue(std::string_view* target, std::string_view value, bool newLine) {
+    std::string text(*target);
+    if (newLine) text += ' ';
+    appendValueText(text, value);
+    *target = made(std::move(text));
+  }
+
+  // The value without blanks at either end, its tabs as blanks.
+  std::string_view cleaned(std::string_view value) {
+    value = trimmed(value);
+    if (value.find('\t') == std::string_view::npos) return value;
+    std::string text(value);
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    return made(std::move(text));
+  }
+
+  void clean(GedcomEvent& event) {
+    event.date = cleaned(event.date);
+    event.datePhrase = cleaned(event.datePhrase);
+    event.place = cleaned(event.place);
+  }
+
+  // `a` and `b`, with a blank between them when both are there.
+  std::string_view joined(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty()) return a.empty() ? b : a;
+    return made(std::string(a) + " " + std::string(b));
+  }
+
+  // The given names, with a suffix, and the surname of a NAME value "William Lee /Parry/ Jr."; without
+  // slashes the whole value is the given names.
+  void readName(GedcomPerson& person) {
+    const std::string_view name = cleaned(person_.name);
+    if (name.empty()) {
+      person.given = joined(cleaned(person_.givenPart), cleaned(person_.suffixPart));
+      person.surname = cleaned(person_.surnamePart);
+      return;
+    }
+    const size_t open = name.find('/');
+    if (open == std::string_view::npos) {
+      person.given = name;
+      return;
+    }
+    const size_t close = name.find('/', open + 1);
+    person.surname =
+        trimmed(name.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
+    person.given = joined(trimmed(name.substr(0, open)),
+                          close == std::string_view::npos ? "" : trimmed(name.substr(close + 1)));
   }
 
   // --- Records.
@@ -223,29 +270,29 @@ class GedcomReading {
   void finishRecord() {
     if (kind_ == Node::kIndividual) {
       GedcomPerson& person = records_.people.back();
-      readName(person_, person);
+      readName(person);
       readSex(person);
-      cleanEvent(person_.birth);
-      cleanEvent(person_.christening);
-      cleanEvent(person_.death);
-      cleanEvent(person_.burial);
-      person.birth = std::move(person_.birth.holdsAnything() ? person_.birth : person_.christening);
-      person.death = std::move(person_.death.holdsAnything() ? person_.death : person_.burial);
+      for (GedcomEvent* event : {&person_.birth, &person_.christening, &person_.death, &person_.burial}) {
+        clean(*event);
+      }
+      person.birth = person_.birth.holdsAnything() ? person_.birth : person_.christening;
+      person.death = person_.death.holdsAnything() ? person_.death : person_.burial;
     } else if (kind_ == Node::kFamily) {
-      cleanEvent(records_.families.back().marriage);
+      clean(records_.families.back().marriage);
     } else if (kind_ == Node::kHead) {
-      records_.version = cleanText(records_.version);
+      records_.version = cleaned(records_.version);
     }
     kind_ = Node::kOther;
   }
 
   void readSex(GedcomPerson& person) {
-    const std::string sex = cleanText(person_.sex);
+    const std::string_view sex = cleaned(person_.sex);
     if (sex == "M" || sex == "m" || sex == "F" || sex == "f") {
       person.sex = static_cast<char>(sex[0] & ~0x20);
     } else if (!sex.empty() && sex != "U" && sex != "X" && sex != "N" && sex != "u" && sex != "x") {
       addProblem(GedcomProblemKind::kUnknownSex, person_.sexLine,
-                 "the sex " + sex + " of @" + person.xref + "@ is none GEDCOM knows (M, F, U, X)");
+                 "the sex " + std::string(sex) + " of @" + std::string(person.xref) +
+                     "@ is none GEDCOM knows (M, F, U, X)");
     }
   }
 
@@ -277,7 +324,8 @@ class GedcomReading {
       case Node::kDate:
         return tag == "PHRASE" ? Frame{Node::kOther, &event_->datePhrase} : Frame{};
       case Node::kFamc:
-        return tag == "PEDI" ? Frame{Node::kOther, &links_.links.back().pedigree} : Frame{};
+        if (tag == "PEDI") links_.links.back().pedigree = line.value;
+        return {};
       case Node::kOther:
         break;
     }
@@ -285,10 +333,11 @@ class GedcomReading {
   }
 
   Frame headCharacterSet(const GedcomLine& line) {
-    const std::string name = cleanText(line.value);
+    const std::string_view name = cleaned(line.value);
     if (!name.empty() && !characterSetNamed(name)) {
-      addProblem(GedcomProblemKind::kUnknownCharacterSet, line.number,
-                 "the character set " + name + " is none GORVEN knows; the file is read as UTF-8");
+      addProblem(
+          GedcomProblemKind::kUnknownCharacterSet, line.number,
+          "the character set " + std::string(name) + " is none GORVEN knows; the file is read as UTF-8");
     }
     return {};
   }
@@ -339,9 +388,7 @@ class GedcomReading {
   void addLink(LinkKind kind, const GedcomLine& line) {
     const bool individual = kind == LinkKind::kChildOf || kind == LinkKind::kSpouseIn;
     const int owner = static_cast<int>(individual ? records_.people.size() : records_.families.size()) - 1;
-    std::string_view value = line.value;
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    links_.links.push_back({kind, owner, value, line.number, {}});
+    links_.links.push_back({kind, owner, trimmed(line.value), line.number, {}});
   }
 
   GedcomLineReader lines_;
@@ -357,12 +404,17 @@ class GedcomReading {
   int skipDeeperThan_ = -1;
 };
 
-GedcomRecords readGedcomRecords(std::string_view bytes) {
+GedcomRecords readGedcomRecords(std::string bytes) {
   GedcomRecords records;
-  DecodedText text = decodeGedcomText(bytes);
+  records.texts.file = std::make_unique<const std::string>(std::move(bytes));
+  DecodedText text = decodeGedcomText(*records.texts.file);
   records.characterSet = text.set;
+  const std::string_view utf8 = text.utf8();
+  records.texts.decoded = std::move(text.converted);
   GedcomLinks links;
-  GedcomReading(text.utf8, records, links).run();
+  GedcomReading reading(utf8, records, links);
+  reading.reserve();
+  reading.run();
   if (!records.failure.empty()) return records;
   resolveLinks(links, records);
   assignRins(records);

@@ -12,9 +12,9 @@ namespace {
 
 std::string eventText(std::string_view name, const GedcomEvent& event) {
   if (!event.holdsAnything()) return "";
-  std::string text = " " + std::string(name) + "=[" + event.date;
-  if (!event.datePhrase.empty()) text += " (" + event.datePhrase + ")";
-  return text + "|" + event.place + "]";
+  std::string text = " " + std::string(name) + "=[" + std::string(event.date);
+  if (!event.datePhrase.empty()) text += " (" + std::string(event.datePhrase) + ")";
+  return text + "|" + std::string(event.place) + "]";
 }
 
 template <typename Numbers, typename Name>
@@ -28,17 +28,17 @@ std::string listText(std::string_view name, const Numbers& numbers, Name nameOf)
 // The facts read, one line a record: "I1 (1) Lukas /Ambrunner/ M birth=[5 JAN 1850|Leeds] parents=F1
 // own=F2", "F1 husband=I2 wife=I3 children=I1 marriage=[1849|Ulm]".
 std::string factsOf(const GedcomRecords& records) {
-  auto person = [&](int i) { return records.people[static_cast<size_t>(i)].xref; };
-  auto family = [&](int i) { return records.families[static_cast<size_t>(i)].xref; };
+  auto person = [&](int i) { return std::string(records.people[static_cast<size_t>(i)].xref); };
+  auto family = [&](int i) { return std::string(records.families[static_cast<size_t>(i)].xref); };
   std::string text;
   for (const GedcomPerson& p : records.people) {
-    text += p.xref + " (" + std::to_string(p.rin) + ") " + p.given + " /" + p.surname + "/ " + p.sex +
-            eventText("birth", p.birth) + eventText("death", p.death);
+    text += std::string(p.xref) + " (" + std::to_string(p.rin) + ") " + std::string(p.given) + " /" +
+            std::string(p.surname) + "/ " + p.sex + eventText("birth", p.birth) + eventText("death", p.death);
     if (p.parents >= 0) text += " parents=" + family(p.parents);
     text += listText("own", p.spouseFamilies, family) + "\n";
   }
   for (const GedcomFamily& f : records.families) {
-    text += f.xref;
+    text += std::string(f.xref);
     if (f.husband >= 0) text += " husband=" + person(f.husband);
     if (f.wife >= 0) text += " wife=" + person(f.wife);
     text += listText("children", f.children, person) + eventText("marriage", f.marriage) + "\n";
