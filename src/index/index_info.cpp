@@ -128,9 +128,12 @@ std::vector<std::string> indexNotes(CheckedFileSystem& files, const std::string&
   const std::optional<IndexInfo> built = readIndexInfo(files);
   if (!built) {
     notes.emplace_back("Nothing tells which database this index was built for.");
-  } else if (std::optional<std::string> mismatch =
-                 indexMismatch(*built, describeDatabase(files, dataFolder, built->baseRin))) {
-    notes.push_back(std::move(*mismatch));
+  } else {
+    const IndexInfo now = describeDatabase(files, dataFolder, built->baseRin);
+    if (built->folder == now.folder)
+      notes.push_back("It was built for base RIN " + bareNumber(built->baseRin.value()) + ".");
+    if (std::optional<std::string> mismatch = indexMismatch(*built, now))
+      notes.push_back(std::move(*mismatch));
   }
   const uint64_t size = files.fileInfo(kIndexFileName).size;
   if (size % kIndexEntryLength != 0 || (built && built->indexSize && *built->indexSize != size))

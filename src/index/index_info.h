@@ -44,7 +44,8 @@ std::optional<std::string> indexMismatch(const IndexInfo& built, const IndexInfo
 
 // The lines that say what is off with the index gorven.idx, for use with the database in `dataFolder`
 // (ending in "/"), as far as gorven.idx.info tells: "Nothing tells which database this index was built for."
-// without an info file (or with one that cannot be understood), else the line of indexMismatch, if any; then
+// without an info file (or with one that cannot be understood), else "It was built for base RIN N." for the
+// same folder and the line of indexMismatch, if any; then
 // "The index is incomplete or was changed since it was built." when the index is not a whole number of
 // entries or not of the size it was built with, as one cut short by a program killed while it wrote it.
 std::vector<std::string> indexNotes(CheckedFileSystem& files, const std::string& dataFolder);

@@ -53,7 +53,8 @@ TEST_F(RunSequenceTest, IndexIsReusedInAFurtherRun) {
   });
   ASSERT_NE(question, screens.end()) << all;
   EXPECT_NE(question->find("              Enter drive:\\path of PAF data files ?  data\n\n"
-                           "              There is an existing index file for data\n\n"
+                           "              There is an existing index file for data\n"
+                           "              It was built for base RIN 1.\n\n"
                            "              Use <E>xisting Index file or <C>reate new one ?\n"),
             std::string::npos)
       << *question;
@@ -69,11 +70,12 @@ TEST_F(RunSequenceTest, IndexQuestionRowsAndColours) {
   EXPECT_THROW(s.run(), InputEnded);  // stops at the question
   EXPECT_EQ(s.console.rowText(9), "              There is an existing index file for data");
   EXPECT_EQ(s.console.rowColours(9), std::string(50, '7') + "FFFF");
-  EXPECT_EQ(s.console.rowText(11), "              Use <E>xisting Index file or <C>reate new one ?");
-  EXPECT_EQ(s.console.rowColours(11),
+  EXPECT_EQ(s.console.rowText(10), "              It was built for base RIN 1.");
+  EXPECT_EQ(s.console.rowText(12), "              Use <E>xisting Index file or <C>reate new one ?");
+  EXPECT_EQ(s.console.rowColours(12),
             std::string(19, '7') + "F" + std::string(24, '7') + "F" + std::string(16, '7'));
   // The question does not end its line.
-  EXPECT_EQ(s.console.row(), 11);
+  EXPECT_EQ(s.console.row(), 12);
 }
 
 TEST_F(RunSequenceTest, IndexIsReusedAcrossExecutions) {
@@ -166,9 +168,10 @@ void forgetTheIndexSize(ProgramScenario& run) {
 TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrFromOtherFiles) {
   const std::string unknown = "Nothing tells which database this index was built for.";
   const std::string incomplete = "The index is incomplete or was changed since it was built.";
+  const std::string sameFolder = "It was built for base RIN 1.";
   const IndexInfoCase cases[] = {
-      {"the same database", "data", [](ProgramScenario&) {}, {}},
-      {"the same folder typed otherwise", "./data", [](ProgramScenario&) {}, {}},
+      {"the same database", "data", [](ProgramScenario&) {}, {sameFolder}},
+      {"the same folder typed otherwise", "./data", [](ProgramScenario&) {}, {sameFolder}},
       {"another folder",
        "other",
        [](ProgramScenario& run) { run.writeData(test::kSmallFamily, "other/"); },
@@ -178,11 +181,11 @@ TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrF
        [](ProgramScenario& run) {
          run.data.write("name2.dat", run.data.read("name2.dat") + std::string(21, ' '));
        },
-       {"The database has changed since it was built."}},
+       {sameFolder, "The database has changed since it was built."}},
       {"a database file has gone",
        "data",
        [](ProgramScenario& run) { std::filesystem::remove(run.data.path() + "marr2.dat"); },
-       {"The database has changed since it was built."}},
+       {sameFolder, "The database has changed since it was built."}},
       {"an index without its info",
        "data",
        [](ProgramScenario& run) { std::filesystem::remove(run.work.path() + "gorven.idx.info"); },
@@ -190,7 +193,7 @@ TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrF
       {"an index cut short by whole entries",
        "data",
        [](ProgramScenario& run) { std::filesystem::resize_file(run.work.path() + "gorven.idx", 12); },
-       {incomplete}},
+       {sameFolder, incomplete}},
       {"an index cut short within an entry, from another folder",
        "other",
        [](ProgramScenario& run) {
@@ -205,14 +208,17 @@ TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrF
          std::filesystem::remove(run.work.path() + "gorven.idx.info");
        },
        {unknown, incomplete}},
-      {"an info file of the earlier form, which does not tell the size", "data", forgetTheIndexSize, {}},
+      {"an info file of the earlier form, which does not tell the size",
+       "data",
+       forgetTheIndexSize,
+       {sameFolder}},
       {"an info file of the earlier form and an index cut short within an entry",
        "data",
        [](ProgramScenario& run) {
          forgetTheIndexSize(run);
          std::filesystem::resize_file(run.work.path() + "gorven.idx", 30);
        },
-       {incomplete}},
+       {sameFolder, incomplete}},
   };
   for (const IndexInfoCase& c : cases) {
     SCOPED_TRACE(c.name);
