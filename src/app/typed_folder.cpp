@@ -1,6 +1,6 @@
 #include "app/typed_folder.h"
 
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 namespace gorven {
@@ -26,25 +26,28 @@ std::string expandHome(std::string_view typed, std::string_view home) {
   return std::string(home) + std::string(rest);
 }
 
-std::string completeFolder(FileSystem& files, std::string_view beforeCursor) {
+Completion completeFolder(FileSystem& files, std::string_view beforeCursor) {
   // "~" is a whole folder name already.
-  if (beforeCursor == "~") return files.homeFolder().empty() ? "" : "/";
+  if (beforeCursor == "~") return {files.homeFolder().empty() ? "" : "/", {}};
   const size_t slash = beforeCursor.rfind('/');
   const std::string_view folder = slash == std::string_view::npos ? "" : beforeCursor.substr(0, slash + 1);
   const std::string_view part = beforeCursor.substr(folder.size());
   std::vector<std::string> names;
-  if (!files.listSubfolders(expandHome(folder, files.homeFolder()), &names).ok()) return "";
-  std::optional<std::string_view> shared;
-  int matches = 0;
-  for (const std::string& name : names) {
-    if (!name.starts_with(part) || (name.starts_with('.') && !part.starts_with('.'))) continue;
-    shared = shared ? sharedBeginning(*shared, name) : std::string_view(name);
-    ++matches;
+  if (!files.listSubfolders(expandHome(folder, files.homeFolder()), &names).ok()) return {};
+  std::erase_if(names, [&](const std::string& name) {
+    return !name.starts_with(part) || (name.starts_with('.') && !part.starts_with('.'));
+  });
+  if (names.empty()) return {};
+  std::sort(names.begin(), names.end());
+  std::string_view shared = names.front();
+  for (const std::string& name : names) shared = sharedBeginning(shared, name);
+  Completion completion{std::string(shared.substr(part.size())), {}};
+  if (names.size() == 1) {
+    completion.addition += '/';
+  } else {
+    for (const std::string& name : names) completion.choices.push_back(name + "/");
   }
-  if (!shared) return "";
-  std::string addition(shared->substr(part.size()));
-  if (matches == 1) addition += '/';
-  return addition;
+  return completion;
 }
 
 }  // namespace gorven

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/files/file_system.h"
+#include "platform/terminal/console.h"
 
 namespace gorven {
 
@@ -13,11 +14,11 @@ namespace gorven {
 // "~name" among them, stays as it is, and so does everything when `home` is empty.
 std::string expandHome(std::string_view typed, std::string_view home);
 
-// What Tab adds to `beforeCursor`, the start of a typed folder: its last part (after the last "/") is the
+// What Tab finds for `beforeCursor`, the start of a typed folder: its last part (after the last "/") is the
 // beginning of the name of a folder in the folder the text before that part names (the working directory
 // when there is none; "~" expanded). A single such folder completes with its name and a "/"; several give
-// the beginning their names share; none, or a folder that cannot be read, gives nothing. Names beginning
-// with "." count only when the part does.
-std::string completeFolder(FileSystem& files, std::string_view beforeCursor);
+// the beginning their names share and, as the choices, their names with a "/" in byte order; none, or a
+// folder that cannot be read, gives nothing. Names beginning with "." count only when the part does.
+Completion completeFolder(FileSystem& files, std::string_view beforeCursor);
 
 }  // namespace gorven

@@ -81,7 +81,18 @@ TEST(TypedFolderTest, TabCompletesAFolderNameAsFarAsItIsUnique) {
       {"~p", ""},            // no other user's home folder
       {absolute, "af/"},     // an absolute path
   };
-  for (const auto& c : cases) EXPECT_EQ(completeFolder(files, c.typed), c.added) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(completeFolder(files, c.typed).addition, c.added) << c.typed;
+  const struct {
+    const char* typed;
+    std::vector<std::string> choices;
+  } several[] = {
+      {"sam", {"sample/", "samples/"}},
+      {"M", {"M\xC3\xB6ller/", "M\xC3\xBCller/"}},  // Möller, Müller
+      {"", {"M\xC3\xB6ller/", "M\xC3\xBCller/", "family/", "link/", "sample/", "samples/"}},
+      {"fa", {}},
+      {"x", {}},
+  };
+  for (const auto& c : several) EXPECT_EQ(completeFolder(files, c.typed).choices, c.choices) << c.typed;
 }
 
 }  // namespace

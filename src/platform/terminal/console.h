@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gorven {
 
@@ -23,9 +24,14 @@ class OutputFailed : public std::runtime_error {
   explicit OutputFailed(const std::string& cause) : std::runtime_error(cause) {}
 };
 
-// What Tab adds to a line being typed: the characters that complete `beforeCursor`, the text before the
-// cursor (both UTF-8); empty when there is nothing to add.
-using LineCompletion = std::function<std::string(std::string_view beforeCursor)>;
+// What Tab finds for a line being typed, in UTF-8: the characters that complete the text before the cursor
+// (empty when there is nothing to add) and, where the text could go on in several ways, the names it
+// could become, in the order they are listed.
+struct Completion {
+  std::string addition;
+  std::vector<std::string> choices;
+};
+using LineCompletion = std::function<Completion(std::string_view beforeCursor)>;
 
 // The 80x25 text console every dialogue runs on. Rows and columns count from 1. Texts are code page 437
 // bytes; the console shows them as their Unicode characters. Printing past column 80 goes on at column 1 of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/base/cp437.h"
 
@@ -135,20 +136,65 @@ void LineEditor::deleteWordBefore() {
 
 void LineEditor::complete() {
   if (!complete_) return;
-  const std::string addition = complete_(utf8Of(std::u32string_view(text_).substr(0, position_)));
-  if (!addition.empty()) insert(charactersOf(addition));
+  const Completion completion = complete_(utf8Of(std::u32string_view(text_).substr(0, position_)));
+  if (!completion.addition.empty()) {
+    insert(charactersOf(completion.addition));
+  } else if (tabBefore_ && !completion.choices.empty()) {
+    showChoices(completion.choices);
+  }
+  tabBefore_ = true;
+}
+
+// As a shell lists them: in columns down the screen below the line, each as wide as the longest name and
+// two blanks; then the question and the line again, below the list.
+void LineEditor::showChoices(const std::vector<std::string>& choices) {
+  std::vector<std::string> names;
+  size_t width = 0;
+  for (const std::string& choice : choices) {
+    names.push_back(utf8ToCp437(choice));
+    width = std::max(width, names.back().size() + 2);
+  }
+  const size_t columns = std::max<size_t>(1, static_cast<size_t>(Console::kColumns) / width);
+  const size_t rows = (names.size() + columns - 1) / columns;
+  const Colour typing = screen_.colour();
+  std::vector<ScreenCell> question;
+  for (int column = 1; column < startColumn_; ++column) question.push_back(screen_.cell(startRow_, column));
+  endOfText();
+  screen_.endLine();
+  screen_.setColour(kNormal);
+  for (size_t row = 0; row < rows; ++row) {
+    for (size_t at = row; at < names.size(); at += rows) {
+      std::string name = names[at];
+      if (at + rows < names.size()) name.resize(width, ' ');
+      screen_.print(name);
+    }
+    screen_.endLine();
+  }
+  for (const ScreenCell& cell : question) {
+    screen_.setColour(cell.colour);
+    screen_.print(std::string(1, static_cast<char>(cell.character)));
+  }
+  screen_.setColour(typing);
+  startRow_ = screen_.row();
+  shown_ = 0;
+  redraw();
 }
 
 std::string LineEditor::finish() {
-  screen_.moveTo(startRow_, startColumn_);
-  screen_.print(utf8ToCp437(utf8Of(text_)));
+  endOfText();
   screen_.endLine();
   return utf8Of(text_);
+}
+
+void LineEditor::endOfText() {
+  screen_.moveTo(startRow_, startColumn_);
+  screen_.print(utf8ToCp437(utf8Of(text_)));
 }
 
 // Blanks cover what a shorter text left behind; those cells were on the screen already, so only the
 // text itself can scroll, which moves its start up.
 void LineEditor::redraw() {
+  tabBefore_ = false;
   uint64_t scrollsBefore = screen_.scrolls();
   screen_.moveTo(startRow_, startColumn_);
   screen_.print(utf8ToCp437(utf8Of(text_)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/terminal/console.h"
 #include "platform/terminal/screen_model.h"
@@ -14,7 +15,8 @@ class LineEditor {
   // Longest line taken; further characters are ignored.
   static constexpr size_t kMaxLength = 255;
 
-  // Tab adds what `complete` gives for the text before the cursor; without it Tab does nothing.
+  // Tab adds what `complete` gives for the text before the cursor; a second Tab in a row that adds nothing
+  // lists the choices there are. Without `complete` Tab does nothing.
   explicit LineEditor(ScreenModel& screen, LineCompletion complete = nullptr);
 
   // A typed character. The control characters are the editing keys of terminal programs: Ctrl-A and
@@ -39,6 +41,9 @@ class LineEditor {
   // As readline's Ctrl-W: the blanks before the cursor, then the non-blanks before them.
   void deleteWordBefore();
   void complete();
+  void showChoices(const std::vector<std::string>& choices);
+  // Shows the whole text from its start and leaves the cursor behind it.
+  void endOfText();
   // Shows the text again and puts the cursor at the editing position.
   void redraw();
 
@@ -49,6 +54,8 @@ class LineEditor {
   std::u32string text_;
   size_t position_ = 0;
   size_t shown_ = 0;
+  // True from a Tab until the line or the cursor changes.
+  bool tabBefore_ = false;
 };
 
 }  // namespace gorven

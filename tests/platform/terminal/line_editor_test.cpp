@@ -104,7 +104,7 @@ TEST_F(LineEditorTest, TabInsertsTheCompletionOfTheTextBeforeTheCursor) {
   std::vector<std::string> asked;
   LineEditor editor(screen, [&](std::string_view before) {
     asked.emplace_back(before);
-    return before.ends_with("sam") ? std::string("ple/") : std::string("\xC3\xBC");  // ü
+    return Completion{before.ends_with("sam") ? "ple/" : "\xC3\xBC", {}};  // ü
   });
   type(editor, U"samX");
   editor.left();
@@ -115,6 +115,28 @@ TEST_F(LineEditorTest, TabInsertsTheCompletionOfTheTextBeforeTheCursor) {
   editor.type(U'\t');
   EXPECT_EQ(asked, (std::vector<std::string>{"sam", "sample/X"}));
   EXPECT_EQ(editor.finish(), "sample/X\xC3\xBC");
+}
+
+// Tab completes what the choices share; a second Tab lists them under the line, as a shell does, and the
+// question and the line stand again below the list. A Tab after another key lists nothing.
+TEST_F(LineEditorTest, ASecondTabInARowListsTheChoicesAndTheLineAgain) {
+  screen.setColour(kBright);
+  LineEditor editor(screen, [](std::string_view before) {
+    const std::vector<std::string> choices = {"sample/", "samples/", "s\xC3\xA4mtlich/"};  // sämtlich
+    return Completion{before == "s" ? "" : before == "sa" ? "mple" : "", choices};
+  });
+  type(editor, U"s\ta\t");
+  EXPECT_EQ(screen.rowText(1), "Folder ?  sample");
+  EXPECT_EQ(screen.rowText(2), "");
+  editor.type(U'\t');
+  EXPECT_EQ(screen.rowText(2), "sample/    samples/   s\xC3\xA4mtlich/");
+  EXPECT_EQ(screen.rowText(3), "Folder ?  sample");
+  EXPECT_EQ(screen.rowColours(3), screen.rowColours(1));
+  EXPECT_EQ(screen.column(), 17);
+  type(editor, U"s/");
+  EXPECT_EQ(editor.finish(), "samples/");
+  EXPECT_EQ(screen.rowText(3), "Folder ?  samples/");
+  EXPECT_EQ(screen.row(), 4);
 }
 
 TEST_F(LineEditorTest, TheCursorFollowsTheEditingPosition) {
