@@ -88,10 +88,10 @@ Options:
   --printer NAME       print on the destination NAME (or NAME/INSTANCE) instead
                        of the default one
   --print-as raw|text  raw: the old printer's bytes unchanged, as one raw job
-                       (for a raw queue); text: a plain text job that the
-                       spooler lays out for its printer. By default a
-                       destination whose make and model is "Local Raw Printer"
-                       gets raw, every other one text.
+                       (for a raw queue); text: the chart's pages as a PDF the
+                       program draws. By default a destination whose make and
+                       model is "Local Raw Printer" gets raw, every other one
+                       text.
   -h, --help           show this text and end
   --version            show the version and end
 
