@@ -21,6 +21,7 @@
 #include "bench/work_folder.h"
 #include "charts/ahnentafel_chart.h"
 #include "db/database.h"
+#include "dialogue/ahnentafel_dialogue.h"
 #include "index/ancestor_index.h"
 #include "index/entry_source.h"
 #include "platform/files/posix_file_system.h"

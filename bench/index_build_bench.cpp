@@ -21,9 +21,9 @@
 #include "bench/peak_memory.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
+#include "dialogue/index_build.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
-#include "index/index_build.h"
 #include "index/index_lines.h"
 #include "tests/support/null_console.h"
 

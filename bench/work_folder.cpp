@@ -13,9 +13,9 @@
 #include "bench/checked_disk.h"
 #include "bench/clock.h"
 #include "db/database.h"
+#include "dialogue/index_build.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
-#include "index/index_build.h"
 #include "tests/support/null_console.h"
 #include "tools/writer/family_builders.h"
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "app/data_folder.h"
-#include "charts/ahnentafel_chart.h"
-#include "charts/descendant_chart.h"
+#include "dialogue/ahnentafel_dialogue.h"
+#include "dialogue/descendant_dialogue.h"
+#include "dialogue/index_build.h"
 #include "index/ancestor_index.h"
-#include "index/index_build.h"
 #include "index/index_info.h"
 #include "platform/base/cp437.h"
 #include "ui/program_end.h"
@@ -42,7 +42,7 @@ struct Program {
 struct ChartType {
   char key;
   std::string_view label;
-  AfterChart (*run)(Console&, CheckedFileSystem&, CheckedPrinter&, const std::string& dataFolder);
+  ChartDialogue run;
 };
 constexpr ChartType kChartTypes[] = {
     {'D', "escendant chart", runDescendantChart},

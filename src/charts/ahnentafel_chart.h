@@ -8,20 +8,8 @@
 #include "charts/person_texts.h"
 #include "db/database.h"
 #include "index/entry_source.h"
-#include "platform/files/checked_files.h"
-#include "platform/printing/checked_printer.h"
-#include "platform/terminal/console.h"
 
 namespace gorven {
-
-// The Ahnentafel chart: the whole ancestor index in number order, generation by generation, from its
-// output question to the chart trailer, on the screen and on the targets the user selects. The index is
-// gorven.idx, the database and the chart file AHNENTAF.TXT are in `dataFolder`.
-// With the printer selected, the number of pages it will print is shown below the output question; a
-// chart of more than 100 pages asks whether to print it, and without the printer it goes on to the
-// screen and the chart file as selected.
-AfterChart runAhnentafelChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
-                              const std::string& dataFolder);
 
 // The chart from its heading to its trailer on `output`: every one of `entries` in their order.
 void printAhnentafelChart(const Database& db, EntrySource& entries, ChartOutput& output);

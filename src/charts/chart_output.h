@@ -12,9 +12,6 @@
 
 namespace gorven {
 
-// Where the run goes after a chart: the another-run-or-quit question, or the chart-type menu again.
-enum class AfterChart { kAnotherRunOrQuit, kChartTypeMenu };
-
 // The two selections of a chart's output question; both are no when a chart starts.
 struct OutputTarget {
   bool printer = false;

@@ -8,59 +8,14 @@
 
 #include "charts/relationship_phrase.h"
 #include "db/number_text.h"
-#include "platform/base/cp437.h"
-#include "select/select_individual.h"
-#include "ui/prompts.h"
 
 namespace gorven {
 namespace {
 
-constexpr const char* kChartFileName = "descdat.txt";
 constexpr int kPageLines = 52;
 // The console column of a place, and the width of the printed field before it.
 constexpr int kPlaceColumn = 38;
 constexpr size_t kPrintedFieldWidth = 38;
-
-void announceChartFile(Console& console, const std::string& dataFolder) {
-  console.endLine();
-  printAt(console, 15, "");
-  printKeyedQuestion(console, {"Disk File will be ", utf8ToCp437(dataFolder) + kChartFileName});
-  console.endLine();
-}
-
-OutputTarget askOutputTarget(Console& console, const std::string& dataFolder) {
-  console.endLine();
-  printAt(console, 7, "");
-  printKeyedQuestion(console, {"Send output to <", "D", ">isk file, <", "P", ">rinter, <", "B", ">oth, or <",
-                               "N", ">either ? "});
-  switch (waitForChoice(console, "DdPpBbNn")) {
-    case 1:
-      announceChartFile(console, dataFolder);
-      return OutputTarget{false, true};
-    case 2:
-      return OutputTarget{true, false};
-    case 3:
-      announceChartFile(console, dataFolder);
-      return OutputTarget{true, true};
-    default:
-      return OutputTarget{};
-  }
-}
-
-// Asks for the title (code page 437), and with the printer selected waits until the user has made the
-// printer ready.
-std::string askTitle(Console& console, const OutputTarget& target) {
-  console.endLine();
-  console.endLine();
-  printAt(console, 15, "Enter Title of Chart : ");
-  std::string title = utf8ToCp437(console.readLine());
-  if (target.printer) {
-    console.endLine();
-    printAt(console, 15, "Press any key when printer is ready ");
-    console.readKey();
-  }
-  return title;
-}
 
 // The title goes to the chart file and the printer only: in the file the centred title and a line of one
 // blank, on the printer a block of five lines that begins the first page.
@@ -159,34 +114,6 @@ bool printLine(const Database& db, EntrySource& entries, ChartOutput& output, De
   return false;
 }
 
-// The chart from its output question to its trailer; returns whether the line was completed.
-bool askAndPrintChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
-                      const std::string& dataFolder, const Database& db, EntrySource& entries,
-                      const LineOfDescent& line, Rin descendantRin) {
-  ChartOutput output(&console, askOutputTarget(console, dataFolder), &printer);
-  createChartFile(output, files, dataFolder + kChartFileName);
-  std::string title;
-  if (output.target().disk || output.target().printer) title = askTitle(console, output.target());
-  console.clear();
-  return printDescentChart(db, entries, output, line, descendantRin, title);
-}
-
-void reportNotADescendant(Console& console, Rin ancestorRin, Rin descendantRin) {
-  console.endLine();
-  printAt(console, 15, "");
-  printKeyedQuestion(console, {"Individual ", plainNumber(descendantRin.value()), " is not a descendant of ",
-                               plainNumber(ancestorRin.value())});
-  console.endLine();
-}
-
-AfterChart askReenterOrQuit(Console& console) {
-  console.endLine();
-  printAt(console, 15, "");
-  printKeyedQuestion(console, {"<", "R", ">e-enter or <", "Q", ">uit ? "});
-  console.endLine();
-  return waitForChoice(console, "RrQq") == 1 ? AfterChart::kChartTypeMenu : AfterChart::kAnotherRunOrQuit;
-}
-
 // The numbers the index holds for the chosen ancestor and the chosen descendant, in the index's order.
 struct PairNumbers {
   std::vector<double> ancestor;
@@ -241,28 +168,6 @@ std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, Rin ancest
 }
 
 }  // namespace
-
-AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
-                              const std::string& dataFolder) {
-  console.clear();
-  const Rin ancestorRin = selectIndividual(console, files, dataFolder, "Ancestor");
-  console.clear();
-  const Rin descendantRin = selectIndividual(console, files, dataFolder, "Descendant");
-  bool complete = false;
-  {
-    // The database files, the index and the chart file are closed before the closing question.
-    const Database db = openDatabase(files, dataFolder);
-    const AncestorIndex index = openAncestorIndex(files);
-    IndexFileEntries entries(index);
-    if (std::optional<LineOfDescent> line = findLineOfDescent(entries, ancestorRin, descendantRin)) {
-      complete = askAndPrintChart(console, files, printer, dataFolder, db, entries, *line, descendantRin);
-    } else {
-      reportNotADescendant(console, ancestorRin, descendantRin);
-    }
-  }
-  if (complete) return AfterChart::kAnotherRunOrQuit;
-  return askReenterOrQuit(console);
-}
 
 bool printDescentChart(const Database& db, EntrySource& entries, ChartOutput& output,
                        const LineOfDescent& line, Rin descendantRin, std::string_view title) {

@@ -9,18 +9,8 @@
 #include "charts/person_texts.h"
 #include "db/database.h"
 #include "index/entry_source.h"
-#include "platform/files/checked_files.h"
-#include "platform/printing/checked_printer.h"
-#include "platform/terminal/console.h"
 
 namespace gorven {
-
-// The descendant chart: the selection of the ancestor and then of the descendant, the line check, and
-// then the chart from its output question to the chart trailer, or the not-a-descendant message and the
-// re-enter-or-quit question. The index is gorven.idx, the database and the chart file descdat.txt are in
-// `dataFolder`. Throws ProgramEnd when the user quits at a search-again question.
-AfterChart runDescendantChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
-                              const std::string& dataFolder);
 
 // The state of one descendant chart, changed by its entries. A chart starts with a fresh one.
 struct DescentState {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "dialogue/ahnentafel_dialogue.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/charts/entry_family.h"

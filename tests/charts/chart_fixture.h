@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "charts/ahnentafel_chart.h"
 #include "charts/chart_output.h"
+#include "dialogue/chart_dialogue.h"
 #include "index/ancestor_index.h"
 #include "tests/support/run_fixture.h"
 
@@ -29,8 +29,7 @@ struct ChartFixture : RunFixture {
   ChartOutput outputTo(OutputTarget target) { return ChartOutput(&console, target, recoveringPrinter.get()); }
 
   // Runs `chart`, a chart of the chart-type menu, with what the keyboard holds.
-  using Chart = AfterChart (*)(Console&, CheckedFileSystem&, CheckedPrinter&, const std::string& dataFolder);
-  AfterChart runChart(Chart chart) { return chart(console, *files, *recoveringPrinter, dataFolder); }
+  AfterChart runChart(ChartDialogue chart) { return chart(console, *files, *recoveringPrinter, dataFolder); }
 
   // The chart file `name` of the data folder.
   bool chartFileExists(std::string_view name) const {

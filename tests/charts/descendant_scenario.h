@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charts/descendant_chart.h"
+#include "dialogue/descendant_dialogue.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/support/families.h"
 #include "tests/support/index_entries.h"

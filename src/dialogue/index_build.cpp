@@ -1,11 +1,11 @@
-#include "index/index_build.h"
+#include "dialogue/index_build.h"
 
 #include "db/database.h"
+#include "dialogue/index_screens.h"
 #include "index/ancestor_index.h"
 #include "index/generation_sort.h"
 #include "index/index_info.h"
 #include "index/index_lines.h"
-#include "index/index_screens.h"
 
 namespace gorven {
 namespace {

@@ -1,4 +1,4 @@
-#include "index/index_build.h"
+#include "dialogue/index_build.h"
 
 #include <gtest/gtest.h>
 

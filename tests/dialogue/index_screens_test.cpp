@@ -1,4 +1,4 @@
-#include "index/index_screens.h"
+#include "dialogue/index_screens.h"
 
 #include <gtest/gtest.h>
 

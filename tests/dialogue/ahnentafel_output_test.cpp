@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "charts/ahnentafel_chart.h"
+#include "dialogue/ahnentafel_dialogue.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
 #include "tests/support/exit_status.h"
