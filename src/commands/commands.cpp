@@ -1,7 +1,6 @@
 #include "commands/commands.h"
 
 #include <algorithm>
-#include <span>
 
 #include "commands/ahnentafel_command.h"
 #include "commands/arguments.h"
@@ -79,14 +78,14 @@ int runHelp(const std::vector<std::string>& arguments, CommandContext& context) 
   return kExitDone;
 }
 
+}  // namespace
+
+bool isCommand(std::string_view word) { return commandNamed(word) != nullptr; }
+
 bool asksForUsage(std::span<const std::string> arguments) {
   return std::any_of(arguments.begin(), arguments.end(),
                      [](const std::string& argument) { return argument == "--help" || argument == "-h"; });
 }
-
-}  // namespace
-
-bool isCommand(std::string_view word) { return commandNamed(word) != nullptr; }
 
 int runCommand(const std::vector<std::string>& arguments, CommandContext& context) {
   const Command& command = *commandNamed(arguments.front());

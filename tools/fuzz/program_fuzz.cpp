@@ -7,18 +7,20 @@
 // promises below are checked after every run, whichever way it ended: the database files are never written
 // (not even when a command line names one as its output file); the dialogue leaves no temporary
 // file of an index build behind; a command leaves nothing in the working folder but the files its command
-// line names, ends with one of its documented exit statuses, and an export that succeeds writes GEDCOM
-// lines.
+// line names, ends with one of its documented exit statuses, an export that succeeds writes GEDCOM lines,
+// and a request for a command's usage writes its usage alone.
 
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "commands/commands.h"
 #include "index/index_lines.h"
 #include "tools/fuzz/program_harness.h"
 
@@ -119,6 +121,11 @@ void checkCommand(const fuzz::ProgramInput& input, const std::vector<std::string
     written.push_back(path);
   }
   if (!isCommandStatus(run.exitStatus)) std::abort();
+  // A request for the usage writes the usage and nothing else; it is no export.
+  if (asksForUsage(std::span(arguments).subspan(1))) {
+    if (run.exitStatus != 0 || !run.output.starts_with("Usage: gorven ") || !written.empty()) std::abort();
+    return;
+  }
   // The export goes to the file its command line names, or else to standard output.
   if (arguments.front() == "export" && run.exitStatus == 0) {
     if (written.empty() && !isGedcom(run.output)) std::abort();

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
       "help\n",
       "help\nahnentafel\n",
       "ahnentafel\n--help\n",
+      "export\n/\n-h\n-htree.ged\n",
   };
   int number = 0;
   for (const std::string& command : commands) {
