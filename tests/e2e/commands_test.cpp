@@ -1,7 +1,9 @@
 // The commands as a user runs them: the real program in a working folder, in a pipe and on a terminal.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -104,6 +106,42 @@ TEST(CommandsTest, ShowTheProgressLineOnlyOnATerminal) {
                          {"ahnentafel", "long", "-o", "chart.txt", "--quiet"});
   ASSERT_EQ(quiet.end(), 0);
   EXPECT_EQ(quiet.output(), "");
+}
+
+// Runs the program in `folder` with `arguments`, its standard output and error going to the files "out" and
+// "err" there, as the shell's "> out 2> err" sends them; returns its exit status.
+int runToFiles(const RunFolder& folder, const std::vector<std::string>& arguments) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = ::open((folder.path() + "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open((folder.path() + "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) _exit(125);
+    startProgram(folder.path(), GORVEN_BINARY, arguments);
+  }
+  return exitStatusOf(child);
+}
+
+// An output that names the program's standard output or error, by any of the names the system gives it or a
+// link to one, goes where that descriptor goes, as "-" does; the name is never replaced.
+TEST(CommandsTest, AnOutputThatNamesAStandardDescriptorIsWrittenToIt) {
+  RunFolder folder;
+  ASSERT_EQ(symlink("/proc/self/fd/1", (folder.path() + "to-output").c_str()), 0);
+  const std::string chart = runWithInput(folder.path(), "", {"ahnentafel", "sample"}).output;
+  static const struct {
+    const char* output;
+    const char* file;  // where the chart goes
+  } cases[] = {{"/dev/stdout", "out"},
+               {"/dev/stderr", "err"},
+               {"/dev/fd/1", "out"},
+               {"/proc/self/fd/2", "err"},
+               {"to-output", "out"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    EXPECT_EQ(runToFiles(folder, {"ahnentafel", "sample", "-o", c.output}), 0);
+    EXPECT_EQ(Folder(folder.path()).read(c.file), chart);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "to-output"));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
 }
 
 // A command ended by a signal while it writes its chart leaves no unfinished output behind, and nothing in

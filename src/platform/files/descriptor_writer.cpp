@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/base/system_call.h"
+#include "platform/files/system_paths.h"
 
 namespace gorven {
 namespace {
@@ -68,6 +69,21 @@ Kind kindOf(mode_t mode) {
   return Kind::kFile;
 }
 
+// A writer of its own on the open descriptor `named` of the process, which a path such as /dev/stdout names:
+// the lines go where that descriptor's go, as they go to standard output for "-". A descriptor that is not
+// open, or open only for reading, cannot take them.
+Status openNamedDescriptor(int named, std::string shownPath, std::string lineEnd,
+                           std::unique_ptr<TextWriter>* file) {
+  const int flags = fcntl(named, F_GETFL);
+  if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return PosixError(shownPath, EBADF);
+  const int fd = fcntl(named, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return PosixError(shownPath, errno);
+  auto writer = std::make_unique<DescriptorWriter>(fd, std::move(shownPath), std::move(lineEnd));
+  writer->ownDescriptor();
+  *file = std::move(writer);
+  return Status::OK();
+}
+
 }  // namespace
 
 std::unique_ptr<TextWriter> makeDescriptorWriter(int fd, std::string shownName, std::string lineEnd) {
@@ -77,6 +93,8 @@ std::unique_ptr<TextWriter> makeDescriptorWriter(int fd, std::string shownName, 
 Status openDeviceWriter(const std::string& resolvedPath, std::string shownPath, std::string lineEnd,
                         std::unique_ptr<TextWriter>* file) {
   file->reset();
+  const int named = descriptorNamedBy(resolvedPath);
+  if (named >= 0) return openNamedDescriptor(named, std::move(shownPath), std::move(lineEnd), file);
   struct stat info;
   if (stat(resolvedPath.c_str(), &info) != 0) return Status::OK();
   const Kind kind = kindOf(info.st_mode);

@@ -12,7 +12,9 @@ namespace gorven {
 // Failures name the descriptor as `shownName` ("standard output").
 std::unique_ptr<TextWriter> makeDescriptorWriter(int fd, std::string shownName, std::string lineEnd);
 
-// The same for a character device or a pipe opened for the writer, which it closes at the end of its life.
+// The same for a character device or a pipe opened for the writer, which it closes at the end of its life,
+// and for an open descriptor of the process that the path names (/dev/stdout, /dev/fd/N, a link to
+// /proc/self/fd/N, see descriptorNamedBy), which is written as it is, whatever file it has open.
 Status openDeviceWriter(const std::string& resolvedPath, std::string shownPath, std::string lineEnd,
                         std::unique_ptr<TextWriter>* file);
 

@@ -114,9 +114,12 @@ class FileSystem {
   virtual Status createByteFile(const std::string& path, std::unique_ptr<TextWriter>* file) = 0;
   virtual Status openTextFile(const std::string& path, std::unique_ptr<TextReader>* file) = 0;
   // Opens `path` to be written in place when it names a character device or a pipe (/dev/null, /dev/full,
-  // a named pipe), which take bytes as they come and cannot be replaced whole; each line is followed by
-  // `lineEnd`. Leaves `*file` empty when `path` names no such thing (nothing, a regular file, a folder): it
-  // is then a file to create. A block device or a socket is a failure: neither can be written nor replaced.
+  // a named pipe), which take bytes as they come and cannot be replaced whole, or an open descriptor of the
+  // process (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N, or a link to one), whose lines go where
+  // the descriptor's go, as standard output's go for "-"; each line is followed by `lineEnd`. Leaves
+  // `*file` empty when `path` names no such thing (nothing, a regular file, a folder): it is then a file to
+  // create. A block device or a socket is a failure: neither can be written nor replaced. Nothing in /dev or
+  // /proc is ever made, replaced or removed as a file, by this call or any other.
   virtual Status openDeviceForWriting(const std::string& /*path*/, const std::string& /*lineEnd*/,
                                       std::unique_ptr<TextWriter>* file) {
     file->reset();

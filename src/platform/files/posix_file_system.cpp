@@ -17,6 +17,7 @@
 #include "platform/files/posix_lock.h"
 #include "platform/files/posix_record_file.h"
 #include "platform/files/posix_text_file.h"
+#include "platform/files/system_paths.h"
 
 namespace gorven {
 namespace {
@@ -93,6 +94,8 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status deleteFile(const std::string& path) override {
+    Status refused = refuseInSystemFolders(named(path));
+    if (!refused.ok()) return refused;
     if (unlink(resolve(path).c_str()) != 0) return PosixError(path, errno);
     return Status::OK();
   }

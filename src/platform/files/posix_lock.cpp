@@ -12,6 +12,7 @@
 #include "platform/base/cleanup.h"
 #include "platform/base/system_call.h"
 #include "platform/files/stand_in.h"
+#include "platform/files/system_paths.h"
 
 namespace gorven {
 namespace {
@@ -107,6 +108,8 @@ Status makeLockFile(const PosixPath& path, std::unique_ptr<FileLock>* lock) {
 }  // namespace
 
 Status lockPosixFile(const PosixPath& path, std::unique_ptr<FileLock>* lock, int64_t* holder) {
+  Status refused = refuseInSystemFolders(path);
+  if (!refused.ok()) return refused;
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     int error = 0;

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/files/system_paths.h"
+
 namespace gorven {
 namespace {
 
@@ -109,6 +111,8 @@ void takeOverAttributes(int fd, const std::string& target) {
 }  // namespace
 
 Status makeStandIn(const PosixPath& target, StandIn* standIn) {
+  Status refused = refuseInSystemFolders(target);
+  if (!refused.ok()) return refused;
   struct stat named;
   if (stat(target.resolved.c_str(), &named) == 0 && S_ISDIR(named.st_mode))
     return PosixError(target.shown, EISDIR);

@@ -31,7 +31,8 @@ struct StandIn {
 // is registered with the signal cleanup before it is made and known as made before any signal can end the
 // program, so a signal never leaves it behind. A name that is taken (by a file, a link or a folder someone
 // put there) is passed over for another. The stand-ins that ended programs left in the folder are removed
-// first. A folder at the target's name, which would refuse only the rename at the end, is refused now.
+// first. A folder at the target's name, which would refuse only the rename at the end, is refused now, and
+// so is a target in /dev or /proc (refuseInSystemFolders).
 Status makeStandIn(const PosixPath& target, StandIn* standIn);
 
 // Puts the stand-in, all of whose bytes are written, in the place of `target`: gives it the mode of the file

@@ -549,6 +549,53 @@ TEST_F(PosixFileSystemTest, DevicesAndPipesAreOpenedToBeWrittenInPlace) {
   EXPECT_EQ(folder.read("chart.txt"), "old");
 }
 
+// /dev/stdout, /dev/fd/N, /proc/self/fd/N and links to them name a descriptor of the process, which takes the
+// lines as it is, whatever its file: the shell's file is written, not replaced, and the links stay.
+TEST_F(PosixFileSystemTest, ADescriptorOfTheProcessIsWrittenWhereverItsLinesGo) {
+  const int out = ::open((folder.path() + "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(out, 0);
+  const std::string number = std::to_string(out);
+  ASSERT_EQ(symlink(("/proc/self/fd/" + number).c_str(), (folder.path() + "link").c_str()), 0);
+  ASSERT_EQ(symlink("link", (folder.path() + "chain").c_str()), 0);
+  for (const std::string& path :
+       {"/dev/fd/" + number, "/proc/self/fd/" + number, "/proc/" + std::to_string(getpid()) + "/fd/" + number,
+        std::string("chain")}) {
+    std::unique_ptr<TextWriter> writer;
+    ASSERT_TRUE(files->openDeviceForWriting(path, "\n", &writer).ok()) << path;
+    ASSERT_NE(writer, nullptr) << path;
+    EXPECT_TRUE(writer->writeLine(path).ok());
+    EXPECT_TRUE(writer->close().ok());
+  }
+  ::close(out);
+  EXPECT_EQ(folder.read("out"), "/dev/fd/" + number + "\n/proc/self/fd/" + number + "\n/proc/" +
+                                    std::to_string(getpid()) + "/fd/" + number + "\nchain\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "link"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "chain"));
+  // A descriptor that is not open, or open only for reading, cannot take lines.
+  const int readOnly = ::open((folder.path() + "out").c_str(), O_RDONLY);
+  for (const std::string& path : {std::string("/dev/fd/999"), "/dev/fd/" + std::to_string(readOnly)}) {
+    std::unique_ptr<TextWriter> writer;
+    EXPECT_EQ(files->openDeviceForWriting(path, "\n", &writer).message(), path + ": Bad file descriptor.");
+  }
+  ::close(readOnly);
+}
+
+TEST_F(PosixFileSystemTest, NothingInDevOrProcIsMadeReplacedOrRemoved) {
+  std::string shared = "/dev/shm/gorven-test-XXXXXX";
+  const int made = mkstemp(shared.data());
+  if (made < 0) GTEST_SKIP() << "no /dev/shm to try /dev with";
+  ASSERT_EQ(::write(made, "kept", 4), 4);
+  ::close(made);
+  std::unique_ptr<TextWriter> writer;
+  const std::string refusedInDev = shared + ": no file is made, replaced or removed in /dev.";
+  EXPECT_EQ(files->createTextFile(shared, &writer).message(), refusedInDev);
+  EXPECT_EQ(files->deleteFile(shared).message(), refusedInDev);
+  EXPECT_EQ(files->createByteFile("/proc/self/picture.png", &writer).message(),
+            "/proc/self/picture.png: no file is made, replaced or removed in /proc.");
+  EXPECT_EQ(test::Folder("/dev/shm/").read(shared.substr(9)), "kept");
+  std::filesystem::remove(shared);
+}
+
 TEST_F(PosixFileSystemTest, AFullDeviceFailsItsWriteWithTheCause) {
   std::unique_ptr<TextWriter> writer;
   ASSERT_TRUE(files->openDeviceForWriting("/dev/full", "\n", &writer).ok());
