@@ -37,20 +37,28 @@ CommandDatabase::CommandDatabase(FileSystem& files, const std::string& folder)
 }
 
 void CommandDatabase::refuseAsOutput(const std::optional<std::string>& path) {
-  if (isStandardOutput(path)) return;
-  const size_t slash = path->rfind('/');
-  const std::string name = slash == std::string::npos ? *path : path->substr(slash + 1);
-  if (name.empty()) return;
-  const std::string folder = slash == std::string::npos ? "" : path->substr(0, slash + 1);
-  const std::string output = files_.absoluteFolder(folder) + name;
-  const std::string dataFolder = files_.absoluteFolder(dataFolder_);
-  for (const std::string_view file : {"indiv2.dat", "marr2.dat", "name2.dat"}) {
-    const std::string found = files_.findInFolder(dataFolder_, file);
-    if (output == dataFolder + found.substr(dataFolder_.size())) {
-      throw CommandFailure{kExitCannotCreate, *path + ": a file of the database in " + dataFolder_ +
-                                                  ", which is only ever read"};
-    }
+  if (isStandardOutput(path) || !namesDatabaseFile(*path)) return;
+  throw CommandFailure{kExitCannotCreate,
+                       *path + ": a file of the database in " + dataFolder_ + ", which is only ever read"};
+}
+
+bool CommandDatabase::namesDatabaseFile(const std::string& path) {
+  FileSystem& files = files_.target();
+  const size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string::npos ? path : std::string_view(path).substr(slash + 1);
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  FileInfo output;
+  const bool exists = files.fileInfo(path, &output).ok();
+  const bool inDataFolder = files.absoluteFolder(folder) == files.absoluteFolder(dataFolder_);
+  for (const std::string_view file : kDatabaseFileNames) {
+    // A file of that name in any letter case would be read as the database's from then on.
+    if (inDataFolder && sameNameIgnoringCase(name, file)) return true;
+    FileInfo database;
+    if (exists && files.fileInfo(files.findInFolder(dataFolder_, file), &database).ok() &&
+        isSameFile(output, database))
+      return true;
   }
+  return false;
 }
 
 const std::string& onlyFolder(const std::vector<std::string>& positionals) {

@@ -26,13 +26,17 @@ class CommandDatabase {
   const std::string& dataFolder() const { return dataFolder_; }
   double highestRin() const { return highestRin_; }
   FailurePolicy& policy() { return policy_; }
-  // Refuses, with CommandFailure and EX_CANTCREAT, an output file `path` that names one of the database's
-  // files (through any form of its folder's path): writing it would replace the database, which is only
-  // ever read. No path or "-" (standard output) passes.
+  // Refuses, with CommandFailure and EX_CANTCREAT, an output file `path` that is one of the database's
+  // files (the same file, by whatever path or link, /dev/fd/N included) or would become one (a name in the
+  // data folder that differs from a database file's only in letter case, which the next run would read):
+  // writing it would replace the database, which is only ever read. No path or "-" (standard output)
+  // passes.
   void refuseAsOutput(const std::optional<std::string>& path);
   CheckedFileSystem& files() { return files_; }
 
  private:
+  bool namesDatabaseFile(const std::string& path);
+
   CommandFailurePolicy policy_;
   CheckedFileSystem files_;
   std::string dataFolder_;

@@ -10,6 +10,9 @@
 
 namespace gorven {
 
+// The names of the three files of a database, as the program names them (found in any letter case).
+inline constexpr const char* kDatabaseFileNames[] = {"indiv2.dat", "marr2.dat", "name2.dat"};
+
 // The three files of a database, open for reading. Every read goes to the file; nothing is cached.
 struct Database {
   std::unique_ptr<CheckedRecordFile> individuals;  // indiv2.dat, 92-byte records

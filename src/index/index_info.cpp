@@ -5,14 +5,13 @@
 #include <memory>
 #include <string_view>
 
+#include "db/database.h"
 #include "db/number_text.h"
 #include "db/numeric_text.h"
 #include "index/ancestor_index.h"
 
 namespace gorven {
 namespace {
-
-constexpr const char* kDatabaseFileNames[] = {"indiv2.dat", "marr2.dat", "name2.dat"};
 
 std::string fileLine(const IndexInfo::DatabaseFile& file) {
   if (!file.info) return "file " + file.name + " missing";

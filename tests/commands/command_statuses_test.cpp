@@ -197,11 +197,24 @@ TEST(CommandStatusesTest, AnOutputThatNamesAFileOfTheDatabaseIsRefusedAndTheFile
       {{"pedigree", "alias", "-o", "data/marr2.dat", "--format", "pdf"},
        "marr2.dat",
        "gorven: data/marr2.dat: a file of the database in alias/" + kRead},
+      // The same file by another name, and a name the next run would read as the database's.
+      {{"ahnentafel", "data", "-o", "hard.txt"},
+       "indiv2.dat",
+       "gorven: hard.txt: a file of the database in data/" + kRead},
+      {{"export", "data", "-o", "data/INDIV2.DAT"},
+       "indiv2.dat",
+       "gorven: data/INDIV2.DAT: a file of the database in data/" + kRead},
+      {{"export", "data", "-o", "alias/Marr2.Dat"},
+       "marr2.dat",
+       "gorven: alias/Marr2.Dat: a file of the database in data/" + kRead},
   };
   for (const Refusal& c : cases) {
-    SCOPED_TRACE(c.arguments[0]);
+    SCOPED_TRACE(c.arguments.back());
     StatusFixture fixture;
     ASSERT_EQ(symlink("data", (fixture.work.path() + "alias").c_str()), 0);
+    ASSERT_EQ(
+        link((fixture.work.path() + "data/indiv2.dat").c_str(), (fixture.work.path() + "hard.txt").c_str()),
+        0);
     const std::string before = fixture.work.read("data/" + c.file);
     const std::vector<std::string> listed = fixture.work.listing();
     const CommandRun run(fixture.work.path(), c.arguments);

@@ -113,12 +113,6 @@ class MemoryTextReader : public TextReader {
   size_t position_ = 0;
 };
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 }  // namespace
 
 void MemoryFileSystem::writeFile(const std::string& path, std::string bytes) {
@@ -196,7 +190,7 @@ std::string MemoryFileSystem::findInFolder(const std::string& folder, std::strin
   if (files_.count(exact) != 0) return exact;
   for (const auto& [path, bytes] : files_) {
     if (path.size() == exact.size() && path.starts_with(folder) &&
-        sameIgnoringCase(std::string_view(path).substr(folder.size()), name)) {
+        sameNameIgnoringCase(std::string_view(path).substr(folder.size()), name)) {
       return path;
     }
   }

@@ -31,6 +31,12 @@ class EmptyRecordFile : public RecordFile {
 
 }  // namespace
 
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 std::unique_ptr<RecordFile> makeEmptyRecordFile(size_t recordLength) {
   return std::make_unique<EmptyRecordFile>(recordLength);
 }

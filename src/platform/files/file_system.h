@@ -82,11 +82,23 @@ class FileLock {
   virtual ~FileLock() = default;
 };
 
-// The size and modification time of a file.
+// The size and modification time of a file, and which file it is: two paths with the same device and inode
+// name one file (an inode of 0 tells nothing, as for a file system that has no inodes).
 struct FileInfo {
   uint64_t size = 0;
   int64_t modifiedNanoseconds = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
 };
+
+// Whether `a` and `b` are the same file, as their FileInfo tells.
+inline bool isSameFile(const FileInfo& a, const FileInfo& b) {
+  return a.inode != 0 && a.inode == b.inode && a.device == b.device;
+}
+
+// Whether the file names `a` and `b` differ at most in the letter case of A to Z, as findInFolder matches
+// names.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // The program's only way to the file system. Relative paths are taken from the working directory the
 // file system was made with.

@@ -22,12 +22,6 @@
 namespace gorven {
 namespace {
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // The smallest name in `folder` that differs from `name` only in letter case, so that the choice does
 // not depend on the order of the folder's entries.
 std::optional<std::string> nameIgnoringCase(const std::string& folder, std::string_view name) {
@@ -36,7 +30,8 @@ std::optional<std::string> nameIgnoringCase(const std::string& folder, std::stri
   std::optional<std::string> found;
   while (const dirent* entry = readdir(directory)) {
     std::string_view candidate = entry->d_name;
-    if (sameIgnoringCase(candidate, name) && (!found || candidate < *found)) found = std::string(candidate);
+    if (sameNameIgnoringCase(candidate, name) && (!found || candidate < *found))
+      found = std::string(candidate);
   }
   closedir(directory);
   return found;
@@ -121,6 +116,8 @@ class PosixFileSystem : public FileSystem {
     if (stat(resolve(path).c_str(), &status) != 0) return PosixError(path, errno);
     info->size = static_cast<uint64_t>(status.st_size);
     info->modifiedNanoseconds = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    info->device = status.st_dev;
+    info->inode = status.st_ino;
     return Status::OK();
   }
 
