@@ -10,6 +10,7 @@
 #include "app/run_sequence.h"
 #include "commands/commands.h"
 #include "pictures/text_pages.h"
+#include "platform/base/shown_text.h"
 #include "platform/files/posix_file_system.h"
 #include "platform/printing/spooler_printer.h"
 #include "platform/terminal/console_factory.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
   CommandLine commandLine;
   std::string mistake;
   if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &commandLine, &mistake)) {
-    std::fprintf(stderr, "gorven: %s\nTry 'gorven --help' for the options.\n", mistake.c_str());
+    std::fprintf(stderr, "gorven: %s\nTry 'gorven --help' for the options.\n",
+                 withControlsShown(mistake).c_str());
     return kExitUsage;
   }
   if (commandLine.action != CommandLine::Action::kRun) {

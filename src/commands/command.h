@@ -34,7 +34,9 @@ struct Command {
   int (*run)(const std::vector<std::string>& arguments, CommandContext& context);
 };
 
-// Writes `line` and a line end to standard error; nothing is reported when it cannot be written.
+// Writes `line` and a line end to standard error, its control characters shown (withControlsShown), so that
+// a file name or a spooler's answer in it cannot steer the terminal; nothing is reported when it cannot be
+// written.
 void sayOnStandardError(const CommandContext& context, std::string_view line);
 
 }  // namespace gorven
