@@ -56,6 +56,12 @@ Status findDestination(const SpoolerPrograms& programs, const std::string& named
   const CommandResult run = programs.run({"lpstat", "-d"});
   if (!run.succeeded) return programFault("lpstat", run, programs);
   *destination = defaultDestinationIn(run.output);
+  // The name comes from LPDEST, PRINTER or the spooler's settings, none of which the program checked: it
+  // must be a destination's name before it goes on a command line, where "-x" would be an option.
+  if (!destination->empty() && !isDestinationName(*destination)) {
+    return Status::DeviceFault("The default printer is " + *destination +
+                               ", which is not a printer's name (lpstat -a lists the printers).");
+  }
   if (!destination->empty()) return Status::OK();
   const std::string missing = missingDestinationIn(run.output + run.errors);
   if (!missing.empty()) return Status::DeviceFault(doesNotExist(missing));

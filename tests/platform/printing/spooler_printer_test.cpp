@@ -325,6 +325,8 @@ TEST(SpoolerPrinterFaultTest, EveryFaultNamesItsCauseInOneLine) {
       {"LPDEST names a missing destination",
        [](StandInSpooler& s) { s.folder.write("lpdest.missing", "attic\n"); }, "",
        "Printer attic does not exist (lpstat -a lists the printers)."},
+      {"LPDEST names no destination at all", [](StandInSpooler& s) { s.setUpDefault("-hevil"); }, "",
+       "The default printer is -hevil, which is not a printer's name (lpstat -a lists the printers)."},
       {"a named destination is missing", [](StandInSpooler& s) { s.setUpDefault("office"); }, "attic",
        "Printer attic does not exist (lpstat -a lists the printers)."},
       {"the destination refuses jobs",
