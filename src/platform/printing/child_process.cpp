@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,8 +117,12 @@ bool awaitEnd(pid_t child, std::array<Answer, 2>& answers, std::chrono::millisec
 pid_t startChild(std::vector<char*>& argv, std::vector<char*>& envp, int input, int output, int errors,
                  int execReport) {
   HeldSignals held;
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child == 0) {
+    // A program killed outright (SIGKILL, which no cleanup sees) takes the child with it; a parent gone
+    // before the request took hold is seen by the child's new parent.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
     held.releaseInChild();
     setpgid(0, 0);
     dup2(input, STDIN_FILENO);

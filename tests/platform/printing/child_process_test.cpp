@@ -1,6 +1,9 @@
 #include "platform/printing/child_process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -44,6 +47,24 @@ TEST(ChildProcessTest, WhatTheProgramLeftRunningEndsWithIt) {
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.output, "started\n");
   // Not the program's own child, so killed but not waited for.
+  EXPECT_TRUE(test::processEnds(folder.read("pid")));
+}
+
+// A program killed outright, which no cleanup of its own sees, takes the program it waits for with it: a
+// hung lp never outlives it.
+TEST(ChildProcessTest, TheProgramEndsWithItsParentKilledOutright) {
+  TempFolder folder;
+  const pid_t parent = fork();
+  if (parent == 0) {
+    runCommand({"/bin/sh", "-c", "echo $$ > " + folder.path() + "pid; exec /bin/sleep 60"}, -1,
+               std::chrono::seconds(60));
+    _exit(0);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (folder.read("pid").empty() && std::chrono::steady_clock::now() < deadline) usleep(1000);
+  ASSERT_FALSE(folder.read("pid").empty());
+  kill(parent, SIGKILL);
+  waitpid(parent, nullptr, 0);
   EXPECT_TRUE(test::processEnds(folder.read("pid")));
 }
 
