@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
+#include "charts/chart_sinks.h"
 #include "db/number_text.h"
 
 namespace gorven {
@@ -18,7 +20,7 @@ constexpr std::string_view kPrinterSetUp[] = {"\x1b\x3a", "\x1b\x6c\x0a", "\x1b\
 void writeHeading(ChartOutput& output) {
   const std::string heading = ahnentafelHeading();
   const std::string firstGeneration = generationHeading(1, HeadingForm::kPadded);
-  for (std::string_view bytes : kPrinterSetUp) output.writePrinterBytes(bytes);
+  for (std::string_view bytes : kPrinterSetUp) output.writePrinterControl(bytes);
   for (const std::string& line :
        {std::string(), std::string(), std::string(), heading, std::string(), firstGeneration}) {
     output.writePrinterLine(line);
@@ -26,7 +28,7 @@ void writeHeading(ChartOutput& output) {
   for (const std::string& line : {heading, std::string(), generationHeading(1, HeadingForm::kUnpadded)}) {
     output.writeFileLine(line);
   }
-  for (const std::string& line : {heading, std::string(), firstGeneration}) output.writeConsoleLine(line);
+  for (const std::string& line : {heading, std::string(), firstGeneration}) output.writeScreenLine(line);
 }
 
 // The empty line before a generation heading is not counted on the printer page.
@@ -79,7 +81,8 @@ void writeLines(ChartOutput& output, const AhnentafelLines& lines) {
 
 // A page that holds more than 56 lines is ended, and the next begins with its header.
 void endFullPrinterPage(ChartOutput& output, AhnentafelState& state) {
-  if (!output.target().printer || output.printerLinesOnPage() <= kPageLines) return;
+  if (!output.takes(ChartForm::kPrinter) || output.printerLinesOnPage() <= kPageLines) return;
+  output.endPrinterPage();
   for (const std::string& line : ahnentafelPageHeader(state.pageNumber)) output.writePrinterLine(line);
   output.startPrinterPage(3);
   ++state.pageNumber;
@@ -132,10 +135,12 @@ void printAhnentafelChart(const Database& db, EntrySource& entries, ChartOutput&
 }
 
 uint64_t countAhnentafelPages(const Database& db, EntrySource& entries) {
-  // The printer's lines are counted and sent nowhere; every page ends with a form feed, the last one too.
-  ChartOutput output(nullptr, OutputTarget{true, false}, nullptr);
+  // The printed pages are counted and sent nowhere; every page ends with a page break, the last one too.
+  auto counter = std::make_unique<PageCounter>();
+  const PageCounter& pages = *counter;
+  ChartOutput output(std::move(counter));
   printAhnentafelChart(db, entries, output);
-  return output.printerPagesEnded();
+  return pages.pages();
 }
 
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
@@ -190,7 +195,7 @@ void ahnentafelSpouseLines(const PersonTexts& spouse, AhnentafelLines& lines) {
 }
 
 std::vector<std::string> ahnentafelPageHeader(int pageNumber) {
-  return {"\f", "", std::string(35, ' ') + "Page " + plainNumber(pageNumber), ""};
+  return {"", std::string(35, ' ') + "Page " + plainNumber(pageNumber), ""};
 }
 
 }  // namespace gorven

@@ -80,7 +80,7 @@ void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLi
 void ahnentafelReferenceLine(double number, const PersonTexts& person, double lowerNumber, std::string& line);
 // The spouse's entry line (surname and first given name only) and death line, written into `lines`.
 void ahnentafelSpouseLines(const PersonTexts& spouse, AhnentafelLines& lines);
-// The form-feed line and the header of printer page `pageNumber`.
+// The header of printer page `pageNumber`, the lines that follow the form-feed line.
 std::vector<std::string> ahnentafelPageHeader(int pageNumber);
 
 }  // namespace gorven

@@ -1,6 +1,8 @@
 #include "charts/chart_output.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/base/cp437.h"
 
@@ -8,106 +10,90 @@ namespace gorven {
 namespace {
 
 constexpr std::string_view kTrailerLine = "     Created by GORVEN.EXE - genealogy charts for the terminal";
-constexpr std::string_view kFormFeedLine = "\f";
 // DC2 ends condensed print; ESC 'l' 0 puts the left margin back to column 0.
 constexpr std::string_view kPrinterReset[] = {"\x12", std::string_view("\x1b\x6c\x00", 3)};
 
+std::vector<std::unique_ptr<ChartSink>> listOf(std::unique_ptr<ChartSink> sink) {
+  std::vector<std::unique_ptr<ChartSink>> sinks;
+  sinks.push_back(std::move(sink));
+  return sinks;
+}
+
 }  // namespace
 
-ChartOutput::ChartOutput(Console* console, OutputTarget target, CheckedPrinter* printer)
-    : console_(console), target_(target), printer_(printer) {}
+ChartOutput::ChartOutput(std::vector<std::unique_ptr<ChartSink>> sinks) : sinks_(std::move(sinks)) {
+  for (const std::unique_ptr<ChartSink>& sink : sinks_)
+    byForm_[static_cast<size_t>(sink->form())].push_back(sink.get());
+}
 
-void ChartOutput::useChartFile(std::unique_ptr<CheckedTextWriter> file) { file_ = std::move(file); }
+ChartOutput::ChartOutput(std::unique_ptr<ChartSink> sink) : ChartOutput(listOf(std::move(sink))) {}
 
-void createChartFile(ChartOutput& output, CheckedFileSystem& files, const std::string& path) {
-  if (output.target().disk) output.useChartFile(files.createTextFile(path));
+void ChartOutput::write(ChartForm form, std::string_view line) {
+  for (ChartSink* sink : sinksOf(form)) sink->writeLine(line);
+}
+
+void ChartOutput::countPrinterLine(PageCount count) {
+  if (count == PageCount::kCounted && takes(ChartForm::kPrinter)) ++printerLinesOnPage_;
 }
 
 void ChartOutput::writeLine(std::string_view line, PageCount count) {
-  writeConsoleLine(line);
-  writeFileLine(line);
+  write(ChartForm::kScreen, line);
+  write(ChartForm::kFile, line);
   writePrinterLine(line, count);
 }
 
 void ChartOutput::writeFileAndPrinterLine(std::string_view line) {
-  writeFileLine(line);
+  write(ChartForm::kFile, line);
   writePrinterLine(line);
 }
 
-void ChartOutput::writeConsoleLine(std::string_view line) {
-  if (console_ == nullptr) return;
-  console_->print(line);
-  console_->endLine();
+void ChartOutput::writeScreenLine(std::string_view line) { write(ChartForm::kScreen, line); }
+
+void ChartOutput::writeScreenLine(const ConsoleLine& line) {
+  for (ChartSink* sink : sinksOf(ChartForm::kScreen)) sink->writePieces(line);
 }
 
-void ChartOutput::writeConsoleLine(const ConsoleLine& line) {
-  if (console_ == nullptr) return;
-  for (const ConsolePiece& piece : line) {
-    console_->setColour(piece.colour);
-    if (piece.column > 0) {
-      printAt(*console_, piece.column, piece.text);
-    } else {
-      console_->print(piece.text);
-    }
-  }
-  console_->setColour(kNormal);
-  console_->endLine();
-}
-
-void ChartOutput::writeFileLine(std::string_view line) {
-  if (file_ == nullptr) return;
-  converted_.clear();
-  appendCp437AsUtf8(converted_, line);
-  file_->writeLine(converted_);
-}
+void ChartOutput::writeFileLine(std::string_view line) { write(ChartForm::kFile, line); }
 
 void ChartOutput::writePrinterLine(std::string_view line, PageCount count) {
-  if (!target_.printer) return;
-  printerPagesEnded_ += static_cast<uint64_t>(std::count(line.begin(), line.end(), '\f'));
-  if (count == PageCount::kCounted) ++printerLinesOnPage_;
-  if (printer_ == nullptr) return;
-  converted_ = line;
-  converted_ += "\r\n";
-  sendToPrinter(converted_);
+  countPrinterLine(count);
+  write(ChartForm::kPrinter, line);
 }
 
-void ChartOutput::writePrinterBytes(std::string_view bytes) {
-  if (target_.printer && printer_ != nullptr) sendToPrinter(bytes, &CheckedPrinter::writeControl);
+void ChartOutput::endPrinterPage() {
+  countPrinterLine(PageCount::kCounted);
+  for (ChartSink* sink : sinksOf(ChartForm::kPrinter)) sink->endPage();
+}
+
+void ChartOutput::writePrinterControl(std::string_view bytes) {
+  for (ChartSink* sink : sinksOf(ChartForm::kPrinter)) sink->writeControl(bytes);
 }
 
 void ChartOutput::titlePrinterJob(std::string_view title) {
-  if (!target_.printer || printer_ == nullptr) return;
-  converted_.clear();
+  if (!takes(ChartForm::kPrinter)) return;
+  std::string words;
   for (size_t start = title.find_first_not_of(' '); start != std::string_view::npos;) {
     const size_t end = std::min(title.find(' ', start), title.size());
-    if (!converted_.empty()) converted_ += ' ';
-    appendCp437AsUtf8(converted_, title.substr(start, end - start));
+    if (!words.empty()) words += ' ';
+    appendCp437AsUtf8(words, title.substr(start, end - start));
     start = title.find_first_not_of(' ', end);
   }
-  printer_->titleJob(converted_);
+  for (ChartSink* sink : sinksOf(ChartForm::kPrinter)) sink->titleJob(words);
 }
 
-void ChartOutput::sendToPrinter(std::string_view bytes, void (CheckedPrinter::*write)(std::string_view)) {
-  if (!printerChecked_) {
-    printer_->checkReady();
-    printerChecked_ = true;
-  }
-  (printer_->*write)(bytes);
-}
-
+// The printed pages go first, so that a printer that cannot take the job, and the user's abort then, leave
+// the chart file as it was.
 void ChartOutput::finish() {
-  if (target_.printer && printer_ != nullptr) printer_->endJob();
-  if (file_ != nullptr) {
-    file_->close();
-    file_.reset();
+  for (ChartForm form : {ChartForm::kPrinter, ChartForm::kFile, ChartForm::kScreen}) {
+    for (ChartSink* sink : sinksOf(form)) sink->finish();
   }
 }
 
 void writeChartTrailer(ChartOutput& output) {
   output.writeLine("");
   output.writeLine(kTrailerLine);
-  output.writePrinterLine(kFormFeedLine);
-  for (std::string_view bytes : kPrinterReset) output.writePrinterBytes(bytes);
+  output.endPrinterPage();
+  for (std::string_view bytes : kPrinterReset) output.writePrinterControl(bytes);
   output.finish();
 }
 

@@ -1,104 +1,70 @@
 #pragma once
 
-#include <cstdint>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/files/checked_files.h"
-#include "platform/printing/checked_printer.h"
-#include "platform/terminal/console.h"
+#include "charts/chart_sink.h"
 
 namespace gorven {
-
-// The two selections of a chart's output question; both are no when a chart starts.
-struct OutputTarget {
-  bool printer = false;
-  bool disk = false;
-};
-
-// A piece of a console line: `text` (code page 437) in `colour`, from `column` of the current row, or at
-// the cursor when `column` is 0.
-struct ConsolePiece {
-  int column = 0;
-  Colour colour = kNormal;
-  std::string text;
-};
-// The pieces of one console line in order; no pieces is an empty line.
-using ConsoleLine = std::vector<ConsolePiece>;
 
 // Whether a printer line adds 1 to the chart's PrinterLineCount.
 enum class PageCount { kCounted, kUncounted };
 
-// Sends a chart's lines, built once in code page 437, to the console (shown as Unicode), to the chart file
-// (written as UTF-8, each line ending in CR LF) and to the printer (the code page 437 bytes and CR LF), as
-// the OutputTarget selects. Before the chart's first printer byte the printer is checked for being ready.
-// The file and the printer carry out each line until it succeeds (a retried device fault sends the failed
-// line again, whole). The output also counts the lines on the current printer page, by which the charts
-// end their pages, and the pages ended.
+// Where a chart goes: its sinks, each taking one of the chart's forms (see ChartForm). A line is built
+// once, in code page 437, and given to the sinks of every form it is for, the screen's first, then the
+// chart file's, then the printed pages'; each sink converts it for its device. The output also counts the
+// lines on the current printed page, by which the charts end their pages.
 class ChartOutput {
  public:
-  // Shows the chart on `console` when one is given, and sends it to `printer` when the printer is
-  // selected; with the printer selected but none given, the printer's lines and pages are counted and sent
-  // nowhere. The chart file is given by useChartFile.
-  ChartOutput(Console* console, OutputTarget target, CheckedPrinter* printer);
+  explicit ChartOutput(std::vector<std::unique_ptr<ChartSink>> sinks);
+  // The output of one sink.
+  explicit ChartOutput(std::unique_ptr<ChartSink> sink);
 
-  const OutputTarget& target() const { return target_; }
+  // Whether a sink takes `form`: the charts write a form's own lines only when one does.
+  bool takes(ChartForm form) const { return !sinksOf(form).empty(); }
 
-  // From now on the file lines go to `file`, which finish() closes. REQUIRES: the disk selection is yes.
-  void useChartFile(std::unique_ptr<CheckedTextWriter> file);
-
-  // One line to the console and to each selected target.
+  // One line in every form.
   void writeLine(std::string_view line, PageCount count = PageCount::kCounted);
-  // One line to the chart file and to the printer, as selected; not to the console.
+  // One line in the chart file and on the printed pages; not on the screen.
   void writeFileAndPrinterLine(std::string_view line);
-  void writeConsoleLine(std::string_view line);
-  // Prints the pieces, ends the line and leaves the console in the normal colour.
-  void writeConsoleLine(const ConsoleLine& line);
+  void writeScreenLine(std::string_view line);
+  // A screen line placed at columns and in colours.
+  void writeScreenLine(const ConsoleLine& line);
   void writeFileLine(std::string_view line);
   void writePrinterLine(std::string_view line, PageCount count = PageCount::kCounted);
-  // Raw control bytes for the printer, with no line end and not counted.
-  void writePrinterBytes(std::string_view bytes);
-  // The title of the chart's printer job (code page 437), when the printer is selected: the words of
-  // `title` apart by one blank each, as the spooler lists the job.
+  // The form-feed line, which ends the printed page; counted as a line of the page it ends.
+  void endPrinterPage();
+  // A control sequence of the old printer for the printed pages, with no line end and not counted.
+  void writePrinterControl(std::string_view bytes);
+  // The title of the printed job (code page 437): the words of `title` apart by one blank each, as the
+  // spooler lists the job.
   void titlePrinterJob(std::string_view title);
 
-  // The lines on the current printer page (the chart's PrinterLineCount): each counted printer line adds 1.
+  // The lines on the current printed page (the chart's PrinterLineCount): each counted printer line adds 1.
   int printerLinesOnPage() const { return printerLinesOnPage_; }
-  // A new printer page has begun with `lines` lines on it.
+  // A new printed page has begun with `lines` lines on it.
   void startPrinterPage(int lines) { printerLinesOnPage_ = lines; }
-  // The printer pages ended so far: the form feeds sent.
-  uint64_t printerPagesEnded() const { return printerPagesEnded_; }
 
-  // Submits the chart's printer job when the printer selection is yes, and closes the chart file if one
-  // was given.
+  // The chart is done, or ends early: each sink hands on what it was given (the printer job is submitted,
+  // the chart file closed).
   void finish();
 
  private:
-  // `write` is CheckedPrinter::write for printer lines, CheckedPrinter::writeControl for control
-  // sequences.
-  void sendToPrinter(std::string_view bytes,
-                     void (CheckedPrinter::*write)(std::string_view) = &CheckedPrinter::write);
+  const std::vector<ChartSink*>& sinksOf(ChartForm form) const { return byForm_[static_cast<size_t>(form)]; }
+  void write(ChartForm form, std::string_view line);
+  void countPrinterLine(PageCount count);
 
-  Console* console_;
-  OutputTarget target_;
-  CheckedPrinter* printer_;
-  std::unique_ptr<CheckedTextWriter> file_;
+  std::vector<std::unique_ptr<ChartSink>> sinks_;
+  std::array<std::vector<ChartSink*>, 3> byForm_;
   int printerLinesOnPage_ = 0;
-  uint64_t printerPagesEnded_ = 0;
-  bool printerChecked_ = false;
-  // The line as the file or the printer takes it, in room reused from line to line.
-  std::string converted_;
 };
 
-// Creates the chart file `path` anew for `output` (replacing a file of that name, whole, when the chart is
-// done) when the disk selection is yes.
-void createChartFile(ChartOutput& output, CheckedFileSystem& files, const std::string& path);
-
-// Ends a chart on every selected target: an empty line and the trailer line; on the printer also the
-// form-feed line and the reset bytes, after which the printer job is submitted; then the chart file is
-// closed. The chart closes its database and index files when it returns.
+// Ends a chart in every form: an empty line and the trailer line; on the printed pages also the form-feed
+// line and the reset sequences; then the output is finished. The chart closes its database and index
+// files when it returns.
 void writeChartTrailer(ChartOutput& output);
 
 }  // namespace gorven

@@ -13,6 +13,8 @@ namespace gorven {
 namespace {
 
 constexpr int kPageLines = 52;
+// A new printer page begins with four empty lines after the form-feed line, and no header.
+constexpr int kPageTopLines = 4;
 // The console column of a place, and the width of the printed field before it.
 constexpr int kPlaceColumn = 38;
 constexpr size_t kPrintedFieldWidth = 38;
@@ -56,7 +58,7 @@ void addBirthAndDeathLines(DescentLines& lines, const PersonTexts& person, int i
 }
 
 void writeDescentLines(ChartOutput& output, const DescentLines& lines) {
-  for (const ConsoleLine& line : lines.console) output.writeConsoleLine(line);
+  for (const ConsoleLine& line : lines.console) output.writeScreenLine(line);
   for (const std::string& line : lines.printed) output.writeFileAndPrinterLine(line);
 }
 
@@ -70,9 +72,10 @@ void printDescentSpouse(const Database& db, ChartOutput& output, const DescentSt
 
 DescentStep endDescentEntry(ChartOutput& output, DescentState& state, Rin rin) {
   if (rin == state.chosenDescendantRin || state.currentNumber == 1) return DescentStep::kLineComplete;
-  if (output.target().printer && output.printerLinesOnPage() > kPageLines) {
-    for (const std::string& line : descentPageBreak()) output.writePrinterLine(line);
-    output.startPrinterPage(4);
+  if (output.takes(ChartForm::kPrinter) && output.printerLinesOnPage() > kPageLines) {
+    output.endPrinterPage();
+    for (int i = 0; i < kPageTopLines; ++i) output.writePrinterLine("");
+    output.startPrinterPage(kPageTopLines);
   }
   state.currentNumber = std::floor(state.currentNumber / 2);
   ++state.generationCounter;
@@ -171,8 +174,8 @@ std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, Rin ancest
 
 bool printDescentChart(const Database& db, EntrySource& entries, ChartOutput& output,
                        const LineOfDescent& line, Rin descendantRin, std::string_view title) {
-  if (output.target().printer) titleJob(db, output, line.ancestor.rin, descendantRin);
-  if (output.target().disk || output.target().printer) writeTitle(output, title);
+  if (output.takes(ChartForm::kPrinter)) titleJob(db, output, line.ancestor.rin, descendantRin);
+  if (output.takes(ChartForm::kFile) || output.takes(ChartForm::kPrinter)) writeTitle(output, title);
   DescentState state;
   state.chosenDescendantRin = descendantRin;
   if (!printLine(db, entries, output, state, line)) {
@@ -247,8 +250,6 @@ DescentLines descentSpouseLines(const PersonTexts& spouse, const MarriageTexts& 
   lines.printed.emplace_back();
   return lines;
 }
-
-std::vector<std::string> descentPageBreak() { return {"\f", "", "", "", ""}; }
 
 std::string descentName(const PersonTexts& person) {
   return descentGivenName(person.given1) + " " + descentGivenName(person.given2) + " " + person.surname;

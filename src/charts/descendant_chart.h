@@ -71,8 +71,6 @@ struct DescentLines {
 };
 DescentLines descentPersonLines(const PersonTexts& person, int generation, int indentColumn);
 DescentLines descentSpouseLines(const PersonTexts& spouse, const MarriageTexts& marriage, int indentColumn);
-// The form-feed line and the empty lines that start a new printer page.
-std::vector<std::string> descentPageBreak();
 // First given name, a blank, second given name, a blank, surname text.
 std::string descentName(const PersonTexts& person);
 

@@ -27,8 +27,8 @@ std::string relationshipPhrase(std::string_view ancestorName, char ancestorSex, 
 }
 
 void writeRelationshipPhrase(ChartOutput& output, const std::string& phrase) {
-  output.writeConsoleLine(ConsoleLine{});
-  output.writeConsoleLine(ConsoleLine{ConsolePiece{6, kNormal, phrase}});
+  output.writeScreenLine(ConsoleLine{});
+  output.writeScreenLine(ConsoleLine{ConsolePiece{6, kNormal, phrase}});
   output.writeFileAndPrinterLine("");
   output.writeFileAndPrinterLine("      " + phrase);
 }

@@ -59,7 +59,6 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
     listEveryEntry(entries, listing, progress);
   }
   listing.finish();
-  targets.finish();
   progress.end();
   return kExitDone;
 }

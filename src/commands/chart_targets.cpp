@@ -1,38 +1,32 @@
 #include "commands/chart_targets.h"
 
+#include "charts/chart_sinks.h"
 #include "commands/picture_options.h"
+#include "pictures/pdf_pages.h"
 #include "pictures/text_pages.h"
 #include "platform/printing/spooler_printer.h"
 
 namespace gorven {
 namespace {
 
-// Hands a chart's printer stream to the printed pages of its PDF and, first, to the printer, which alone
-// can fail: a retry after its failure finds the pages as they were.
-class PagesAndPrinter : public Printer {
+// The printed pages as a PDF on `paper`, drawn and written whole when the chart is done.
+class PdfFileSink final : public ChartSink {
  public:
-  PagesAndPrinter(PrintedPages& pages, Printer& printer) : pages_(pages), printer_(printer) {}
+  PdfFileSink(std::unique_ptr<ByteOutput> file, const Paper& paper)
+      : ChartSink(ChartForm::kPrinter), file_(std::move(file)), paper_(paper) {}
 
-  Status checkReady() override { return printer_.checkReady(); }
-  void titleJob(std::string_view title) override {
-    printer_.titleJob(title);
-    pages_.titleJob(title);
-  }
-  Status write(std::string_view bytes) override { return both(&Printer::write, bytes); }
-  Status writeControl(std::string_view bytes) override { return both(&Printer::writeControl, bytes); }
-  Status endJob() override {
-    Status status = printer_.endJob();
-    return status.ok() ? pages_.endJob() : status;
+  void writeLine(std::string_view line) override { pages_.writeLine(line); }
+  void endPage() override { pages_.endPage(); }
+  void titleJob(std::string_view title) override { pages_.titleJob(title); }
+  void finish() override {
+    pages_.finish();
+    file_->write([&] { return textPagesPdf(pages_.pages(), paper_, pages_.title()); });
   }
 
  private:
-  Status both(Status (Printer::*send)(std::string_view), std::string_view bytes) {
-    Status status = (printer_.*send)(bytes);
-    return status.ok() ? (pages_.*send)(bytes) : status;
-  }
-
-  PrintedPages& pages_;
-  Printer& printer_;
+  std::unique_ptr<ByteOutput> file_;
+  Paper paper_;
+  PdfPages pages_;
 };
 
 }  // namespace
@@ -60,31 +54,25 @@ ChartTargets::ChartTargets(const Arguments& arguments, const CommandContext& con
   } else if (arguments.has("--printer") || arguments.has("--print-as")) {
     usageMistake("options '--printer' and '--print-as' go with '--print'");
   }
-  Printer* printer = printer_.get();
-  if (pdf_) {
-    if (printer_ != nullptr) pagesAndPrinter_ = std::make_unique<PagesAndPrinter>(pages_, *printer_);
-    printer = pagesAndPrinter_ != nullptr ? pagesAndPrinter_.get() : &pages_;
-  }
-  if (printer != nullptr) checkedPrinter_ = std::make_unique<CheckedPrinter>(*printer, policy);
+  if (printer_ != nullptr) checkedPrinter_ = std::make_unique<CheckedPrinter>(*printer_, policy);
 }
 
 ChartTargets::~ChartTargets() = default;
 
 std::unique_ptr<ChartOutput> ChartTargets::open() {
   const std::optional<std::string> file = arguments_.value("-o");
+  // The printer first: its job is submitted before the PDF is written, so that a job the printer cannot
+  // take leaves the file as it was.
+  std::vector<std::unique_ptr<ChartSink>> sinks;
+  if (checkedPrinter_ != nullptr) sinks.push_back(std::make_unique<PrinterSink>(*checkedPrinter_));
   if (pdf_) {
-    pdfFile_ = std::make_unique<ByteOutput>(context_.files, policy_, file, context_.standardOutput);
-    return std::make_unique<ChartOutput>(nullptr, OutputTarget{true, false}, checkedPrinter_.get());
+    sinks.push_back(std::make_unique<PdfFileSink>(
+        std::make_unique<ByteOutput>(context_.files, policy_, file, context_.standardOutput), paper_));
+  } else {
+    sinks.push_back(std::make_unique<ChartFileSink>(
+        openCommandOutput(context_.files, policy_, file, context_.standardOutput)));
   }
-  auto output = std::make_unique<ChartOutput>(nullptr, OutputTarget{checkedPrinter_ != nullptr, true},
-                                              checkedPrinter_.get());
-  output->useChartFile(openCommandOutput(context_.files, policy_, file, context_.standardOutput));
-  return output;
-}
-
-void ChartTargets::finish() {
-  if (pdfFile_ != nullptr)
-    pdfFile_->write([&] { return textPagesPdf(pages_.pages(), paper_, pages_.title()); });
+  return std::make_unique<ChartOutput>(std::move(sinks));
 }
 
 }  // namespace gorven

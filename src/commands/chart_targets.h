@@ -7,7 +7,6 @@
 #include "commands/command.h"
 #include "commands/command_output.h"
 #include "pictures/paper.h"
-#include "pictures/printed_pages.h"
 #include "platform/base/failure_policy.h"
 #include "platform/printing/checked_printer.h"
 
@@ -31,11 +30,10 @@ class ChartTargets {
   ChartTargets(const ChartTargets&) = delete;
   ChartTargets& operator=(const ChartTargets&) = delete;
 
-  // The output the chart is written through; a file that cannot be created throws CommandFailure with
-  // EX_CANTCREAT. It must not outlive the targets.
+  // The output the chart is written through: the chart file's text, or the printed pages as a PDF, which
+  // is drawn and written whole when the chart is done; and with --print also the printer. A file that
+  // cannot be created throws CommandFailure with EX_CANTCREAT. It must not outlive the targets.
   std::unique_ptr<ChartOutput> open();
-  // Once the chart is done: a PDF is drawn and written whole.
-  void finish();
   // Whether the chart goes to standard output.
   bool writesStandardOutput() const { return isStandardOutput(arguments_.value("-o")); }
 
@@ -44,14 +42,10 @@ class ChartTargets {
   const CommandContext& context_;
   FailurePolicy& policy_;
   std::unique_ptr<Printer> printer_;
-  // For a PDF: the paper, the printed pages, what sends the printer stream to them (and to the printer),
-  // and the file.
+  std::unique_ptr<CheckedPrinter> checkedPrinter_;
+  // For a PDF: its paper.
   bool pdf_ = false;
   Paper paper_;
-  PrintedPages pages_;
-  std::unique_ptr<Printer> pagesAndPrinter_;
-  std::unique_ptr<ByteOutput> pdfFile_;
-  std::unique_ptr<CheckedPrinter> checkedPrinter_;
 };
 
 }  // namespace gorven

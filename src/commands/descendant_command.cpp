@@ -52,7 +52,6 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   // The entries hold every person of a line found in them, so the chart is always complete.
   printDescentChart(database.db(), entries, *output, *line, descendant,
                     utf8ToCp437(args.value("--title").value_or("")));
-  targets.finish();
   return kExitDone;
 }
 

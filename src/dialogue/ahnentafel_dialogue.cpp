@@ -57,8 +57,7 @@ AfterChart runAhnentafelChart(Console& console, CheckedFileSystem& files, Checke
   const AncestorIndex index = openAncestorIndex(files);
   IndexFileEntries entries(index);
   if (target.printer) target.printer = confirmPrinting(console, countAhnentafelPages(db, entries));
-  ChartOutput output(&console, target, &printer);
-  createChartFile(output, files, dataFolder + kChartFileName);
+  ChartOutput output(chartSinks(console, files, printer, target, dataFolder + kChartFileName));
   console.clear();
   printAhnentafelChart(db, entries, output);
   return AfterChart::kAnotherRunOrQuit;

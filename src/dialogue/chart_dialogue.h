@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "charts/chart_sink.h"
 #include "platform/files/checked_files.h"
 #include "platform/printing/checked_printer.h"
 #include "platform/terminal/console.h"
@@ -15,5 +18,18 @@ enum class AfterChart { kAnotherRunOrQuit, kChartTypeMenu };
 // the chart file lie in `dataFolder`, the index is gorven.idx.
 using ChartDialogue = AfterChart (*)(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                                      const std::string& dataFolder);
+
+// The two selections of a chart's output question; both are no when a chart starts.
+struct OutputTarget {
+  bool printer = false;
+  bool disk = false;
+};
+
+// Where the dialogue's chart goes: always the screen; the chart file `chartFile`, created now (it replaces
+// a file of that name, whole, when the chart is done), when the disk is selected; the printer when it is
+// selected.
+std::vector<std::unique_ptr<ChartSink>> chartSinks(Console& console, CheckedFileSystem& files,
+                                                   CheckedPrinter& printer, OutputTarget target,
+                                                   const std::string& chartFile);
 
 }  // namespace gorven

@@ -1,7 +1,10 @@
 #include "dialogue/descendant_dialogue.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "charts/descendant_chart.h"
 #include "db/database.h"
@@ -62,11 +65,13 @@ std::string askTitle(Console& console, const OutputTarget& target) {
 bool askAndPrintChart(Console& console, CheckedFileSystem& files, CheckedPrinter& printer,
                       const std::string& dataFolder, const Database& db, EntrySource& entries,
                       const LineOfDescent& line, Rin descendantRin) {
-  ChartOutput output(&console, askOutputTarget(console, dataFolder), &printer);
-  createChartFile(output, files, dataFolder + kChartFileName);
+  const OutputTarget target = askOutputTarget(console, dataFolder);
+  std::vector<std::unique_ptr<ChartSink>> sinks =
+      chartSinks(console, files, printer, target, dataFolder + kChartFileName);
   std::string title;
-  if (output.target().disk || output.target().printer) title = askTitle(console, output.target());
+  if (target.disk || target.printer) title = askTitle(console, target);
   console.clear();
+  ChartOutput output(std::move(sinks));
   return printDescentChart(db, entries, output, line, descendantRin, title);
 }
 

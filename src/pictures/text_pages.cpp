@@ -66,11 +66,8 @@ std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper,
 
 Status TextPagesTypesetter::typeset(std::string_view lines, const std::string& title,
                                     std::string* pdf) const {
-  PrintedPages pages;
-  pages.write(lines);
-  pages.endJob();
   try {
-    *pdf = textPagesPdf(pages.pages(), systemPaper(), title);
+    *pdf = textPagesPdf(printedSheets(lines), systemPaper(), title);
   } catch (const std::bad_alloc&) {
     return Status::DeviceFault("The print job cannot be made: not enough memory.");
   } catch (const std::runtime_error& failure) {

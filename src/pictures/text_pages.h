@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pictures/paper.h"
-#include "pictures/printed_pages.h"
+#include "pictures/pdf_pages.h"
 #include "platform/printing/typesetter.h"
 
 namespace gorven {
@@ -36,7 +36,7 @@ TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasur
 // document's title. No pages give one empty page.
 std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title);
 
-// The spooler printer's typesetter: the sheets of the printer lines (PrintedPages) as textPagesPdf sets
+// The spooler printer's typesetter: the sheets of the printer lines (printedSheets) as textPagesPdf sets
 // them, on the system's paper.
 class TextPagesTypesetter final : public Typesetter {
  public:

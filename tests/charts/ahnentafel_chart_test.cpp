@@ -214,9 +214,9 @@ TEST(AhnentafelLinesTest, LinesWrittenIntoUsedRoomHoldOnlyTheNewEntry) {
 }
 
 TEST(AhnentafelLinesTest, PageHeaderFollowsTheFormFeedLine) {
-  const std::vector<std::string> expected{"\f", "", "                                   Page  2 ", ""};
+  const std::vector<std::string> expected{"", "                                   Page  2 ", ""};
   EXPECT_EQ(ahnentafelPageHeader(2), expected);
-  EXPECT_EQ(ahnentafelPageHeader(10)[2], "                                   Page  10 ");
+  EXPECT_EQ(ahnentafelPageHeader(10)[1], "                                   Page  10 ");
 }
 
 class AhnentafelBlockTest : public ::testing::Test {
@@ -264,7 +264,8 @@ TEST_F(AhnentafelBlockTest, AhnentafelPageBreaksAfterMoreThanFiftySixLines) {
     EXPECT_EQ(state.pageNumber, c.pageNumber) << c.before;
     ASSERT_EQ(lines.size(), c.printerLines) << c.before;
     if (c.printerLines > 1) {
-      const std::vector<std::string> header(lines.begin() + 1, lines.end());
+      EXPECT_EQ(lines[1], "\f") << c.before;
+      const std::vector<std::string> header(lines.begin() + 2, lines.end());
       EXPECT_EQ(header, ahnentafelPageHeader(2));
     }
   }

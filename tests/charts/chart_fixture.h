@@ -25,8 +25,11 @@ struct ChartFixture : RunFixture {
     writer.finish();
   }
 
-  // The output of a chart to the screen and to `target`.
-  ChartOutput outputTo(OutputTarget target) { return ChartOutput(&console, target, recoveringPrinter.get()); }
+  // The output of a chart to the screen and to `target`, as the dialogue makes it; the chart file is
+  // data/chart.txt.
+  ChartOutput outputTo(OutputTarget target) {
+    return ChartOutput(chartSinks(console, *files, *recoveringPrinter, target, dataFolder + "chart.txt"));
+  }
 
   // Runs `chart`, a chart of the chart-type menu, with what the keyboard holds.
   AfterChart runChart(ChartDialogue chart) { return chart(console, *files, *recoveringPrinter, dataFolder); }

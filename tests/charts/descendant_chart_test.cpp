@@ -31,10 +31,10 @@ TEST(DescentLinesTest, ConsoleLinesReadAsTheExampleWithTheNameBright) {
   ChartFixture fixture;
   ChartOutput output = fixture.outputTo(OutputTarget{});
   for (const ConsoleLine& line : descentPersonLines(examplePerson(), 1, 8).console)
-    output.writeConsoleLine(line);
+    output.writeScreenLine(line);
   for (const ConsoleLine& line :
        descentSpouseLines(exampleSpouse(), {" 12 Jun 1875", "Place1, Place2"}, 8).console) {
-    output.writeConsoleLine(line);
+    output.writeScreenLine(line);
   }
   EXPECT_EQ(fixture.console.dump(), R"(
  1 > Given1 Given2 SURNAME  (123)
@@ -139,7 +139,7 @@ TEST_F(DescentBlockTest, DescentPageBreaksBetweenEntriesAfterMoreThanFiftyTwoLin
     ASSERT_EQ(lines.size(), c.printerLines) << c.before;
     if (c.printerLines > 4) {
       const std::vector<std::string> pageBreak(lines.begin() + 4, lines.end());
-      EXPECT_EQ(pageBreak, descentPageBreak());
+      EXPECT_EQ(pageBreak, (std::vector<std::string>{"\f", "", "", "", ""}));
     }
   }
 }

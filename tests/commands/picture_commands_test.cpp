@@ -7,11 +7,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/command_failure.h"
 #include "commands/command_output.h"
-#include "pictures/printed_pages.h"
+#include "pictures/pdf_pages.h"
 #include "tests/commands/command_run.h"
 #include "tests/pictures/picture_tools.h"
 #include "tests/support/run_fixture.h"
@@ -33,6 +34,27 @@ struct SampleFixture : RunFixture {
     EXPECT_EQ(command.errors(), "");
     return command.output();
   }
+};
+
+// Keeps the printer lines of a job apart from its control sequences, as the spooler printer keeps them for
+// a text job, and its title.
+class PrinterLines : public Printer {
+ public:
+  Status checkReady() override { return Status::OK(); }
+  void titleJob(std::string_view title) override { title_ = title; }
+  Status write(std::string_view bytes) override {
+    lines_ += bytes;
+    return Status::OK();
+  }
+  Status writeControl(std::string_view /*bytes*/) override { return Status::OK(); }
+  Status endJob() override { return Status::OK(); }
+
+  const std::string& lines() const { return lines_; }
+  const std::string& title() const { return title_; }
+
+ private:
+  std::string lines_;
+  std::string title_;
 };
 
 // The words of each line that holds any: pdftotext guesses the blanks between words from where they stand.
@@ -89,14 +111,14 @@ TEST(PdfChartCommandsTest, WriteAPdfPageForEachPrintedPage) {
     arguments.insert(arguments.end(), c.pdf.begin(), c.pdf.end());
     arguments.push_back("--print");
     // The sheets the printer fills.
-    PrintedPages sheets;
-    fixture.run(arguments, &sheets);
+    PrinterLines printed;
+    fixture.run(arguments, &printed);
+    const std::vector<TextPage> sheets = printedSheets(printed.lines());
     const std::string pdf = fixture.work.read(c.file);
-    expectPdf(pdf, std::to_string(sheets.pages().size()), c.pageSize, c.title);
-    EXPECT_EQ(sheets.title(), c.title);
-    for (size_t page = 0; page < sheets.pages().size(); ++page) {
-      EXPECT_EQ(wordLines(pdfPageLines(pdf, static_cast<int>(page) + 1)), wordLines(sheets.pages()[page]))
-          << page;
+    expectPdf(pdf, std::to_string(sheets.size()), c.pageSize, c.title);
+    EXPECT_EQ(printed.title(), c.title);
+    for (size_t page = 0; page < sheets.size(); ++page) {
+      EXPECT_EQ(wordLines(pdfPageLines(pdf, static_cast<int>(page) + 1)), wordLines(sheets[page])) << page;
     }
 
     FakePrinter printer;

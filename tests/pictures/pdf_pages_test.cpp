@@ -1,27 +1,19 @@
-#include "pictures/printed_pages.h"
+#include "pictures/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "charts/ahnentafel_chart.h"
-#include "dialogue/ahnentafel_dialogue.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
 
 namespace gorven::test {
 namespace {
 
-std::vector<TextPage> pagesOf(std::string_view printed, std::string_view control = "") {
-  PrintedPages pages;
-  pages.writeControl(control);
-  pages.write(printed);
-  pages.endJob();
-  return pages.pages();
-}
-
-TEST(PrintedPagesTest, FormFeedsMakeTheSheetsAndLineFeedsTheLines) {
+TEST(PdfPagesTest, FormFeedsMakeTheSheetsAndLineFeedsTheLines) {
   const struct {
     const char* name;
     std::string printed;
@@ -40,28 +32,44 @@ TEST(PrintedPagesTest, FormFeedsMakeTheSheetsAndLineFeedsTheLines) {
        {{"AB"}}},
       {"a long line", std::string(83, 'x') + "\r\n", {{std::string(80, 'x'), "xxx"}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(pagesOf(c.printed), c.pages) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(printedSheets(c.printed), c.pages) << c.name;
 }
 
-TEST(PrintedPagesTest, ControlSequencesAreLeftOut) {
-  EXPECT_EQ(pagesOf("A\r\n", "\x1b\x6c\x0a"), std::vector<TextPage>{{"A"}});
+// The lines and page breaks a chart sends make the sheets the printer fills with its bytes.
+TEST(PdfPagesTest, LinesAndPageBreaksFillTheSheetsAsThePrinterDoes) {
+  PdfPages pages;
+  pages.writeLine("AB");
+  pages.writeControl("\x1b\x6c\x0a");
+  pages.writeLine(std::string(83, 'x'));
+  pages.endPage();
+  pages.writeLine("");
+  pages.writeLine("C\fD");
+  pages.endPage();
+  pages.finish();
+  const std::vector<TextPage> expected{{"AB", std::string(80, 'x'), "xxx"}, {"", "", "C"}, {"D"}};
+  EXPECT_EQ(pages.pages(), expected);
+  EXPECT_EQ(pages.pages(), printedSheets("AB\r\n" + std::string(83, 'x') + "\r\n\f\r\n\r\nC\fD\r\n\f\r\n"));
 }
 
 // The Ahnentafel chart of three printer pages, printed to the sheets.
-TEST(PrintedPagesTest, AChartsPrinterStreamGivesItsPagesWithTheirHeaders) {
+TEST(PdfPagesTest, AChartsPrintedPagesGiveItsSheetsWithTheirHeaders) {
   test::ChartFixture fixture;
   fixture.writeData(test::pedigreeFamily(6));
   fixture.writeIndex(test::pedigreeIndex(6));
-  fixture.console.press("P");
-  PrintedPages pages;
-  CheckedPrinter printer(pages, fixture.recovery);
-  runAhnentafelChart(fixture.console, *fixture.files, printer, fixture.dataFolder);
+  const Database db = fixture.openData();
+  const AncestorIndex index = openAncestorIndex(*fixture.files);
+  IndexFileEntries entries(index);
+  auto sink = std::make_unique<PdfPages>();
+  const PdfPages& pages = *sink;
+  ChartOutput output(std::move(sink));
+  printAhnentafelChart(db, entries, output);
   ASSERT_EQ(pages.pages().size(), 3u);
   EXPECT_EQ(pages.pages()[0][3], ahnentafelHeading());
   for (size_t page = 1; page < 3; ++page) {
-    EXPECT_EQ(pages.pages()[page][2], ahnentafelPageHeader(static_cast<int>(page) + 1)[2]) << page;
+    EXPECT_EQ(pages.pages()[page][2], ahnentafelPageHeader(static_cast<int>(page) + 1)[1]) << page;
   }
   EXPECT_EQ(pages.pages()[2].back(), "     Created by GORVEN.EXE - genealogy charts for the terminal");
+  EXPECT_EQ(pages.title(), "GORVEN Ahnentafel chart of BRANT, Tobias Ansel");
 }
 
 }  // namespace

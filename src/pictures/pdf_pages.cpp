@@ -1,0 +1,66 @@
+#include "pictures/pdf_pages.h"
+
+#include <algorithm>
+
+#include "platform/base/cp437.h"
+#include "platform/printing/printer.h"
+
+namespace gorven {
+
+void PdfPages::writeLine(std::string_view line) {
+  addText(line);
+  endLine();
+}
+
+void PdfPages::endPage() {
+  ejectSheet();
+  endLine();
+}
+
+void PdfPages::finish() {
+  const bool blank =
+      std::all_of(page_.begin(), page_.end(), [](const std::string& line) { return line.empty(); });
+  if (!blank) pages_.push_back(std::move(page_));
+  page_.clear();
+}
+
+void PdfPages::addText(std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      endLine();
+    } else if (c == '\f') {
+      ejectSheet();
+    } else if (byte >= 32 && byte != 127) {
+      if (column_ == kPrinterColumns) endLine();
+      appendUtf8(line_, cp437ToUnicode(byte));
+      ++column_;
+    }
+  }
+}
+
+void PdfPages::endLine() {
+  page_.push_back(std::move(line_));
+  line_.clear();
+  column_ = 0;
+}
+
+// What came before the form feed on its line is printed on the sheet it ejects.
+void PdfPages::ejectSheet() {
+  if (!line_.empty()) endLine();
+  pages_.push_back(std::move(page_));
+  page_.clear();
+}
+
+std::vector<TextPage> printedSheets(std::string_view printerLines) {
+  PdfPages pages;
+  for (size_t start = 0; start < printerLines.size();) {
+    const size_t end = std::min(printerLines.find('\n', start), printerLines.size());
+    pages.writeLine(printerLines.substr(start, end - start));
+    start = end + 1;
+  }
+  pages.finish();
+  return pages.pages();
+}
+
+}  // namespace gorven

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charts/chart_sink.h"
+
+namespace gorven {
+
+// The lines of one printed sheet, in UTF-8, without their line ends.
+using TextPage = std::vector<std::string>;
+
+// The printed pages as the sheets of a PDF: each line goes on the sheet as the old printer printed it,
+// code page 437 text as UTF-8, a line longer than the printer's 80 columns going on in the next line as
+// the printer broke it; a page break starts a new sheet (whose first line is the one the line end after
+// the form feed moved past). A form feed in a line's text ejects the sheet there, a line feed starts a new
+// line, and every other control character is left out, as are the control sequences. A sheet left blank
+// after the last page break only moved the paper and is no sheet of the chart.
+class PdfPages final : public ChartSink {
+ public:
+  PdfPages() : ChartSink(ChartForm::kPrinter) {}
+
+  void writeLine(std::string_view line) override;
+  void endPage() override;
+  void titleJob(std::string_view title) override { title_ = title; }
+  // The sheets are complete.
+  void finish() override;
+
+  // The sheets of the chart, once it is done.
+  const std::vector<TextPage>& pages() const { return pages_; }
+  // The title the chart gave its job; empty when it gave none.
+  const std::string& title() const { return title_; }
+
+ private:
+  // The text of a line, without its line end.
+  void addText(std::string_view text);
+  void endLine();
+  void ejectSheet();
+
+  std::vector<TextPage> pages_;
+  TextPage page_;
+  std::string line_;
+  int column_ = 0;
+  std::string title_;
+};
+
+// The sheets the old printer filled with the bytes of a text job (printer lines with their line ends,
+// form feeds; no control sequences), as PdfPages sets them; a last line without its line end is a line.
+std::vector<TextPage> printedSheets(std::string_view printerLines);
+
+}  // namespace gorven
