@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "charts/relationship_phrase.h"
@@ -170,6 +171,46 @@ std::optional<LineOfDescent> searchLineOfDescent(PairNumbers numbers, Rin ancest
   return line;
 }
 
+// The dialogue's line: see findLineOfDescent.
+std::optional<LineOfDescent> lineOfDescentIn(PairNumbers numbers, Rin ancestorRin) {
+  if (numbers.ancestor.empty() || numbers.descendant.empty()) return std::nullopt;
+  const Rin rin = ancestorRin;
+  // In a sorted index the ancestor's last number is its highest and the descendant's first its lowest; a
+  // line between them is the line.
+  const double ancestorLast = numbers.ancestor.back();
+  const double descendantFirst = numbers.descendant.front();
+  if (descendsTo(ancestorLast, descendantFirst)) return LineOfDescent{{ancestorLast, rin}, descendantFirst};
+  return searchLineOfDescent(std::move(numbers), rin);
+}
+
+// Numbers run from 1 to 2^52: no two lie more than 52 generations apart.
+constexpr int kMostGenerationsApart = 52;
+
+// The line of the fewest generations between a number of the ancestor and one of the descendant, ending at
+// the lowest such number of the descendant, from the lowest number of the ancestor above it. Each number
+// of the descendant costs a search of the ancestor's sorted numbers for each generation above it, until a
+// line is found or no shorter one can be.
+std::optional<LineOfDescent> nearestLineOfDescentIn(PairNumbers numbers, Rin ancestorRin) {
+  std::erase_if(numbers.descendant, [](double number) { return !canHalve(number); });
+  std::erase_if(numbers.ancestor, [](double number) { return !canHalve(number); });
+  std::sort(numbers.descendant.begin(), numbers.descendant.end());
+  std::sort(numbers.ancestor.begin(), numbers.ancestor.end());
+  std::optional<LineOfDescent> nearest;
+  int fewest = std::numeric_limits<int>::max();
+  for (double descendant : numbers.descendant) {
+    // The numbers k generations above `descendant` run from descendant x 2^k below (descendant + 1) x 2^k;
+    // both are exact, as both numbers are whole and at most 2^52.
+    for (int k = 1; k < fewest && k <= kMostGenerationsApart; ++k) {
+      const auto above =
+          std::lower_bound(numbers.ancestor.begin(), numbers.ancestor.end(), std::ldexp(descendant, k));
+      if (above == numbers.ancestor.end() || *above >= std::ldexp(descendant + 1, k)) continue;
+      nearest = LineOfDescent{IndexEntry{*above, ancestorRin}, descendant};
+      fewest = k;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 bool printDescentChart(const Database& db, EntrySource& entries, ChartOutput& output,
@@ -211,15 +252,16 @@ bool descendsTo(double ancestorNumber, double descendantNumber) {
 }
 
 std::optional<LineOfDescent> findLineOfDescent(EntrySource& entries, Rin ancestorRin, Rin descendantRin) {
-  PairNumbers numbers = readPairNumbers(entries, ancestorRin, descendantRin);
-  if (numbers.ancestor.empty() || numbers.descendant.empty()) return std::nullopt;
-  const Rin rin = ancestorRin;
-  // In a sorted index the ancestor's last number is its highest and the descendant's first its lowest; a
-  // line between them is the line.
-  const double ancestorLast = numbers.ancestor.back();
-  const double descendantFirst = numbers.descendant.front();
-  if (descendsTo(ancestorLast, descendantFirst)) return LineOfDescent{{ancestorLast, rin}, descendantFirst};
-  return searchLineOfDescent(std::move(numbers), rin);
+  return lineOfDescentIn(readPairNumbers(entries, ancestorRin, descendantRin), ancestorRin);
+}
+
+LinesOfDescent findLinesOfDescent(EntrySource& entries, Rin ancestorRin, Rin descendantRin) {
+  const PairNumbers numbers = readPairNumbers(entries, ancestorRin, descendantRin);
+  return {lineOfDescentIn(numbers, ancestorRin), nearestLineOfDescentIn(numbers, ancestorRin)};
+}
+
+int personsOnLine(const LineOfDescent& line) {
+  return std::ilogb(line.ancestor.number) - std::ilogb(line.descendantNumber) + 1;
 }
 
 std::string centredTitle(std::string_view title) {

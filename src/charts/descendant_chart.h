@@ -51,6 +51,18 @@ bool descendsTo(double ancestorNumber, double descendantNumber);
 // the descendant.
 std::optional<LineOfDescent> findLineOfDescent(EntrySource& entries, Rin ancestorRin, Rin descendantRin);
 
+// The dialogue's line (findLineOfDescent) and the line of the fewest generations, which ends at the lowest
+// number of the descendant that has one and starts from the lowest number of the ancestor above it, read
+// from the index in one pass. Both are there, or neither.
+struct LinesOfDescent {
+  std::optional<LineOfDescent> dialogues;
+  std::optional<LineOfDescent> nearest;
+};
+LinesOfDescent findLinesOfDescent(EntrySource& entries, Rin ancestorRin, Rin descendantRin);
+
+// The persons on the line, the ancestor and the descendant included.
+int personsOnLine(const LineOfDescent& line);
+
 // The chart of `line` from its title to its trailer on `output`: the title (when the chart goes to the disk
 // file or the printer), each person of the line with the spouse, the relationship sentence and the
 // trailer. The persons after the chosen ancestor are those that a scan of `entries` from the last to the

@@ -11,7 +11,9 @@
 #include "commands/export_command.h"
 #include "commands/fan_command.h"
 #include "commands/find_command.h"
+#include "commands/inbreeding_command.h"
 #include "commands/pedigree_command.h"
+#include "commands/relate_command.h"
 #include "commands/summary_command.h"
 
 namespace gorven {
@@ -29,8 +31,9 @@ constexpr Command kHelpCommand{
 
 // The commands, in the order `gorven help` lists them.
 const Command* const kCommands[] = {
-    &kAhnentafelCommand, &kDescendantCommand, &kFanCommand,   &kPedigreeCommand, &kFindCommand,
-    &kSummaryCommand,    &kExportCommand,     &kCheckCommand, &kHelpCommand,
+    &kAhnentafelCommand, &kDescendantCommand, &kFanCommand,    &kPedigreeCommand,
+    &kFindCommand,       &kSummaryCommand,    &kRelateCommand, &kInbreedingCommand,
+    &kExportCommand,     &kCheckCommand,      &kHelpCommand,
 };
 
 const Command* commandNamed(std::string_view name) {

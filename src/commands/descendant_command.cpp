@@ -23,9 +23,10 @@ std::string required(const Arguments& args, std::string_view option) {
 }
 
 int runDescendant(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments,
-                       {{"--ancestor", true}, {"--descendant", true}, {"--base", true}, {"--title", true}},
-                       ChartTargets::kOptions);
+  const Arguments args(
+      arguments,
+      {{"--ancestor", true}, {"--descendant", true}, {"--base", true}, {"--title", true}, {"--nearest"}},
+      ChartTargets::kOptions);
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const std::string ancestorWho = required(args, "--ancestor");
   const std::string descendantWho = required(args, "--descendant");
@@ -39,7 +40,8 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   AncestorEntries entries(database.db(), base, kIndexEntryBound,
                           [&](uint64_t paths) { progress.pathsCounted(paths); });
   progress.end();
-  const std::optional<LineOfDescent> line = findLineOfDescent(entries, ancestor, descendant);
+  const LinesOfDescent lines = findLinesOfDescent(entries, ancestor, descendant);
+  const std::optional<LineOfDescent>& line = args.has("--nearest") ? lines.nearest : lines.dialogues;
   if (!line) {
     sayOnStandardError(context, "gorven: individual " + bareNumber(descendant.value()) +
                                     " is not a descendant of " + bareNumber(ancestor.value()) +
@@ -47,6 +49,11 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
     return kExitAnswerIsNo;
   }
 
+  if (personsOnLine(*lines.nearest) < personsOnLine(*line)) {
+    sayOnStandardError(context, "gorven: this line has " + std::to_string(personsOnLine(*line)) +
+                                    " generations; the shortest has " +
+                                    std::to_string(personsOnLine(*lines.nearest)) + " (--nearest charts it)");
+  }
   // The chart goes where the dialogue's disk file goes, and to the printer as after B.
   const std::unique_ptr<ChartOutput> output = targets.open();
   // The entries hold every person of a line found in them, so the chart is always complete.
@@ -61,20 +68,23 @@ const Command kDescendantCommand{
     "descendant",
     "the descendant chart of a line of descent",
     "Usage: gorven descendant FOLDER --ancestor WHO --descendant WHO [--base RIN]\n"
-    "                         [--title TEXT] [-o FILE] [--format txt|pdf]\n"
-    "                         [--paper a4|letter] [--print] [--printer NAME]\n"
-    "                         [--print-as raw|text] [--quiet]\n"
+    "                         [--nearest] [--title TEXT] [-o FILE]\n"
+    "                         [--format txt|pdf] [--paper a4|letter] [--print]\n"
+    "                         [--printer NAME] [--print-as raw|text] [--quiet]\n"
     "Writes the descendant chart of the line from the ancestor down to the\n"
     "descendant in the database in FOLDER, the bytes the dialogue writes to\n"
     "descdat.txt (UTF-8, CR LF line ends) for the same choices and title, or as a\n"
     "PDF the pages the chart prints. WHO is a RIN or a name as the charts write\n"
     "names, SURNAME or \"SURNAME, Given\" (see gorven find); a name must name one\n"
-    "individual. Nothing is written to the working folder.\n"
+    "individual. Where the ancestor stands on several lines, the line is the\n"
+    "dialogue's, and standard error tells when a shorter one is there. Nothing is\n"
+    "written to the working folder.\n"
     "\n"
     "  --ancestor WHO       the first individual of the line\n"
     "  --descendant WHO     the last individual of the line\n"
     "  --base RIN           the base individual of the ancestor index the line is\n"
     "                       sought in (the descendant unless given)\n"
+    "  --nearest            chart the line of the fewest generations\n"
     "  --title TEXT         the chart's title (none unless given)\n"
     "  -o FILE              write the chart to FILE, replaced whole when the chart\n"
     "                       is done (a device or a pipe is written in place);\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "commands/command_output.h"
 #include "commands/command_progress.h"
 #include "commands/json_text.h"
+#include "commands/kinship_family.h"
 #include "commands/person_lookup.h"
 #include "db/number_text.h"
 #include "index/ancestor_entries.h"
@@ -24,12 +26,23 @@ struct Summary {
   ListedPerson base;
   const AncestryCounts* counts = nullptr;
   bool limited = false;
+  // The base's inbreeding coefficient; none when a loop of the parents links is in the way, which
+  // `loop` then tells.
+  std::optional<BinaryFraction> inbreeding;
+  AncestorLoop loop;
   // The ancestors reached by the most paths, the lower number first among equals, with their names.
   std::vector<std::pair<AncestryCounts::Ancestor, std::string>> mostPaths;
 };
 
-Summary summaryOf(const Database& db, const AncestorEntries& entries) {
+Summary summaryOf(const CommandDatabase& database, const AncestorEntries& entries) {
+  const Database& db = database.db();
   Summary summary;
+  KinshipFamily family(database);
+  try {
+    summary.inbreeding = family.kinship().inbreeding(family.nodeOf(entries.baseRin()));
+  } catch (const AncestorLoop& loop) {
+    summary.loop = loop;
+  }
   summary.base = listedPerson(db, entries.baseRin(), readIndividual(db, entries.baseRin()));
   summary.counts = &entries.counts();
   summary.limited = entries.limited();
@@ -131,6 +144,10 @@ std::vector<std::string> textLines(const Summary& summary) {
       "Paths (index entries): " + groupedCount(counts.entries),
       "Distinct ancestors: " + groupedCount(counts.ancestors.size()),
       "Generations reached: " + std::to_string(counts.generations.size()),
+      "Inbreeding coefficient: " + (summary.inbreeding
+                                        ? fractionAndPercent(*summary.inbreeding)
+                                        : "none, as RIN " + std::to_string(summary.loop.rins.front()) +
+                                              " is their own ancestor (" + summary.loop.text() + ")"),
       "Paths beyond generation 52, not in the index: " + groupedCount(counts.pathsBeyondLargestNumber),
   };
   if (summary.limited)
@@ -175,14 +192,21 @@ std::string jsonLine(const Summary& summary) {
                                .add("name", summary.base.name)
                                .add("birth", summary.base.birth)
                                .text();
-  return JsonObject()
-      .addJson("base", base)
+  JsonObject json;
+  json.addJson("base", base)
       .add("paths", counts.entries)
       .add("ancestors", uint64_t{counts.ancestors.size()})
       .add("generations", uint64_t{counts.generations.size()})
       .add("pathsBeyondGeneration52", counts.pathsBeyondLargestNumber)
-      .add("limited", summary.limited)
-      .addJson("byGeneration", jsonArray(generations, [](const std::string& json) { return json; }))
+      .add("limited", summary.limited);
+  if (summary.inbreeding) {
+    addFraction(json, "inbreeding", *summary.inbreeding);
+  } else {
+    json.addJson("inbreeding", "null").addJson("inbreedingDecimal", "null");
+  }
+  return json
+      .addJson("byGeneration",
+               jsonArray(generations, [](const std::string& generation) { return generation; }))
       .addJson("mostPaths", mostPaths)
       .text();
 }
@@ -195,7 +219,7 @@ int runSummary(const std::vector<std::string>& arguments, CommandContext& contex
   const AncestorEntries entries(database.db(), base, kIndexEntryBound,
                                 [&](uint64_t paths) { progress.pathsCounted(paths); });
   progress.end();
-  const Summary summary = summaryOf(database.db(), entries);
+  const Summary summary = summaryOf(database, entries);
   const std::unique_ptr<CheckedTextWriter> output =
       openCommandOutput(context.files, database.policy(), std::nullopt, context.standardOutput, LineEnd::kLf);
   if (args.has("--json")) {

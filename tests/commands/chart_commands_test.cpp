@@ -64,6 +64,8 @@ struct ChartCase {
   const char* title = "";
   // Whether the index build says that paths go beyond generation 52 and waits for a key.
   bool cutAt52 = false;
+  // What the command says on standard error.
+  const char* errors = "";
 };
 
 std::vector<ChartCase> chartCases() {
@@ -127,7 +129,8 @@ std::vector<ChartCase> chartCases() {
        .ancestor = "2",
        .descendant = "1",
        .title = "Loop",
-       .cutAt52 = true},
+       .cutAt52 = true,
+       .errors = "gorven: this line has 53 generations; the shortest has 2 (--nearest charts it)\n"},
   };
 }
 
@@ -176,7 +179,7 @@ TEST(ChartCommandsTest, WriteAndPrintTheDialoguesChartsByteForByte) {
     FakePrinter printer;
     const CommandRun run(s.work.path(), c.command, &printer);
     EXPECT_EQ(run.status, kExitDone) << run.errors();
-    EXPECT_EQ(run.errors(), "");
+    EXPECT_EQ(run.errors(), c.errors);
     EXPECT_EQ(run.output(), dialogueChart);
     EXPECT_EQ(printer.jobs(), s.printer.jobs());
     EXPECT_EQ(printer.jobs().size(), c.outputKey == 'B' ? 1u : 0u);

@@ -89,7 +89,7 @@ TEST(CommandsTest, EveryUsageFitsEightyColumns) {
     names.push_back((*r)[1]);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"ahnentafel", "descendant", "fan", "pedigree", "find", "summary",
-                                             "export", "check", "help"}));
+                                             "relate", "inbreeding", "export", "check", "help"}));
   std::vector<std::string> texts = {list};
   for (const std::string& name : names) {
     ASSERT_TRUE(isCommand(name)) << name;

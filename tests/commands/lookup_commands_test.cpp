@@ -108,6 +108,7 @@ TEST(SummaryCommandTest, CountsThePathsPeopleAndCollapseOfEachGeneration) {
             "Paths (index entries): 11\n"
             "Distinct ancestors: 6\n"
             "Generations reached: 4\n"
+            "Inbreeding coefficient: 1/4 (25.00%)\n"
             "Paths beyond generation 52, not in the index: 0\n"
             "\n"
             "Generation       Paths  People               Possible  Collapse\n"
@@ -130,7 +131,8 @@ TEST(SummaryCommandTest, WritesOneJsonObject) {
   const CommandRun summary = LookupFixture().run({"summary", "data", "--base", "4", "--json"});
   EXPECT_EQ(summary.output(),
             "{\"base\":{\"rin\":4,\"name\":\"ASHDOWN, Bram\",\"birth\":\"\"},\"paths\":3,\"ancestors\":2,"
-            "\"generations\":2,\"pathsBeyondGeneration52\":0,\"limited\":false,\"byGeneration\":["
+            "\"generations\":2,\"pathsBeyondGeneration52\":0,\"limited\":false,\"inbreeding\":\"0\","
+            "\"inbreedingDecimal\":0,\"byGeneration\":["
             "{\"generation\":1,\"paths\":1,\"people\":1,\"possible\":1,\"collapse\":0.0000},"
             "{\"generation\":2,\"paths\":2,\"people\":2,\"possible\":2,\"collapse\":0.0000}],\"mostPaths\":["
             "{\"rin\":6,\"name\":\"BRANT, Ansel\",\"paths\":1,\"lowestNumber\":2},"

@@ -33,7 +33,7 @@ TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
     std::vector<std::string> words;
     const char* offered;
   } cases[] = {
-      {{""}, "ahnentafel descendant fan pedigree find summary export check help\n"},
+      {{""}, "ahnentafel descendant fan pedigree find summary relate inbreeding export check help\n"},
       {{"de"}, "descendant\n"},
       {{"--pr"}, "--printer --print-as\n"},
       {{"ahnentafel", "--"}, "--base --format --help --once --paper --print --print-as --printer --quiet\n"},

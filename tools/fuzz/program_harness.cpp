@@ -32,9 +32,10 @@ constexpr size_t kDiskBytes = size_t{64} * 1024;
 constexpr uint64_t kSmallAncestry = 2048;
 
 // The commands whose work is bounded by the database's people rather than the paths of an ancestry, which
-// run on every database: the fan shows at most ten generations, and the pedigree draws the parents of each
-// person once.
-constexpr std::string_view kCommandsWithoutAWalk[] = {"find", "export", "check", "help", "fan", "pedigree"};
+// run on every database: the fan shows at most ten generations, the pedigree draws the parents of each
+// person once, and kinship counts the lines of each length up to each ancestor.
+constexpr std::string_view kCommandsWithoutAWalk[] = {"find", "export",   "check",  "help",
+                                                      "fan",  "pedigree", "relate", "inbreeding"};
 
 Status diskFull() { return Status::IoError("No space left on device"); }
 
