@@ -99,8 +99,8 @@ Files read: indiv2.dat, marr2.dat and name2.dat in the data folder (never
 written).
 Files written: in the data folder, AHNENTAF.TXT and descdat.txt when a chart
 goes to the disk file; in the working folder, gorven.idx (the ancestor index),
-gorven.idx.info (what it was built from), gorven.idx.lock (while the program
-holds the index), newdat.tmp and newdat.idx (while it is built).
+gorven.idx.info (what it was built from) and gorven.idx.lock (while the program
+holds the index).
 
 Environment: TERM (the terminal's type), LPDEST and PRINTER (the default
 destination, as lp takes it), HOME (the folder a leading ~ of a data folder

@@ -3,73 +3,67 @@
 #include "db/database.h"
 #include "dialogue/index_screens.h"
 #include "index/ancestor_index.h"
-#include "index/generation_sort.h"
+#include "index/ancestor_walk.h"
+#include "index/ancestry_counts.h"
 #include "index/index_info.h"
-#include "index/index_lines.h"
+#include "index/parents_table.h"
+#include "index/placed_index_writer.h"
 
 namespace gorven {
 namespace {
 
-// What the walk found: the entries and the outcome.
-struct Walk {
-  GenerationSort entries;
-  WalkOutcome outcome;
-};
+// The entries of each generation the walk will hand over: those the ancestry is counted to hold (without
+// visiting its paths), or, for an ancestry of more paths than the bound, those of a walk up to the bound.
+GenerationEntries generationEntries(ParentsTable& parents, Rin baseRin, uint64_t entryBound) {
+  const AncestryCounts counts = countAncestry(parents, baseRin);
+  GenerationTally tally;
+  if (counts.entries > entryBound) {
+    walkAncestorsWith([&](Rin rin) -> const Parents& { return parents.of(rin); }, baseRin, entryBound,
+                      [&](const IndexEntry& entry) { tally.add(entry); });
+    return tally.entries();
+  }
+  GenerationEntries entries{};
+  for (size_t g = 0; g < counts.generations.size(); ++g) entries[g] = counts.generations[g].paths;
+  return entries;
+}
 
-// The walk: opens the database, asks for the base RIN and walks the ancestors on the building screen.
-// Every file is closed on return.
-Walk enumerateAncestors(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
-                        uint64_t entryBound, Rin* baseRin) {
+// The walk: opens the database, asks for the base RIN and writes gorven.idx on the building screen, one
+// progress mark for each entry, with the line that tells when the walk stopped at the bound. Each
+// individual's parents are read once, and each entry goes straight to its place in the index
+// (PlacedIndexWriter). Returns what the walk found; every file is closed on return.
+WalkOutcome writeIndexOfBase(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
+                             uint64_t entryBound, Rin* baseRin) {
   const Database db = openDatabase(files, dataFolder);
   *baseRin = askBaseRin(console, highestRin(db));
   showIndexBuildingScreen(console);
-
-  IndexLineFile lines(files, kVisitingOrderFileName);
-  Walk walk;
-  ProgressMarks progress(console);
-  walk.outcome = walkAncestors(db, *baseRin, entryBound, [&](const IndexEntry& entry) {
-    walk.entries.add(entry);
-    lines.add(entry);
-    progress.add();
-  });
-  lines.close();
-
-  if (walk.outcome.limited) showIndexLimited(console, entryBound);
-  return walk;
-}
-
-void writeSortedLines(CheckedFileSystem& files, const GenerationSort& entries) {
-  IndexLineFile lines(files, kSortedLinesFileName);
-  entries.forEach([&](const IndexEntry& entry) { lines.add(entry); });
-  lines.close();
-}
-
-void writeSortedIndex(CheckedFileSystem& files, const GenerationSort& entries) {
+  ParentsTable parents(db);
   const AncestorIndex index = createAncestorIndex(files);
-  IndexEntryWriter writer(index);
-  entries.forEach([&](const IndexEntry& entry) { writer.add(entry); });
+  PlacedIndexWriter writer(index, generationEntries(parents, *baseRin, entryBound));
+  ProgressMarks progress(console);
+  const WalkOutcome outcome =
+      walkAncestorsWith([&](Rin rin) -> const Parents& { return parents.of(rin); }, *baseRin, entryBound,
+                        [&](const IndexEntry& entry) {
+                          writer.add(entry);
+                          progress.add();
+                        });
+  progress.finish();
+  if (outcome.limited) showIndexLimited(console, entryBound);
   writer.finish();
-}
-
-// The sort: the sorting screen, the sorted lines, "Sort Complete", and gorven.idx in ascending order of
-// number. Every file is closed on return.
-void sortAncestorIndex(Console& console, CheckedFileSystem& files, const GenerationSort& entries) {
-  showSortingScreen(console);
-  writeSortedLines(files, entries);
-  showSortComplete(console);
-  writeSortedIndex(files, entries);
+  return outcome;
 }
 
 }  // namespace
 
 void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
                         uint64_t entryBound) {
-  // A later run must never find an unsorted or partial gorven.idx, nor the temporary files.
-  UnfinishedFiles unfinished(
-      files.target(), {kIndexFileName, kIndexInfoFileName, kVisitingOrderFileName, kSortedLinesFileName});
+  // A later run must never find a partial gorven.idx, nor an info file without its index.
+  UnfinishedFiles unfinished(files.target(), {kIndexFileName, kIndexInfoFileName});
   Rin baseRin;
-  const Walk walk = enumerateAncestors(console, files, dataFolder, entryBound, &baseRin);
-  sortAncestorIndex(console, files, walk.entries);
+  const WalkOutcome walk = writeIndexOfBase(console, files, dataFolder, entryBound, &baseRin);
+  // The entries were written in ascending order of number: the sorting screens tell the step as the build
+  // has always told it.
+  showSortingScreen(console);
+  showSortComplete(console);
   // Once the index is in place, so that an info file always tells of a whole index, and its size tells
   // when the index was cut short since.
   IndexInfo info = describeDatabase(files, dataFolder, baseRin);
@@ -77,18 +71,12 @@ void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::s
   writeIndexInfo(files, info);
   unfinished.finish(kIndexFileName);
   unfinished.finish(kIndexInfoFileName);
-  for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
-    files.deleteFile(name);
-    unfinished.finish(name);
-  }
   // Shown once the index is complete, and kept until a key is pressed: the next screen is cleared.
-  if (walk.outcome.pathsBeyondLargestNumber > 0) {
-    showPathsBeyondLargestNumber(console, walk.outcome.pathsBeyondLargestNumber);
-  }
+  if (walk.pathsBeyondLargestNumber > 0) showPathsBeyondLargestNumber(console, walk.pathsBeyondLargestNumber);
 }
 
 void removeLeftoverBuildFiles(CheckedFileSystem& files) {
-  for (const char* name : {kVisitingOrderFileName, kSortedLinesFileName}) {
+  for (const char* name : kEarlierBuildFileNames) {
     if (files.fileExists(name)) files.deleteFile(name);
   }
 }

@@ -1,5 +1,6 @@
 #include "dialogue/index_screens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "db/number_text.h"
@@ -44,12 +45,21 @@ void showIndexBuildingScreen(Console& console) {
   console.moveTo(kFirstProgressRow, 1);
 }
 
-void ProgressMarks::add() {
-  if (rowOfNextCharacter(console_) == kLastProgressRow + 1) {
-    mark_ = mark_ == '.' ? '+' : '.';
-    console_.moveTo(kFirstProgressRow, 1);
+void ProgressMarks::printWaiting() {
+  while (waiting_ > 0) {
+    int row = rowOfNextCharacter(console_);
+    if (row == kLastProgressRow + 1) {
+      mark_ = mark_ == '.' ? '+' : '.';
+      console_.moveTo(kFirstProgressRow, 1);
+      row = kFirstProgressRow;
+    }
+    // The marks that fit before the character turns: the rest of this row and the rows below it.
+    const int column = row == console_.row() ? console_.column() : 1;
+    const int room = (kLastProgressRow - row) * Console::kColumns + Console::kColumns + 1 - column;
+    const int count = std::min(waiting_, room);
+    console_.print(std::string(static_cast<size_t>(count), mark_));
+    waiting_ -= count;
   }
-  console_.print(std::string_view(&mark_, 1));
 }
 
 void showIndexLimited(Console& console, uint64_t bound) {

@@ -25,11 +25,22 @@ void showIndexBuildingScreen(Console& console);
 class ProgressMarks {
  public:
   explicit ProgressMarks(Console& console) : console_(console) {}
-  void add();
+  // One more entry. Its mark may wait until a row's worth of them have come, which are then printed at
+  // once: the screen shows the same, and millions of entries cost a console call a row, not one each.
+  void add() {
+    if (++waiting_ == kMarksAtOnce) printWaiting();
+  }
+  // Prints the marks still waiting.
+  void finish() { printWaiting(); }
 
  private:
+  static constexpr int kMarksAtOnce = Console::kColumns;
+
+  void printWaiting();
+
   Console& console_;
   char mark_ = '.';
+  int waiting_ = 0;
 };
 
 // The line below the progress rows that tells the walk stopped at `bound` entries.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,19 @@ struct IndexEntry {
 
 inline constexpr size_t kIndexEntryLength = 12;
 
-std::array<uint8_t, kIndexEntryLength> encodeIndexEntry(const IndexEntry& entry);
+// Fixed-length numbers are stored least-significant byte first.
+template <typename Unsigned>
+void encodeLittleEndian(Unsigned value, uint8_t* bytes) {
+  for (size_t i = 0; i < sizeof(Unsigned); ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// Inline, as an index build encodes millions of entries.
+inline std::array<uint8_t, kIndexEntryLength> encodeIndexEntry(const IndexEntry& entry) {
+  std::array<uint8_t, kIndexEntryLength> bytes{};
+  encodeLittleEndian(std::bit_cast<uint64_t>(entry.number), bytes.data());
+  encodeLittleEndian(std::bit_cast<uint32_t>(entry.rin.value()), bytes.data() + 8);
+  return bytes;
+}
 IndexEntry decodeIndexEntry(std::span<const uint8_t, kIndexEntryLength> bytes);
 
 // The ancestor index, open for random access by entry number.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,7 +36,10 @@ struct Parents {
 Parents parentsOf(const Database& db, Rin rin);
 
 // Whether a parent recorded for the individual of `number` is left out for a number above 2^52.
-bool leavesOutAParent(uint64_t number, const Parents& parents);
+inline bool leavesOutAParent(uint64_t number, const Parents& parents) {
+  return (parents.father.isSomeone() && 2 * number > kLargestAhnentafelNumber) ||
+         (parents.mother.isSomeone() && 2 * number + 1 > kLargestAhnentafelNumber);
+}
 
 struct WalkOutcome {
   uint64_t entries = 0;
@@ -54,5 +58,63 @@ struct WalkOutcome {
 // individual's record is read.
 WalkOutcome walkAncestors(const Database& db, Rin baseRin, uint64_t entryBound,
                           const std::function<void(const IndexEntry&)>& visit);
+
+// The same walk with the parents of each individual from `parentsOf(rin)` (a Parents), such as a table
+// that has read them once: a walk of millions of paths through a few thousand people then costs little
+// more than its steps.
+template <typename ParentsOf, typename Visit>
+WalkOutcome walkAncestorsWith(ParentsOf&& parentsOf, Rin baseRin, uint64_t entryBound, Visit&& visit);
+
+// The individuals of the path whose mothers are still to be visited, nearest the base first. Each belongs
+// to another recorded generation of the path, so there are never more than kRecordedGenerations.
+class WaitingMothers {
+ public:
+  struct Mother {
+    uint64_t childNumber;
+    Rin rin;
+  };
+  void push(const Mother& mother) { mothers_[count_++] = mother; }
+  bool empty() const { return count_ == 0; }
+  Mother pop() { return mothers_[--count_]; }
+
+ private:
+  std::array<Mother, kRecordedGenerations> mothers_{};
+  size_t count_ = 0;
+};
+
+template <typename ParentsOf, typename Visit>
+WalkOutcome walkAncestorsWith(ParentsOf&& parentsOf, Rin baseRin, uint64_t entryBound, Visit&& visit) {
+  WalkOutcome outcome;
+  WaitingMothers waiting;
+  uint64_t number = 1;
+  Rin rin = baseRin;
+  for (;;) {
+    if (number <= kLargestAhnentafelNumber) {
+      if (outcome.entries == entryBound) {
+        outcome.limited = true;
+        return outcome;
+      }
+      ++outcome.entries;
+      visit(IndexEntry{static_cast<double>(number), rin});
+      const Parents& parents = parentsOf(rin);
+      if (leavesOutAParent(number, parents)) ++outcome.pathsBeyondLargestNumber;
+      if (parents.father.isSomeone()) {
+        if (parents.mother.isSomeone()) waiting.push({number, parents.mother});
+        number *= 2;
+        rin = parents.father;
+        continue;
+      }
+      if (parents.mother.isSomeone()) {
+        number = 2 * number + 1;
+        rin = parents.mother;
+        continue;
+      }
+    }
+    if (waiting.empty()) return outcome;
+    const WaitingMothers::Mother mother = waiting.pop();
+    number = 2 * mother.childNumber + 1;
+    rin = mother.rin;
+  }
+}
 
 }  // namespace gorven

@@ -10,7 +10,10 @@ void ParentsTable::readSlot(int slot) {
 }
 
 const Parents& ParentsTable::readOther(Rin rin) {
+  if (otherRead_ && otherRin_ == rin) return other_;
   other_ = parentsOf(db_, rin);
+  otherRin_ = rin;
+  otherRead_ = true;
   return other_;
 }
 

@@ -24,7 +24,7 @@ class ParentsTable {
   }
 
   // The slot of a RIN a marriage record can name, a whole number from 1 to 32767, or -1 for any other RIN
-  // (a base RIN beyond them, say), whose parents are read each time.
+  // (a base RIN beyond them, say), whose parents are kept apart.
   static int slotOf(Rin rin) {
     const float value = rin.value();
     if (!(value >= 1 && value < static_cast<float>(kSlots))) return -1;
@@ -40,6 +40,11 @@ class ParentsTable {
   const Database& db_;
   std::vector<Parents> parents_;
   std::vector<bool> read_;
+  // The parents of the last RIN beyond the slots asked for. Only the base individual can be one, as no
+  // marriage names such a RIN, so each individual's parents are read once and every walk of a table sees
+  // the same ancestry.
+  Rin otherRin_;
+  bool otherRead_ = false;
   Parents other_;
 };
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "index/index_lines.h"
 #include "tests/index/index_fixture.h"
 #include "ui/program_end.h"
 
@@ -56,25 +55,17 @@ TEST(IndexBuildTest, IndexOfOneEntryIsStillWrittenAndSorted) {
   EXPECT_EQ(fixture.indexPaths(), (std::vector<Path>{{1, 1}}));
 }
 
-TEST(IndexBuildTest, WalkWritesTheVisitingOrderAndSortWritesTheOrderedLines) {
+TEST(IndexBuildTest, BuildWritesTheIndexAndItsInfoAndNoOtherFile) {
   IndexFixture fixture;
   fixture.writeData(cousinMarriage());
   fixture.console.type("1");
   build(fixture);
-  EXPECT_EQ(fixture.recorder.textWritten("newdat.tmp"),
-            "000000000000000100000001\r\n000000000000000200000002\r\n000000000000000400000004\r\n"
-            "000000000000000800000008\r\n000000000000000900000009\r\n000000000000000500000005\r\n"
-            "000000000000000300000003\r\n000000000000000600000006\r\n000000000000001200000008\r\n"
-            "000000000000001300000009\r\n000000000000000700000007\r\n");
-  EXPECT_EQ(fixture.recorder.textWritten("newdat.idx"),
-            "000000000000000100000001\r\n000000000000000200000002\r\n000000000000000300000003\r\n"
-            "000000000000000400000004\r\n000000000000000500000005\r\n000000000000000600000006\r\n"
-            "000000000000000700000007\r\n000000000000000800000008\r\n000000000000000900000009\r\n"
-            "000000000000001200000008\r\n000000000000001300000009\r\n");
+  EXPECT_EQ(fixture.recorder.created(), (std::vector<std::string>{"gorven.idx", "gorven.idx.info"}));
+  EXPECT_TRUE(fixture.recorder.deleted().empty());
   EXPECT_EQ(fixture.indexPaths(), kCousinsSorted);
 }
 
-TEST(IndexBuildTest, LargestNumberEndsTheSortedIndexWithSixteenDigits) {
+TEST(IndexBuildTest, LargestNumberEndsTheSortedIndex) {
   IndexFixture fixture;
   fixture.writeData(familyOf(fathersLine(60)));
   fixture.console.type("");
@@ -86,18 +77,15 @@ TEST(IndexBuildTest, LargestNumberEndsTheSortedIndexWithSixteenDigits) {
   EXPECT_EQ(paths.front(), (Path{1, 1}));
   EXPECT_EQ(paths.back(), (Path{uint64_t{1} << 52, 105}));
   EXPECT_TRUE(std::is_sorted(paths.begin(), paths.end()));
-  const std::string sorted = fixture.recorder.textWritten("newdat.idx");
-  EXPECT_EQ(sorted.substr(sorted.size() - 26), "450359962737049600000105\r\n");
 }
 
-TEST(IndexBuildTest, IndexHoldsTheRinsTheWalkWroteEvenWhereTheirLinesAreLonger) {
+TEST(IndexBuildTest, IndexHoldsTheRinsTheWalkWroteEvenWhereTheyAreNoWholeNumberOrLong) {
   static const struct {
     const char* typed;
     float rin;
-    const char* firstLine;
   } cases[] = {
-      {"1.5", 1.5f, "0000000000000001000001.5\r\n"},
-      {"123456789", 123456792, "0000000000000001123456792\r\n"},
+      {"1.5", 1.5f},
+      {"123456789", 123456792},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -106,8 +94,6 @@ TEST(IndexBuildTest, IndexHoldsTheRinsTheWalkWroteEvenWhereTheirLinesAreLonger) 
     fixture.data.patch("indiv2.dat", 1, " 999999999");  // a highest RIN that lets every RIN here name someone
     fixture.console.type(c.typed);
     build(fixture);
-    EXPECT_EQ(fixture.recorder.textWritten("newdat.tmp").substr(0, std::string(c.firstLine).size()),
-              c.firstLine);
     ASSERT_FALSE(fixture.indexPaths().empty());
     EXPECT_EQ(fixture.indexPaths().front(), (Path{1, c.rin}));
   }
@@ -151,9 +137,13 @@ TEST(IndexBuildTest, WalkShowsOneProgressCharacterPerEntry) {
   fixture.console.type("");
   build(fixture);
   const std::vector<MemoryConsole::Print>& prints = fixture.console.prints();
-  auto isMark = [](const MemoryConsole::Print& print) { return print.text == "."; };
-  EXPECT_EQ(std::count_if(prints.begin(), prints.end(), isMark), 11);
-  const auto first = std::find_if(prints.begin(), prints.end(), isMark);
+  auto isMarks = [](const MemoryConsole::Print& print) {
+    return !print.text.empty() && print.text.find_first_not_of('.') == std::string::npos;
+  };
+  size_t marks = 0;
+  for (const MemoryConsole::Print& print : prints) marks += isMarks(print) ? print.text.size() : 0;
+  EXPECT_EQ(marks, 11u);
+  const auto first = std::find_if(prints.begin(), prints.end(), isMarks);
   ASSERT_NE(first, prints.end());
   EXPECT_EQ(std::make_pair(first->row, first->column), std::make_pair(4, 1));
 }
@@ -168,6 +158,28 @@ TEST(IndexBuildTest, BoundedBuildSaysSoBelowTheProgressRowsAndKeepsTheFirstEntri
   EXPECT_EQ(fixture.console.rowText(23), "              Index limited to 5 entries.");
   EXPECT_EQ(fixture.console.rowText(9), std::string(32, ' ') + "Sort Complete");
   EXPECT_EQ(fixture.work.listing(), withDatabase({"gorven.idx", "gorven.idx.info"}));
+}
+
+TEST(IndexBuildTest, BoundedBuildHoldsTheWalksFirstEntriesInOrderOfNumber) {
+  // The walk visits 1, 2, 4, 8, 9, 5, 3, 6, 12, 13, 7.
+  static const struct {
+    uint64_t bound;
+    std::vector<Path> paths;
+  } cases[] = {
+      {4, {{1, 1}, {2, 2}, {4, 4}, {8, 8}}},
+      {7, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {8, 8}, {9, 9}}},
+      {10, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {8, 8}, {9, 9}, {12, 8}, {13, 9}}},
+      {11, kCousinsSorted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bound);
+    IndexFixture fixture;
+    fixture.writeData(cousinMarriage());
+    fixture.console.type("");
+    build(fixture, c.bound);
+    EXPECT_EQ(fixture.indexPaths(), c.paths);
+    EXPECT_EQ(fixture.console.rowText(23).find("Index limited") != std::string::npos, c.bound < 11);
+  }
 }
 
 TEST(IndexBuildTest, ABaseRinThatNamesNobodyIsAskedAgainAndTheIndexIsThenExactlyRight) {
@@ -192,39 +204,32 @@ struct Interruption {
   const char* name;
   // Keys for the abort-or-retry prompt; none: the input ends at the base RIN question.
   const char* keys;
-  bool failedMarriageRead = false;
-  bool sortedLinesBlocked = false;
-  bool failIndexFinish = false;
-  bool failTemporaryDelete = false;
-  // Only a failure after the sorted index is complete leaves it.
-  bool indexStays = false;
+  // The call that fails once (or, with `everyTime`, every time) on the file `path`; none when `path` is
+  // null.
+  FileCall call = FileCall::kRead;
+  const char* path = nullptr;
+  bool everyTime = false;
 };
 
-TEST(IndexBuildTest, InterruptedBuildLeavesNoTemporaryFileAndNoIndexUnlessItIsComplete) {
+TEST(IndexBuildTest, InterruptedBuildLeavesNoIndexAndNoInfo) {
   static const Interruption cases[] = {
       {"input ends at the base RIN question", nullptr},
-      {"a failed read, then abort", "A", true},
-      {"a failed read, retry, then abort", "RA", true},
-      {"a failed read, then the input ends", "", true},
-      {"newdat.idx cannot be created, then abort", "A", false, true},
-      {"gorven.idx cannot be finished, then abort", "A", false, false, true},
-      {"gorven.idx cannot be finished, then the input ends", "", false, false, true},
-      {"newdat.tmp cannot be deleted, then abort", "A", false, false, false, true, true},
+      {"a failed read, then abort", "A", FileCall::kRead, "data/marr2.dat"},
+      {"a failed read, retry, then abort", "RA", FileCall::kRead, "data/marr2.dat"},
+      {"a failed read, then the input ends", "", FileCall::kRead, "data/marr2.dat"},
+      {"gorven.idx cannot be created, then abort", "A", FileCall::kOpenRecordFile, kIndexFileName},
+      {"a full disk under gorven.idx, then abort", "A", FileCall::kWrite, kIndexFileName, true},
+      {"gorven.idx cannot be finished, then abort", "A", FileCall::kFinish, kIndexFileName, true},
+      {"gorven.idx cannot be finished, then the input ends", "", FileCall::kFinish, kIndexFileName, true},
+      {"gorven.idx.info cannot be created, then abort", "A", FileCall::kCreateTextFile, kIndexInfoFileName},
   };
   for (const Interruption& c : cases) {
     SCOPED_TRACE(c.name);
     IndexFixture fixture;
     fixture.writeData(cousinMarriage());
-    if (c.failedMarriageRead) {
-      fixture.recorder.failNext(FileCall::kRead, "data/marr2.dat",
-                                Status::IoError("data/marr2.dat: I/O error."));
-    }
-    if (c.sortedLinesBlocked) std::filesystem::create_directory(fixture.work.path() + "newdat.idx");
-    if (c.failIndexFinish)
-      fixture.recorder.failNext(FileCall::kFinish, kIndexFileName, Status::IoError("disk full"), -1);
-    if (c.failTemporaryDelete) {
-      fixture.recorder.failNext(FileCall::kDeleteFile, kVisitingOrderFileName,
-                                Status::IoError("cannot delete"));
+    if (c.path != nullptr) {
+      fixture.recorder.failNext(c.call, c.path, Status::IoError(std::string(c.path) + ": disk full"),
+                                c.everyTime ? -1 : 1);
     }
     if (c.keys != nullptr) {
       fixture.console.type("");
@@ -237,14 +242,7 @@ TEST(IndexBuildTest, InterruptedBuildLeavesNoTemporaryFileAndNoIndexUnlessItIsCo
     } else {
       EXPECT_THROW(build(fixture), InputEnded);
     }
-
-    std::vector<std::string> expected =
-        c.indexStays ? withDatabase({"gorven.idx", "gorven.idx.info"}) : kDatabaseFiles;
-    if (c.sortedLinesBlocked) expected = withDatabase({"newdat.idx"});
-    EXPECT_EQ(fixture.work.listing(), expected);
-    if (c.indexStays) {
-      EXPECT_EQ(fixture.indexPaths(), kCousinsSorted);
-    }
+    EXPECT_EQ(fixture.work.listing(), kDatabaseFiles);
   }
 }
 

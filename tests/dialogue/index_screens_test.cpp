@@ -11,8 +11,10 @@ namespace {
 
 constexpr int kMarksPerScreen = 19 * 80;
 
+// Adds `count` marks and prints those still waiting.
 void addMarks(ProgressMarks& marks, int count) {
   for (int i = 0; i < count; ++i) marks.add();
+  marks.finish();
 }
 
 TEST(IndexScreensTest, BuildingScreenShowsTheBannerAndStartsTheMarksAtRowFour) {
@@ -33,14 +35,26 @@ TEST(IndexScreensTest, FullProgressRowsTurnTheMarkAndStartAgainAtRowFour) {
   for (int row = 4; row <= 22; ++row) EXPECT_EQ(console.rowText(row), std::string(80, '.')) << row;
   EXPECT_EQ(console.rowText(23), "");
 
-  marks.add();
+  addMarks(marks, 1);
   EXPECT_EQ(console.rowText(4), "+" + std::string(79, '.'));
   EXPECT_EQ(console.rowText(23), "");
 
   addMarks(marks, kMarksPerScreen - 1);
   EXPECT_EQ(console.rowText(22), std::string(80, '+'));
-  marks.add();
+  addMarks(marks, 1);
   EXPECT_EQ(console.rowText(4), "." + std::string(79, '+'));
+}
+
+TEST(IndexScreensTest, MarksPrintedTogetherTurnWhereTheyWouldOneByOne) {
+  MemoryConsole console;
+  showIndexBuildingScreen(console);
+  ProgressMarks marks(console);
+  addMarks(marks, 37);
+  addMarks(marks, kMarksPerScreen + 5);
+  EXPECT_EQ(console.rowText(4), std::string(42, '+') + std::string(38, '.'));
+  EXPECT_EQ(console.rowText(22), std::string(80, '.'));
+  EXPECT_EQ(console.rowText(23), "");
+  EXPECT_EQ(std::make_pair(console.row(), console.column()), std::make_pair(4, 43));
 }
 
 TEST(IndexScreensTest, LimitLineStandsBelowTheProgressRows) {

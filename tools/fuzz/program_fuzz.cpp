@@ -5,10 +5,10 @@
 //
 // Besides the sanitizers' reports and the program's own failures (an exception that escapes, a hang), the
 // promises below are checked after every run, whichever way it ended: the database files are never written
-// (not even when a command line names one as its output file); the dialogue leaves no temporary
-// file of an index build behind; a command leaves nothing in the working folder but the files its command
-// line names, ends with one of its documented exit statuses, an export that succeeds writes GEDCOM lines,
-// and a request for a command's usage writes its usage alone.
+// (not even when a command line names one as its output file); the dialogue leaves none of the work
+// files that index builds of earlier versions made; a command leaves nothing in the working folder but the
+// files its command line names, ends with one of its documented exit statuses, an export that succeeds
+// writes GEDCOM lines, and a request for a command's usage writes its usage alone.
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "commands/commands.h"
-#include "index/index_lines.h"
+#include "dialogue/index_build.h"
 #include "tools/fuzz/program_harness.h"
 
 namespace {
@@ -137,7 +137,7 @@ void checkCommand(const fuzz::ProgramInput& input, const std::vector<std::string
 
 void checkDialogue(const fuzz::ProgramInput& input, const test::MemoryFileSystem& memory) {
   checkDatabaseUnchanged(input, memory);
-  for (const char* temporary : {kVisitingOrderFileName, kSortedLinesFileName}) {
+  for (const char* temporary : kEarlierBuildFileNames) {
     if (memory.paths().count(temporary) != 0) std::abort();
   }
 }
