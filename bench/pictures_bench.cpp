@@ -3,19 +3,26 @@
 // and the legend is full); the whole pedigree of the collapsing ancestry of 4,194,303 paths, with its
 // peak memory. Each beside its floor, measured in the same run: the same cells or boxes and their lines
 // of text drawn straight, without fitting, on the same kind of canvas. With --database=FOLDER also that
-// database's largest base.
+// database's largest base. And the Ahnentafel chart's text as PDF pages (textPagesPdf) of the collapsing
+// ancestries of 16,383 and 131,071 entries, beside its floor: the same pages set with cairo alone as runs
+// of the monospaced font's glyphs, each glyph looked up once.
 
 #include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/checked_disk.h"
 #include "bench/clock.h"
 #include "bench/peak_memory.h"
+#include "bench/process_run.h"
 #include "bench/work_folder.h"
 #include "db/database.h"
 #include "pictures/cairo_canvas.h"
@@ -24,6 +31,7 @@
 #include "pictures/fan_layout.h"
 #include "pictures/pedigree_chart.h"
 #include "pictures/pedigree_drawing.h"
+#include "pictures/text_pages.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writer/family_builders.h"
 
@@ -147,6 +155,106 @@ void wholePedigree(benchmark::State& state, const WorkFolder& work) {
   state.counters["x_floor"] = chartSeconds / floorSeconds;
 }
 
+// The chart file of the Ahnentafel chart of the work's base, as the program writes it, in pages of 57
+// lines, as many as a printed page of the chart holds at the most.
+std::vector<TextPage> chartPages(const WorkFolder& work) {
+  runProgram(programToTime(), work.path(),
+             {"ahnentafel", "data", "--base", std::to_string(work.baseRin()), "-o", "chart.txt"});
+  std::ifstream chart(work.path() + "chart.txt");
+  std::vector<TextPage> pages(1);
+  for (std::string line; std::getline(chart, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (pages.back().size() == 57) pages.emplace_back();
+    pages.back().push_back(line);
+  }
+  return pages;
+}
+
+// The floor of the text pages: each line set with cairo_show_glyphs in DejaVu Sans Mono, each character's
+// glyph looked up once, where the layout of the text pages puts the lines.
+std::string glyphRunPages(const std::vector<TextPage>& pages, const Paper& paper) {
+  std::string bytes;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes, paper.width, paper.height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 1);
+  cairo_font_extents_t font;
+  cairo_font_extents(cr, &font);
+  cairo_text_extents_t zero;
+  cairo_text_extents(cr, "0", &zero);
+  const FontMeasures measures{zero.x_advance, font.ascent, font.descent};
+  std::unordered_map<std::string, unsigned long> glyphOf;
+  std::vector<cairo_glyph_t> glyphs;
+  for (const TextPage& page : pages) {
+    const TextPageLayout layout = textPageLayout(paper, page.size(), measures);
+    cairo_set_font_size(cr, layout.fontSize);
+    cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
+    double baseline = layout.firstBaseline;
+    for (const std::string& line : page) {
+      glyphs.clear();
+      for (size_t at = 0; at < line.size();) {
+        size_t length = 1;
+        while (at + length < line.size() && (static_cast<unsigned char>(line[at + length]) & 0xc0) == 0x80) {
+          ++length;
+        }
+        const std::string character = line.substr(at, length);
+        auto known = glyphOf.find(character);
+        if (known == glyphOf.end()) {
+          cairo_glyph_t* found = nullptr;
+          int count = 0;
+          cairo_scaled_font_text_to_glyphs(scaled, 0, 0, character.data(), static_cast<int>(length), &found,
+                                           &count, nullptr, nullptr, nullptr);
+          known = glyphOf.emplace(character, count > 0 ? found[0].index : 0).first;
+          cairo_glyph_free(found);
+        }
+        const double x =
+            layout.margin + static_cast<double>(glyphs.size()) * measures.advance * layout.fontSize;
+        glyphs.push_back(cairo_glyph_t{known->second, x, baseline});
+        at += length;
+      }
+      cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+      baseline += layout.linePitch;
+    }
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  return bytes;
+}
+
+void textPages(benchmark::State& state, const WorkFolder& work) {
+  const std::vector<TextPage> pages = chartPages(work);
+  double pagesSeconds = 0;
+  double floorSeconds = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const double seconds = secondsOf([&] { bytes = textPagesPdf(pages, kA4, "chart").size(); });
+    pagesSeconds += seconds;
+    floorSeconds += secondsOf([&] { benchmark::DoNotOptimize(glyphRunPages(pages, kA4)); });
+    state.SetIterationTime(seconds);
+  }
+  state.counters["entries"] = static_cast<double>(work.entries());
+  state.counters["pages"] = static_cast<double>(pages.size());
+  state.counters["file_kB"] = static_cast<double>(bytes) / 1e3;
+  state.counters["floor_ms"] = floorSeconds / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_floor"] = pagesSeconds / floorSeconds;
+}
+
+void registerTextPages(const std::string& name, int generations, int runs) {
+  auto work = std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(generations); });
+  benchmark::RegisterBenchmark(("BM_TextPagesPdf/" + name).c_str(),
+                               [=](benchmark::State& state) { textPages(state, work->get()); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(runs);
+}
+
 void registerOn(const std::string& name, const std::shared_ptr<LazyWorkFolder>& work, int runs) {
   const struct {
     const char* name;
@@ -176,6 +284,8 @@ int main(int argc, char** argv) {
   registerOn("full_1023", std::make_shared<LazyWorkFolder>(fullPedigree), 5);
   registerOn("collapsing_4e6",
              std::make_shared<LazyWorkFolder>([] { return std::make_unique<WorkFolder>(21); }), 5);
+  registerTextPages("collapsing_16k", 13, 5);
+  registerTextPages("collapsing_131k", 16, 3);
   if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
     registerOn("largest_base",
                std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(*database); }), 5);

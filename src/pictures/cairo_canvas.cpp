@@ -8,6 +8,8 @@
 #include <cmath>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace gorven {
 namespace {
@@ -65,6 +67,123 @@ void paintPath(cairo_t* cr, const Paint& paint) {
   cairo_new_path(cr);
 }
 
+PangoFontDescription* fontDescription(const Font& font) {
+  PangoFontDescription* description = pango_font_description_new();
+  pango_font_description_set_family(description,
+                                    font.family == Font::kMonospace ? "DejaVu Sans Mono" : "DejaVu Sans");
+  pango_font_description_set_size(description, static_cast<int>(kFontSize * PANGO_SCALE));
+  pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  return description;
+}
+
+// The code point of the UTF-8 sequence at `at` in `text`, and where the next begins; none for a sequence
+// that is not whole.
+bool nextCodePoint(std::string_view text, size_t& at, char32_t& codePoint) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) return false;
+  codePoint = length == 1 ? lead : lead & (0x7f >> length);
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xc0) != 0x80) return false;
+    codePoint = (codePoint << 6) | (next & 0x3f);
+  }
+  at += length;
+  return true;
+}
+
+// Lines of upright text in the monospaced font, set as runs of its glyphs: every character advances as
+// far as every other, so a line needs no layout, only each character's glyph, looked up once. The glyphs
+// stand where pango would set them (its advance, in its units, summed) and carry their text, so the page
+// looks and reads as one that pango set.
+class MonospacedRuns {
+ public:
+  // The font of `layout`'s context in `font`'s style. REQUIRES: `font` is monospaced.
+  MonospacedRuns(PangoLayout* layout, const Font& font) {
+    PangoFontDescription* description = fontDescription(font);
+    pangoFont_ = pango_context_load_font(pango_layout_get_context(layout), description);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    if (pangoFont_ == nullptr || !PANGO_IS_CAIRO_FONT(pangoFont_)) return;
+    scaledFont_ = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(pangoFont_));
+    // A character's advance and the line's baseline in pango's units, as pango lays out a line of them.
+    pango_layout_set_text(layout, "0", 1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    advance_ = logical.width;
+    baseline_ = pango_layout_get_baseline(layout);
+  }
+  ~MonospacedRuns() {
+    if (pangoFont_ != nullptr) g_object_unref(pangoFont_);
+  }
+  MonospacedRuns(const MonospacedRuns&) = delete;
+  MonospacedRuns& operator=(const MonospacedRuns&) = delete;
+
+  // Sets `text` with its baseline starting at the origin of `cr`, in the size the layout is set in; false,
+  // drawing nothing, when a character has no glyph of the font (pango then finds another font for it).
+  bool show(cairo_t* cr, std::string_view text) {
+    if (scaledFont_ == nullptr) return false;
+    // Where pango starts: its layout's top left, as cairo holds the point (in fixed point), and from there
+    // its baseline.
+    cairo_move_to(cr, 0, -static_cast<double>(baseline_) / PANGO_SCALE);
+    Point origin;
+    cairo_get_current_point(cr, &origin.x, &origin.y);
+    cairo_new_path(cr);
+    origin.y += static_cast<double>(baseline_) / PANGO_SCALE;
+    if (!glyphsOf(text, origin)) return false;
+    cairo_set_scaled_font(cr, scaledFont_);
+    cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs_.data(),
+                           static_cast<int>(glyphs_.size()), clusters_.data(),
+                           static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t{});
+    return true;
+  }
+
+ private:
+  // The glyphs and clusters of `text`, one each for a character, from `origin` on.
+  bool glyphsOf(std::string_view text, Point origin) {
+    glyphs_.clear();
+    clusters_.clear();
+    for (size_t at = 0; at < text.size();) {
+      const size_t start = at;
+      char32_t codePoint = 0;
+      if (!nextCodePoint(text, at, codePoint)) return false;
+      const unsigned long glyph = glyphOf(codePoint, text.substr(start, at - start));
+      if (glyph == 0) return false;
+      const double x = origin.x + static_cast<double>(glyphs_.size()) * advance_ / PANGO_SCALE;
+      glyphs_.push_back(cairo_glyph_t{glyph, x, origin.y});
+      clusters_.push_back(cairo_text_cluster_t{static_cast<int>(at - start), 1});
+    }
+    return true;
+  }
+
+  // The glyph of `codePoint` (whose UTF-8 is `utf8`), or 0 when the font has none.
+  unsigned long glyphOf(char32_t codePoint, std::string_view utf8) {
+    const auto known = glyphIndexes_.find(codePoint);
+    if (known != glyphIndexes_.end()) return known->second;
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    unsigned long glyph = 0;
+    if (cairo_scaled_font_text_to_glyphs(scaledFont_, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                         &glyphs, &count, nullptr, nullptr,
+                                         nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1) {
+      glyph = glyphs[0].index;
+    }
+    cairo_glyph_free(glyphs);
+    glyphIndexes_.emplace(codePoint, glyph);
+    return glyph;
+  }
+
+  PangoFont* pangoFont_ = nullptr;
+  cairo_scaled_font_t* scaledFont_ = nullptr;  // the font's own, not a reference of ours
+  int advance_ = 0;
+  int baseline_ = 0;
+  std::unordered_map<char32_t, unsigned long> glyphIndexes_;
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+};
+
 }  // namespace
 
 // The surface, its cairo context and the one pango layout every text is set in.
@@ -75,25 +194,39 @@ struct CairoCanvas::Drawing {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   PangoLayout* layout = nullptr;
+  // The runs of the plain monospaced font, made when it is first set.
+  std::unique_ptr<MonospacedRuns> monospaced;
 
   ~Drawing() {
+    monospaced.reset();
     if (layout != nullptr) g_object_unref(layout);
     if (cr != nullptr) cairo_destroy(cr);
     if (surface != nullptr) cairo_surface_destroy(surface);
   }
 
   void setText(std::string_view text, const Font& font) {
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description,
-                                      font.family == Font::kMonospace ? "DejaVu Sans Mono" : "DejaVu Sans");
-    pango_font_description_set_size(description, static_cast<int>(kFontSize * PANGO_SCALE));
-    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontDescription* description = fontDescription(font);
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   }
+
+  // Sets `text` in the plain monospaced font as a run of glyphs, its baseline at the origin; false when it
+  // cannot be (see MonospacedRuns::show).
+  bool showMonospaced(std::string_view text, const Font& font) {
+    if (monospaced == nullptr) monospaced = std::make_unique<MonospacedRuns>(layout, font);
+    return monospaced->show(cr, text);
+  }
 };
+
+namespace {
+
+// Text that the monospaced runs can set: upright, in the plain monospaced font, never cut short.
+bool isPlainMonospaced(const Font& font, double rotation, double maxWidth) {
+  return font.family == Font::kMonospace && !font.bold && !font.italic && rotation == 0 && maxWidth <= 0;
+}
+
+}  // namespace
 
 CairoCanvas::CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages,
                          const std::string& title)
@@ -185,8 +318,18 @@ TextExtent CairoCanvas::measure(std::string_view text, const Font& font) {
 void CairoCanvas::text(std::string_view text, const Font& font, Point start, Rgb colour, double rotation,
                        double maxWidth) {
   Drawing& d = *drawing_;
-  d.setText(text, font);
   const double scale = font.size / kFontSize;
+  if (isPlainMonospaced(font, rotation, maxWidth)) {
+    cairo_t* cr = d.cr;
+    cairo_save(cr);
+    cairo_translate(cr, start.x, start.y);
+    cairo_scale(cr, scale, scale);
+    setColour(cr, colour);
+    const bool shown = d.showMonospaced(text, font);
+    cairo_restore(cr);
+    if (shown) return;
+  }
+  d.setText(text, font);
   pango_layout_set_width(d.layout, maxWidth > 0 ? static_cast<int>(maxWidth / scale * PANGO_SCALE) : -1);
   pango_layout_set_ellipsize(d.layout, maxWidth > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
   cairo_t* cr = d.cr;
