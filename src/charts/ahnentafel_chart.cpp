@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "charts/chart_sinks.h"
@@ -11,9 +12,12 @@
 namespace gorven {
 namespace {
 
-// Generation 53 holds at most the number 2^52, which is never listed.
-constexpr int kLastGeneration = 52;
 constexpr int kPageLines = 56;
+// The printer lines of a page header, which ends a page and begins the next.
+constexpr int kPageHeaderLines = 3;
+// The printer lines of the chart's heading: three empty lines, the heading, an empty line and the heading of
+// generation 1.
+constexpr int kHeadingLines = 6;
 // ESC ':', then ESC 'l' 10 and ESC 'Q' 90: the left margin at column 10, the right one at column 90.
 constexpr std::string_view kPrinterSetUp[] = {"\x1b\x3a", "\x1b\x6c\x0a", "\x1b\x51\x5a"};
 
@@ -84,7 +88,7 @@ void endFullPrinterPage(ChartOutput& output, AhnentafelState& state) {
   if (!output.takes(ChartForm::kPrinter) || output.printerLinesOnPage() <= kPageLines) return;
   output.endPrinterPage();
   for (const std::string& line : ahnentafelPageHeader(state.pageNumber)) output.writePrinterLine(line);
-  output.startPrinterPage(3);
+  output.startPrinterPage(kPageHeaderLines);
   ++state.pageNumber;
 }
 
@@ -94,20 +98,8 @@ AhnentafelListing::AhnentafelListing(const Database& db, ChartOutput& output) : 
   writeHeading(output_);
 }
 
-// Generation G holds the numbers from 2^(G-1) to 2^G - 1. An entry beyond a gap in the numbers advances the
-// generation once and is not listed; an entry beyond generation 52 ends the listing.
 bool AhnentafelListing::isListed(double number) {
-  if (ended_) return false;
-  if (number >= nextGeneration_) {
-    if (generation_ == kLastGeneration) {
-      ended_ = true;
-      return false;
-    }
-    ++generation_;
-    nextGeneration_ *= 2;
-    writeGenerationHeading(output_, generation_);
-  }
-  return number < nextGeneration_;
+  return generations_.lists(number, [&](int generation) { writeGenerationHeading(output_, generation); });
 }
 
 void AhnentafelListing::add(const IndexEntry& entry) {
@@ -134,13 +126,68 @@ void printAhnentafelChart(const Database& db, EntrySource& entries, ChartOutput&
   listing.finish();
 }
 
+namespace {
+
+// The printer lines of the individuals' entries, each found once: by the RIN's slot for the RINs a
+// marriage record can name, anew for any other (only a base individual can be one).
+class PrintedEntries {
+ public:
+  explicit PrintedEntries(const Database& db) : db_(db), lines_(kSlots) {}
+
+  // The printer lines of `entry`: one, or two with a death line; number 1's with its spouse's.
+  int linesOf(const IndexEntry& entry) {
+    const float value = entry.rin.value();
+    const auto slot = static_cast<size_t>(value);
+    const bool slotted =
+        value >= 1 && value < static_cast<float>(kSlots) && static_cast<float>(slot) == value;
+    if (!slotted || entry.number == 1) return read(entry);
+    int& lines = lines_[slot];
+    if (lines == 0) lines = read(entry);
+    return lines;
+  }
+
+ private:
+  static constexpr size_t kSlots = size_t{kHighestLink} + 1;
+
+  static int linesOf(const AhnentafelLines& lines) { return lines.death.empty() ? 1 : 2; }
+
+  int read(const IndexEntry& entry) {
+    const IndividualRecord person = readIndividual(db_, entry.rin);
+    readPersonTexts(db_, person, entry.rin, texts_);
+    ahnentafelEntryLines(entry.number, texts_, entryLines_);
+    int lines = linesOf(entryLines_);
+    if (entry.number != 1) return lines;
+    if (const std::optional<Spouse> spouse = spouseOf(db_, person)) {
+      ahnentafelSpouseLines(readSpouseTexts(db_, *spouse), entryLines_);
+      lines += linesOf(entryLines_);
+    }
+    return lines;
+  }
+
+  const Database& db_;
+  PersonTexts texts_;
+  AhnentafelLines entryLines_;
+  std::vector<int> lines_;  // 0 for an individual not yet read
+};
+
+}  // namespace
+
 uint64_t countAhnentafelPages(const Database& db, EntrySource& entries) {
-  // The printed pages are counted and sent nowhere; every page ends with a page break, the last one too.
-  auto counter = std::make_unique<PageCounter>();
-  const PageCounter& pages = *counter;
-  ChartOutput output(std::move(counter));
-  printAhnentafelChart(db, entries, output);
-  return pages.pages();
+  PrintedEntries printedEntries(db);
+  AhnentafelGenerations generations;
+  int lines = kHeadingLines;
+  uint64_t pages = 0;
+  entries.forEach([&](const IndexEntry& entry) {
+    // A generation's heading is one counted line (its empty line is not counted).
+    if (!generations.lists(entry.number, [&](int) { ++lines; })) return;
+    lines += printedEntries.linesOf(entry);
+    if (lines > kPageLines) {
+      ++pages;
+      lines = kPageHeaderLines;
+    }
+  });
+  // The last page ends with the trailer.
+  return pages + 1;
 }
 
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,

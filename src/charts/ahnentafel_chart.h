@@ -14,8 +14,9 @@ namespace gorven {
 // The chart from its heading to its trailer on `output`: every one of `entries` in their order.
 void printAhnentafelChart(const Database& db, EntrySource& entries, ChartOutput& output);
 
-// The pages the chart of `entries` prints: the whole chart is read and run for the printer alone, and its
-// job is counted, not printed.
+// The pages the chart of `entries` prints, counted without printing it: the printer's lines of every entry
+// follow from whether it has a death line (and from the spouse, for number 1), which is found once for each
+// individual, however many numbers the individual holds; the pages then follow from the page rule.
 uint64_t countAhnentafelPages(const Database& db, EntrySource& entries);
 
 // The lines of one Ahnentafel entry.
@@ -38,6 +39,36 @@ struct AhnentafelState {
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
                           const IndexEntry& entry);
 
+// The generations of the listing: generation G holds the numbers from 2^(G-1) to 2^G - 1. An entry beyond a
+// gap in the numbers advances the generation once and is not listed; an entry beyond generation 52 ends the
+// listing.
+class AhnentafelGenerations {
+ public:
+  // Whether an entry of `number` is listed; a generation it begins is told to `began` (its number) first.
+  template <typename Began>
+  bool lists(double number, Began&& began) {
+    if (ended_) return false;
+    if (number >= nextGeneration_) {
+      if (generation_ == kLastGeneration) {
+        ended_ = true;
+        return false;
+      }
+      ++generation_;
+      nextGeneration_ *= 2;
+      began(generation_);
+    }
+    return number < nextGeneration_;
+  }
+
+ private:
+  // Generation 53 holds at most the number 2^52, which is never listed.
+  static constexpr int kLastGeneration = 52;
+
+  int generation_ = 1;
+  double nextGeneration_ = 2;  // 2^G, the first number beyond generation G
+  bool ended_ = false;
+};
+
 // The chart written on `output` entry by entry, in ascending order of number, from its heading (written
 // when the listing starts) to its trailer: each generation begins with its heading, and an entry beyond
 // generation 52, or beyond a gap in the numbers, is not listed, as printAhnentafelChart lists its entries.
@@ -59,9 +90,7 @@ class AhnentafelListing {
   const Database& db_;
   ChartOutput& output_;
   AhnentafelState state_;
-  int generation_ = 1;
-  double nextGeneration_ = 2;  // 2^G, the first number beyond generation G
-  bool ended_ = false;
+  AhnentafelGenerations generations_;
 };
 
 // The chart's lines, built as texts so that the layout can be checked on its own.

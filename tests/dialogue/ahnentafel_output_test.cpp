@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "charts/ahnentafel_chart.h"
+#include "charts/chart_sinks.h"
 #include "dialogue/ahnentafel_dialogue.h"
 #include "tests/charts/chart_families.h"
 #include "tests/charts/chart_fixture.h"
@@ -185,6 +188,35 @@ TEST(AhnentafelPagesTest, PrinterChartShowsTheNumberOfPagesOfItsJobBelowTheOutpu
     ASSERT_EQ(run.printer.jobs().size(), 1u);
     EXPECT_EQ(std::to_string(pagesOf(run.printer.jobs()[0])) + (c.entries == 1 ? " page." : " pages."),
               std::string(c.line).substr(24));
+  }
+}
+
+TEST(AhnentafelPagesTest, PageCountIsThePagesOfThePrintedChart) {
+  // RIN 1 is married (to RIN 8); the others of the pedigree have death lines or not.
+  const std::string family = pedigreeFamily(3);
+  std::vector<IndexEntry> gap = {entryOf(1, 1), entryOf(2, 2), entryOf(3, 3), entryOf(9, 7), entryOf(10, 4)};
+  std::vector<IndexEntry> beyond52 = {entryOf(1, 1), entryOf(2, 2)};
+  for (int g = 2; g <= 52; ++g) beyond52.push_back(entryOf(std::ldexp(1.0, g), float(2 + g % 2)));
+  static const int kLengths[] = {1, 20, 28, 29, 30, 31, 56, 57, 58, 59, 60, 200, 700};
+  std::vector<std::vector<IndexEntry>> indexes = {gap, beyond52};
+  for (int length : kLengths) {
+    std::vector<IndexEntry> index;
+    for (int n = 1; n <= length; ++n) index.push_back(entryOf(double(n), float(n == 1 ? 1 : 1 + n % 8)));
+    indexes.push_back(index);
+  }
+  for (const std::vector<IndexEntry>& entries : indexes) {
+    SCOPED_TRACE(entries.size());
+    ChartFixture run;
+    run.writeData(family);
+    run.writeIndex(entries);
+    const Database db = openDatabase(*run.files, run.dataFolder);
+    const AncestorIndex index = openAncestorIndex(*run.files);
+    IndexFileEntries source(index);
+    auto counter = std::make_unique<PageCounter>();
+    const PageCounter& printed = *counter;
+    ChartOutput output(std::move(counter));
+    printAhnentafelChart(db, source, output);
+    EXPECT_EQ(countAhnentafelPages(db, source), printed.pages());
   }
 }
 
