@@ -4,8 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/base/cp437.h"
-
 namespace gorven {
 namespace {
 
@@ -75,7 +73,7 @@ void ChartOutput::titlePrinterJob(std::string_view title) {
   for (size_t start = title.find_first_not_of(' '); start != std::string_view::npos;) {
     const size_t end = std::min(title.find(' ', start), title.size());
     if (!words.empty()) words += ' ';
-    appendCp437AsUtf8(words, title.substr(start, end - start));
+    words += title.substr(start, end - start);
     start = title.find_first_not_of(' ', end);
   }
   for (ChartSink* sink : sinksOf(ChartForm::kPrinter)) sink->titleJob(words);

@@ -14,8 +14,8 @@ namespace gorven {
 enum class PageCount { kCounted, kUncounted };
 
 // Where a chart goes: its sinks, each taking one of the chart's forms (see ChartForm). A line is built
-// once, in code page 437, and given to the sinks of every form it is for, the screen's first, then the
-// chart file's, then the printed pages'; each sink converts it for its device. The output also counts the
+// once, in UTF-8, and given to the sinks of every form it is for, the screen's first, then the chart
+// file's, then the printed pages'; each sink converts it for its device. The output also counts the
 // lines on the current printed page, by which the charts end their pages.
 class ChartOutput {
  public:
@@ -39,8 +39,8 @@ class ChartOutput {
   void endPrinterPage();
   // A control sequence of the old printer for the printed pages, with no line end and not counted.
   void writePrinterControl(std::string_view bytes);
-  // The title of the printed job (code page 437): the words of `title` apart by one blank each, as the
-  // spooler lists the job.
+  // The title of the printed job: the words of `title` apart by one blank each, as the spooler lists the
+  // job.
   void titlePrinterJob(std::string_view title);
 
   // The lines on the current printed page (the chart's PrinterLineCount): each counted printer line adds 1.

@@ -13,8 +13,8 @@ namespace gorven {
 // shows it alike, and apart where the forms differ.
 enum class ChartForm { kScreen, kFile, kPrinter };
 
-// A piece of a screen line: `text` (code page 437) in `colour`, from `column` of the current row, or at
-// the cursor when `column` is 0.
+// A piece of a screen line: `text` (UTF-8) in `colour`, from `column` of the current row, or at the cursor
+// when `column` is 0.
 struct ConsolePiece {
   int column = 0;
   Colour colour = kNormal;
@@ -24,9 +24,10 @@ struct ConsolePiece {
 using ConsoleLine = std::vector<ConsolePiece>;
 
 // One place a chart goes (the screen, a text file, the printer, the pages of a PDF), which takes one of the
-// chart's forms: it is told that form's lines (code page 437, without their line ends) and, for the printed
-// pages, their page breaks, control sequences and title, and at the end that the chart is done. What it
-// cannot write goes to the failure policy of its platform file or printer, which retries or throws.
+// chart's forms: it is told that form's lines (UTF-8, without their line ends) and, for the printed pages,
+// their page breaks, control sequences and title, and at the end that the chart is done. Each converts
+// the lines for its device. What it cannot write goes to the failure policy of its platform file or
+// printer, which retries or throws.
 class ChartSink {
  public:
   explicit ChartSink(ChartForm form) : form_(form) {}

@@ -1,39 +1,33 @@
 #include "charts/chart_sinks.h"
 
-#include <algorithm>
-
 #include "platform/base/cp437.h"
 
 namespace gorven {
 
+void ScreenSink::print(std::string_view text) {
+  converted_.clear();
+  appendUtf8AsCp437(converted_, text);
+  console_.print(converted_);
+}
+
 void ScreenSink::writeLine(std::string_view line) {
-  console_.print(line);
+  print(line);
   console_.endLine();
 }
 
 void ScreenSink::writePieces(const ConsoleLine& line) {
   for (const ConsolePiece& piece : line) {
     console_.setColour(piece.colour);
-    if (piece.column > 0) {
-      printAt(console_, piece.column, piece.text);
-    } else {
-      console_.print(piece.text);
-    }
+    if (piece.column > 0) printAt(console_, piece.column, "");
+    print(piece.text);
   }
   console_.setColour(kNormal);
   console_.endLine();
 }
 
-void ChartFileSink::writeLine(std::string_view line) {
-  converted_.clear();
-  appendCp437AsUtf8(converted_, line);
-  file_->writeLine(converted_);
-}
-
-void ChartFileSink::finish() { file_->close(); }
-
 void PrinterSink::writeLine(std::string_view line) {
-  line_ = line;
+  line_.clear();
+  appendUtf8AsCp437(line_, line);
   line_ += "\r\n";
   send(line_);
 }
@@ -51,7 +45,10 @@ void PrinterSink::send(std::string_view bytes, void (CheckedPrinter::*write)(std
 }
 
 void PageCounter::writeLine(std::string_view line) {
-  pages_ += static_cast<uint64_t>(std::count(line.begin(), line.end(), '\f'));
+  static const std::string kFormFeed = cp437ToUtf8("\f");
+  for (size_t at = line.find(kFormFeed); at != std::string_view::npos; at = line.find(kFormFeed, at + 1)) {
+    ++pages_;
+  }
 }
 
 }  // namespace gorven

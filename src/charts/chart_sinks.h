@@ -12,7 +12,7 @@
 
 namespace gorven {
 
-// The chart's screen on the console, shown as Unicode.
+// The chart's screen on the console, a code page 437 device: each line is turned into code page 437 there.
 class ScreenSink final : public ChartSink {
  public:
   // `console` must outlive this.
@@ -23,26 +23,30 @@ class ScreenSink final : public ChartSink {
   void writePieces(const ConsoleLine& line) override;
 
  private:
+  // Prints `text` converted.
+  void print(std::string_view text);
+
   Console& console_;
+  // The text as the console takes it, in room reused from line to line.
+  std::string converted_;
 };
 
-// The chart file: its lines in UTF-8, each ending in CR LF; closed when the chart is done. The file
-// carries out each line until it succeeds.
+// The chart file: its lines as they are, in UTF-8, each ending in CR LF; closed when the chart is done.
+// The file carries out each line until it succeeds.
 class ChartFileSink final : public ChartSink {
  public:
   explicit ChartFileSink(std::unique_ptr<CheckedTextWriter> file)
       : ChartSink(ChartForm::kFile), file_(std::move(file)) {}
 
-  void writeLine(std::string_view line) override;
-  void finish() override;
+  void writeLine(std::string_view line) override { file_->writeLine(line); }
+  void finish() override { file_->close(); }
 
  private:
   std::unique_ptr<CheckedTextWriter> file_;
-  // The line as the file takes it, in room reused from line to line.
-  std::string converted_;
 };
 
-// The printed pages on the printer: the code page 437 bytes of each line and CR LF, a form feed for each
+// The printed pages on the printer: each line in code page 437, the old printer's bytes, and CR LF, a form
+// feed for each
 // page break, the control sequences as they come; the job is submitted when the chart is done. Before the
 // first byte the printer is checked for being ready. The printer carries out each line until it succeeds
 // (a retried device fault sends the failed line again, whole).
@@ -69,7 +73,7 @@ class PrinterSink final : public ChartSink {
 };
 
 // The printed pages counted, not printed: the sheets the printer would eject, at each page break and at
-// each form feed a line's text holds (a damaged name's).
+// each form feed a line's text shows (a damaged name's, which the printer gets as the control code).
 class PageCounter final : public ChartSink {
  public:
   PageCounter() : ChartSink(ChartForm::kPrinter) {}

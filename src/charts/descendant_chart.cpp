@@ -9,6 +9,7 @@
 
 #include "charts/relationship_phrase.h"
 #include "db/number_text.h"
+#include "platform/base/cp437.h"
 
 namespace gorven {
 namespace {
@@ -45,9 +46,10 @@ void addDatedLine(DescentLines& lines, int indentColumn, std::string_view label,
   lines.console.push_back({ConsolePiece{indentColumn, kNormal, std::string(label) + date},
                            ConsolePiece{kPlaceColumn, kNormal, place}});
   std::string printed = std::string(static_cast<size_t>(indentColumn) + 5, ' ') + std::string(label) + date;
-  if (printed.size() < kPrintedFieldWidth) {
-    printed.resize(kPrintedFieldWidth, ' ');
-  } else if (printed.size() > kPrintedFieldWidth && !place.empty()) {
+  const size_t width = utf8Length(printed);
+  if (width < kPrintedFieldWidth) {
+    printed.append(kPrintedFieldWidth - width, ' ');
+  } else if (width > kPrintedFieldWidth && !place.empty()) {
     printed += ' ';
   }
   lines.printed.push_back(printed + place);
@@ -265,7 +267,7 @@ int personsOnLine(const LineOfDescent& line) {
 }
 
 std::string centredTitle(std::string_view title) {
-  const int blanks = 38 - static_cast<int>(title.size() / 2);
+  const int blanks = 38 - static_cast<int>(utf8Length(title) / 2);
   return std::string(static_cast<size_t>(std::max(blanks, 0)), ' ') + std::string(title);
 }
 

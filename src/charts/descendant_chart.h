@@ -71,7 +71,8 @@ int personsOnLine(const LineOfDescent& line);
 bool printDescentChart(const Database& db, EntrySource& entries, ChartOutput& output,
                        const LineOfDescent& line, Rin descendantRin, std::string_view title);
 
-// The title with 38 - L/2 leading blanks (L its length); a title of more than 77 characters gets none.
+// The title with 38 - L/2 leading blanks (L its length in characters); a title of more than 77 characters
+// gets none.
 std::string centredTitle(std::string_view title);
 
 // The chart's lines, built as texts so that the layout can be checked on its own.

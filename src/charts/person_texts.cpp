@@ -3,6 +3,7 @@
 #include "db/dates.h"
 #include "db/names.h"
 #include "db/number_text.h"
+#include "platform/base/cp437.h"
 
 namespace gorven {
 namespace {
@@ -10,6 +11,12 @@ namespace {
 void placeOf(const Database& db, const std::array<int16_t, 3>& links, std::string& text) {
   placeText(chartName(db, links[0]).text(), chartName(db, links[1]).text(), chartName(db, links[2]).text(),
             text);
+}
+
+// The code page 437 text of the name file as UTF-8 in `text`, replacing what it held.
+void setUtf8(std::string& text, std::string_view cp437) {
+  text.clear();
+  appendCp437AsUtf8(text, cp437);
 }
 
 // The RIN text drops the blank that a number inside a line has in front.
@@ -27,9 +34,9 @@ PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, 
 }
 
 void readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin, PersonTexts& texts) {
-  texts.surname = surnameText(chartName(db, record.surnameLink).text());
-  texts.given1 = chartName(db, record.givenName1Link).text();
-  texts.given2 = chartName(db, record.givenName2Link).text();
+  setUtf8(texts.surname, surnameText(chartName(db, record.surnameLink).text()));
+  setUtf8(texts.given1, chartName(db, record.givenName1Link).text());
+  setUtf8(texts.given2, chartName(db, record.givenName2Link).text());
   formatDate(record.birthDate, texts.birth);
   placeOf(db, record.birthPlaceLinks, texts.birthPlace);
   formatDate(record.deathDate, texts.death);
@@ -39,9 +46,10 @@ void readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin
 
 MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marriage) {
   const auto& links = marriage.marriagePlaceLinks;
-  return MarriageTexts{formatDate(marriage.marriageDate),
-                       marriagePlaceText(chartName(db, links[0]).text(), chartName(db, links[1]).text(),
-                                         chartName(db, links[2]).text())};
+  return MarriageTexts{
+      formatDate(marriage.marriageDate),
+      cp437ToUtf8(marriagePlaceText(chartName(db, links[0]).text(), chartName(db, links[1]).text(),
+                                    chartName(db, links[2]).text()))};
 }
 
 std::optional<Spouse> spouseOf(const Database& db, const IndividualRecord& person) {
@@ -86,11 +94,11 @@ void appendGivenNameG2(std::string& line, std::string_view given1, std::string_v
 }
 
 void placeText(std::string_view p1, std::string_view p2, std::string_view p3, std::string& text) {
-  text = p1;
+  setUtf8(text, p1);
   for (std::string_view piece : {p2, p3}) {
     if (piece.empty()) continue;
     text += ", ";
-    text += piece;
+    appendCp437AsUtf8(text, piece);
   }
 }
 

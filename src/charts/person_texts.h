@@ -9,7 +9,7 @@
 
 namespace gorven {
 
-// The texts a chart entry shows for one individual, in code page 437.
+// The texts a chart entry shows for one individual, in UTF-8.
 struct PersonTexts {
   std::string surname;  // the surname text
   // The given-name texts as chartName gives them; each layout applies its own rule.
@@ -58,8 +58,8 @@ std::string descentGivenName(std::string_view chartNameText);
 void appendGivenNameG1(std::string& line, std::string_view given1);
 void appendGivenNameG2(std::string& line, std::string_view given1, std::string_view given2);
 
-// Birth and death places, written into `text`: the first piece, then each later piece that is not empty
-// after ", ".
+// Birth and death places, written into `text` in UTF-8: the first piece, then each later piece that is not
+// empty after ", ". The pieces are code page 437, as the name file holds them.
 void placeText(std::string_view p1, std::string_view p2, std::string_view p3, std::string& text);
 // Marriage places: the first piece, the second after ", " when both are there, and the third after ", "
 // only when one of the first two is there.

@@ -57,8 +57,9 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   // The chart goes where the dialogue's disk file goes, and to the printer as after B.
   const std::unique_ptr<ChartOutput> output = targets.open();
   // The entries hold every person of a line found in them, so the chart is always complete.
+  // The title keeps the letters code page 437 has, as the dialogue's does.
   printDescentChart(database.db(), entries, *output, *line, descendant,
-                    utf8ToCp437(args.value("--title").value_or("")));
+                    cp437ToUtf8(utf8ToCp437(args.value("--title").value_or(""))));
   return kExitDone;
 }
 

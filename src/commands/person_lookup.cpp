@@ -91,8 +91,7 @@ ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& p
   std::string name = texts.surname;
   appendGivenNameG1(name, texts.given1);
   appendGivenNameG2(name, texts.given1, texts.given2);
-  return ListedPerson{texts.rin, cp437ToUtf8(name), cp437ToUtf8(singleBlanks(texts.birth)),
-                      cp437ToUtf8(singleBlanks(texts.death))};
+  return ListedPerson{texts.rin, name, singleBlanks(texts.birth), singleBlanks(texts.death)};
 }
 
 void forEachIndividualNamed(const CommandDatabase& database, std::string_view name,

@@ -46,13 +46,13 @@ OutputTarget askOutputTarget(Console& console, const std::string& dataFolder) {
   }
 }
 
-// Asks for the title (code page 437), and with the printer selected waits until the user has made the
-// printer ready.
+// Asks for the title, and with the printer selected waits until the user has made the printer ready. The
+// title keeps the letters code page 437 has; each other character becomes "?".
 std::string askTitle(Console& console, const OutputTarget& target) {
   console.endLine();
   console.endLine();
   printAt(console, 15, "Enter Title of Chart : ");
-  std::string title = utf8ToCp437(console.readLine());
+  std::string title = cp437ToUtf8(utf8ToCp437(console.readLine()));
   if (target.printer) {
     console.endLine();
     printAt(console, 15, "Press any key when printer is ready ");

@@ -25,15 +25,16 @@ void PdfPages::finish() {
 }
 
 void PdfPages::addText(std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
+  for (size_t at = 0; at < text.size();) {
+    const char32_t c = decodeUtf8(text, &at);
+    const int control = controlCodeOf(c);
+    if (control == '\n') {
       endLine();
-    } else if (c == '\f') {
+    } else if (control == '\f') {
       ejectSheet();
-    } else if (byte >= 32 && byte != 127) {
+    } else if (control < 0) {
       if (column_ == kPrinterColumns) endLine();
-      appendUtf8(line_, cp437ToUnicode(byte));
+      appendUtf8(line_, c);
       ++column_;
     }
   }
@@ -56,7 +57,7 @@ std::vector<TextPage> printedSheets(std::string_view printerLines) {
   PdfPages pages;
   for (size_t start = 0; start < printerLines.size();) {
     const size_t end = std::min(printerLines.find('\n', start), printerLines.size());
-    pages.writeLine(printerLines.substr(start, end - start));
+    pages.writeLine(cp437ToUtf8(printerLines.substr(start, end - start)));
     start = end + 1;
   }
   pages.finish();

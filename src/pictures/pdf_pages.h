@@ -11,12 +11,13 @@ namespace gorven {
 // The lines of one printed sheet, in UTF-8, without their line ends.
 using TextPage = std::vector<std::string>;
 
-// The printed pages as the sheets of a PDF: each line goes on the sheet as the old printer printed it,
-// code page 437 text as UTF-8, a line longer than the printer's 80 columns going on in the next line as
-// the printer broke it; a page break starts a new sheet (whose first line is the one the line end after
-// the form feed moved past). A form feed in a line's text ejects the sheet there, a line feed starts a new
-// line, and every other control character is left out, as are the control sequences. A sheet left blank
-// after the last page break only moved the paper and is no sheet of the chart.
+// The printed pages as the sheets of a PDF, in UTF-8: each line goes on the sheet as the old printer
+// printed it, a line longer than the printer's 80 columns going on in the next line as the printer broke
+// it; a page break starts a new sheet (whose first line is the one the line end after the form feed moved
+// past). A control code in a line's text (shown by its graphic form, as a damaged name's) does what it did
+// on the old printer, which got the code itself: a form feed ejects the sheet there, a line feed starts a
+// new line, and every other one is left out, as are the control sequences. A sheet left blank after the
+// last page break only moved the paper and is no sheet of the chart.
 class PdfPages final : public ChartSink {
  public:
   PdfPages() : ChartSink(ChartForm::kPrinter) {}
@@ -45,8 +46,9 @@ class PdfPages final : public ChartSink {
   std::string title_;
 };
 
-// The sheets the old printer filled with the bytes of a text job (printer lines with their line ends,
-// form feeds; no control sequences), as PdfPages sets them; a last line without its line end is a line.
+// The sheets the old printer filled with the code page 437 bytes of a text job (printer lines with their
+// line ends, form feeds; no control sequences), as PdfPages sets them; a last line without its line end is
+// a line.
 std::vector<TextPage> printedSheets(std::string_view printerLines);
 
 }  // namespace gorven

@@ -17,11 +17,11 @@ std::vector<std::string> wordsOf(std::string_view text) {
   return words;
 }
 
-// A chart's text in UTF-8, with single blanks between its words, and without the leading comma of a place
-// whose first pieces are missing.
-std::string tidy(std::string_view cp437Text) {
+// A chart's text with single blanks between its words, and without the leading comma of a place whose
+// first pieces are missing.
+std::string tidy(std::string_view chartText) {
   std::string text;
-  for (const std::string& word : wordsOf(cp437ToUtf8(cp437Text))) {
+  for (const std::string& word : wordsOf(chartText)) {
     if (!text.empty()) text += ' ';
     text += word;
   }

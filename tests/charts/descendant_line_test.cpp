@@ -170,6 +170,10 @@ TEST(DescendantLineTest, TitleIsCentredByThirtyEightLessHalfItsLength) {
     const std::string title(c.length, 'T');
     EXPECT_EQ(centredTitle(title), std::string(c.blanks, ' ') + title) << c.length;
   }
+  // The length counts characters: sixteen of two bytes each.
+  std::string accented;
+  for (int i = 0; i < 16; ++i) accented += "Ü";
+  EXPECT_EQ(centredTitle(accented), std::string(30, ' ') + accented);
 }
 
 }  // namespace

@@ -51,6 +51,20 @@ TEST(PdfPagesTest, LinesAndPageBreaksFillTheSheetsAsThePrinterDoes) {
   EXPECT_EQ(pages.pages(), printedSheets("AB\r\n" + std::string(83, 'x') + "\r\n\f\r\n\r\nC\fD\r\n\f\r\n"));
 }
 
+// A line's text is UTF-8: its letters stay, whether code page 437 has them or not, the 80 columns count
+// characters, and the graphic form of a control code does what the code did on the old printer.
+TEST(PdfPagesTest, ALinesLettersStayAndItsControlCodesDoWhatThePrinterDid) {
+  std::string accented;
+  for (int i = 0; i < 83; ++i) accented += "\u00e9";
+  PdfPages pages;
+  pages.writeLine("M\u00fcller \u2640 \u0141\u25d9x\u263a\u2302y");
+  pages.writeLine(accented);
+  pages.finish();
+  const std::vector<TextPage> expected{{"M\u00fcller "},
+                                       {" \u0141", "xy", accented.substr(0, 160), accented.substr(160)}};
+  EXPECT_EQ(pages.pages(), expected);
+}
+
 // The Ahnentafel chart of three printer pages, printed to the sheets.
 TEST(PdfPagesTest, AChartsPrintedPagesGiveItsSheetsWithTheirHeaders) {
   test::ChartFixture fixture;

@@ -66,6 +66,20 @@ const std::unordered_map<char32_t, unsigned char>& unicodeToCp437() {
   return *table;
 }
 
+// The code page 437 byte of each character below U+10000 that has one, the graphic forms of the control
+// codes included; 0 for none (the blank of code 0 is the blank, 32). Every code page 437 character lies
+// below U+10000.
+const std::array<unsigned char, 0x10000>& cp437Bytes() {
+  static const auto* table = [] {
+    auto* bytes = new std::array<unsigned char, 0x10000>{};
+    for (int b = 255; b >= 1; --b)
+      (*bytes)[unicodeOf(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
+    (*bytes)[U'β'] = 225;
+    return bytes;
+  }();
+  return *table;
+}
+
 // A mark in the top bit of each byte of `word` that is not printable ASCII (32 to 126, the same in UTF-8):
 // below 32, or above 126. A borrow or a carry runs only towards the higher bytes, so the lowest mark is
 // exact, and so is whether there is one.
@@ -171,6 +185,37 @@ void appendCp437AsUtf8(std::string& out, std::string_view text) {
     out.append(block, end);
     text.remove_prefix(count);
   }
+}
+
+void appendUtf8AsCp437(std::string& out, std::string_view text) {
+  const std::array<unsigned char, 0x10000>& bytes = cp437Bytes();
+  for (size_t pos = 0; pos < text.size();) {
+    // ASCII, most of a chart's line, goes eight bytes at a time up to the first byte that is not.
+    uint64_t word = 0;
+    if (text.size() - pos >= sizeof word) {
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      const uint64_t high = word & 0x8080808080808080;
+      const size_t ascii = high == 0 ? sizeof word : static_cast<size_t>(std::countr_zero(high)) / 8;
+      out.append(text.data() + pos, ascii);
+      pos += ascii;
+      if (ascii == sizeof word) continue;
+    }
+    const char32_t c = decodeUtf8(text, &pos);
+    const unsigned char byte = c < 0x80 ? static_cast<unsigned char>(c) : c < bytes.size() ? bytes[c] : 0;
+    out += byte == 0 && c != 0 ? '?' : static_cast<char>(byte);
+  }
+}
+
+int controlCodeOf(char32_t character) {
+  if (character < 0x80) return character < 32 || character == 127 ? static_cast<int>(character) : -1;
+  if (character >= 0x10000) return -1;
+  const unsigned char byte = cp437Bytes()[character];
+  return byte != 0 && (byte < 32 || byte == 127) ? byte : -1;
+}
+
+size_t utf8Length(std::string_view text) {
+  return static_cast<size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string utf8ToCp437(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@ std::string cp437ToUtf8(std::string_view text);
 void appendCp437AsUtf8(std::string& out, std::string_view text);
 // Characters without a code page 437 form become "?"; invalid UTF-8 bytes too.
 std::string utf8ToCp437(std::string_view text);
+// Appends the code page 437 form of the UTF-8 `text` to `out`, as a text goes to a code page 437 device
+// (the console, the printer): the inverse of appendCp437AsUtf8, under which the graphic forms of the
+// control codes become those codes again (the text of a damaged name holds them). A character without a
+// code page 437 form becomes "?", and so does an invalid UTF-8 byte.
+void appendUtf8AsCp437(std::string& out, std::string_view text);
+// The control code (0 to 31, or 127) that `character` is, or shows as its graphic form (U+2640 for the
+// form feed, 12); -1 for any other character. The blank that shows code 0 is a blank.
+int controlCodeOf(char32_t character);
+// The number of characters of the UTF-8 `text`: its bytes that do not go on a character begun before.
+size_t utf8Length(std::string_view text);
 // Appends the UTF-8 form of one character.
 void appendUtf8(std::string& out, char32_t character);
 // Decodes the UTF-8 character at `text[*pos]` and moves *pos past it; an invalid byte gives U+FFFD.

@@ -37,6 +37,36 @@ TEST(Cp437Test, EveryByteConvertsAsItsCharacterDoes) {
   }
 }
 
+// Back to a code page 437 device a chart's text is what it was, control codes and all, but code 0, which
+// shows as a blank; a character the code page lacks is "?", as an invalid byte is.
+TEST(Cp437Test, TheCodePageFormOfAChartsTextIsTheTextItWasMadeOf) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string text = "ab" + std::string(1, static_cast<char>(byte)) + "cdefghijk";
+    std::string back = "before";
+    appendUtf8AsCp437(back, cp437ToUtf8(text));
+    EXPECT_EQ(back, "before" + text) << byte;
+  }
+  static const struct {
+    const char* utf8;
+    const char* cp437;
+  } cases[] = {{" ", " "}, {"\u0141\u00e9", "?\x82"}, {"\xff", "?"}, {"\u03b2", "\xe1"}, {"", ""}};
+  for (const auto& c : cases) {
+    std::string out;
+    appendUtf8AsCp437(out, c.utf8);
+    EXPECT_EQ(out, c.cp437) << c.utf8;
+  }
+}
+
+TEST(Cp437Test, ControlCodesAreKnownByTheirGraphicForms) {
+  static const struct {
+    char32_t character;
+    int code;
+  } cases[] = {{U'\f', 12},    {U'\u2640', 12}, {U'\u25d9', 10}, {U'\u263a', 1},  {U'\u2302', 127},
+               {U'\x7f', 127}, {U' ', -1},      {U'A', -1},      {U'\u00e9', -1}, {U'\u0141', -1}};
+  for (const auto& c : cases) EXPECT_EQ(controlCodeOf(c.character), c.code) << c.code;
+  EXPECT_EQ(utf8Length("M\u00fcller \u2640"), 8u);
+}
+
 TEST(Cp437Test, LongTextsConvertWholeAndAppendBehindWhatIsThere) {
   std::string text;
   for (int i = 0; i < 1000; ++i) text += static_cast<char>((i * 37) % 256);
