@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -27,10 +28,20 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+// ".NAME.gorven-PID-N" beside the target. A name too long to leave room for the rest within the longest
+// name a folder takes keeps only its start, cut between characters, so that a target of any name that fits
+// has a stand-in.
 std::string standInName(const std::string& target, uint32_t number) {
   const std::string folder = folderOf(target);
-  const std::string name = target.substr(folder.size());
-  return folder + "." + name + std::string(kMark) + std::to_string(getpid()) + "-" + std::to_string(number);
+  std::string name = target.substr(folder.size());
+  const std::string mark = std::string(kMark) + std::to_string(getpid()) + "-" + std::to_string(number);
+  const size_t room = NAME_MAX - 1 - mark.size();
+  if (name.size() > room) {
+    size_t cut = room;
+    while (cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return folder + "." + name + mark;
 }
 
 uint32_t numberOf(int attempt) {

@@ -247,6 +247,19 @@ TEST_F(PosixFileSystemTest, AByteFileHoldsItsBytesAsTheyAreAndReplacesALinkAtIts
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"fan.png", "indiv2.dat"}));
 }
 
+// A name as long as a folder takes (255 bytes) leaves no room for the stand-in's mark: its stand-in keeps
+// the start of the name.
+TEST_F(PosixFileSystemTest, AFileOfTheLongestNameIsMadeAndReplacedWhole) {
+  for (const size_t length : {240, 255}) {
+    const std::string name = std::string(length - 4, 'x') + ".txt";
+    folder.write(name, "old");
+    makeTextFile(name);
+    EXPECT_EQ(folder.read(name), "x\r\n") << length;
+    EXPECT_EQ(folder.listing(), std::vector<std::string>{name}) << length;
+    std::filesystem::remove(folder.path() + name);
+  }
+}
+
 TEST_F(PosixFileSystemTest, ANewTextFileReplacesTheOldOneWholeWhenItIsClosed) {
   folder.write("chart.txt", "an old and longer text");
   std::unique_ptr<TextWriter> writer;
