@@ -22,6 +22,7 @@ std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailureP
     // Files of lines keep the chart files' line ends, whatever the command. A device or a pipe is written
     // in place: /dev/null or a named pipe, which replacing would destroy.
     Status status = files.openDeviceForWriting(*path, bytes ? "" : "\r\n", &file);
+    if (status.ok() && file == nullptr) status = files.checkWritable(*path);
     if (status.ok() && file == nullptr) {
       status = bytes ? files.createByteFile(*path, &file) : files.createTextFile(*path, &file);
     }

@@ -24,7 +24,9 @@ inline bool isStandardOutput(const std::optional<std::string>& path) { return !p
 // renamed over it when the output is closed, so no link is followed and an unfinished output leaves the
 // old file as it was), or standard output (the descriptor `standardOutput`) when there is no path or it is
 // "-". A character device or a pipe (/dev/null, a named pipe) is written in place, with the lines of a file.
-// A file that cannot be created throws CommandFailure with EX_CANTCREAT; later failures go to `policy`.
+// A file that cannot be created, or one that is there and that the user may not write (which is not
+// replaced, as cp does not replace it), throws CommandFailure with EX_CANTCREAT; later failures go to
+// `policy`.
 std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailurePolicy& policy,
                                                      const std::optional<std::string>& path,
                                                      int standardOutput, LineEnd lineEnd = LineEnd::kCrLf);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -142,6 +143,25 @@ TEST(CommandsTest, AnOutputThatNamesAStandardDescriptorIsWrittenToIt) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "to-output"));
   }
   EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
+}
+
+// A file the user may not write is not replaced by -o, as cp does not replace it. The superuser may write
+// any file, so the program runs as nobody when the test runs as the superuser.
+TEST(CommandsTest, AnOutputTheUserMayNotWriteIsNotReplaced) {
+  RunFolder folder;
+  Folder(folder.path()).write("chart.txt", "kept");
+  ASSERT_EQ(chmod((folder.path() + "chart.txt").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int err = ::open((folder.path() + "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || dup2(err, STDERR_FILENO) < 0) _exit(125);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(125);
+    startProgram(folder.path(), GORVEN_BINARY, {"ahnentafel", "sample", "-o", "chart.txt"});
+  }
+  EXPECT_EQ(exitStatusOf(child), 73);
+  EXPECT_EQ(Folder(folder.path()).read("err"), "gorven: chart.txt: Permission denied.\n");
+  EXPECT_EQ(Folder(folder.path()).read("chart.txt"), "kept");
 }
 
 // A command ended by a signal while it writes its chart leaves no unfinished output behind, and nothing in

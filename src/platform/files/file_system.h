@@ -137,6 +137,10 @@ class FileSystem {
     file->reset();
     return Status::OK();
   }
+  // Fails with the cause ("Permission denied") when `path` names a file, itself and not a link, that this
+  // process may not write, as the system's permissions say; a command that replaces its output file then
+  // refuses to, as cp does. A link, a missing file or a file that may be written passes.
+  virtual Status checkWritable(const std::string& /*path*/) { return Status::OK(); }
   virtual Status deleteFile(const std::string& path) = 0;
   virtual bool fileExists(const std::string& path) = 0;
   // Checks that `folder` is a folder that can be read; NotFound or IoError otherwise.
@@ -193,6 +197,7 @@ class FileSystemWrapper : public FileSystem {
                               std::unique_ptr<TextWriter>* file) override {
     return target_.openDeviceForWriting(path, lineEnd, file);
   }
+  Status checkWritable(const std::string& path) override { return target_.checkWritable(path); }
   Status deleteFile(const std::string& path) override { return target_.deleteFile(path); }
   bool fileExists(const std::string& path) override { return target_.fileExists(path); }
   Status checkFolder(const std::string& folder) override { return target_.checkFolder(folder); }

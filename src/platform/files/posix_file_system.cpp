@@ -1,6 +1,7 @@
 #include "platform/files/posix_file_system.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,6 +87,14 @@ class PosixFileSystem : public FileSystem {
   Status openDeviceForWriting(const std::string& path, const std::string& lineEnd,
                               std::unique_ptr<TextWriter>* file) override {
     return openDeviceWriter(resolve(path), path, lineEnd, file);
+  }
+
+  Status checkWritable(const std::string& path) override {
+    const std::string resolved = resolve(path);
+    struct stat info;
+    if (lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return Status::OK();
+    if (faccessat(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) return PosixError(path, errno);
+    return Status::OK();
   }
 
   Status deleteFile(const std::string& path) override {
