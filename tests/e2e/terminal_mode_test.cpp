@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -317,6 +318,27 @@ TEST(TerminalModeTest, AWindowTooLargeForCursesIsRefusedAsWhatItIs) {
   EXPECT_EQ(output,
             "gorven: this terminal cannot be used; curses cannot set up its window of 65535 rows and 65535 "
             "columns.\r\n");
+}
+
+// With its standard output sent to a file, the dialogue draws on the terminal its keys come from and
+// writes nothing into the file; a program that has no terminal to draw on says so.
+TEST(TerminalModeTest, AnOutputSentToAFileLeavesTheScreenOnTheTerminal) {
+  RunFolder folder;
+  const std::vector<std::string> toFile = {"-c", "exec \"$0\" > out", GORVEN_BINARY};
+  EmulatedTerminal terminal(folder.path(), 25, 80, "xterm-256color", "/bin/sh", toFile);
+  EXPECT_TRUE(terminal.waitForText("data files ?")) << terminal.screenText();
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.end(), 128 + SIGTERM);
+  EXPECT_EQ(Folder(folder.path()).read("out"), "");
+
+  std::vector<std::string> detached = {"-w", "/bin/sh"};
+  detached.insert(detached.end(), toFile.begin(), toFile.end());
+  EmulatedTerminal noTerminal(folder.path(), 25, 80, "xterm-256color", "/usr/bin/setsid", detached);
+  EXPECT_EQ(noTerminal.end(), 3);
+  EXPECT_EQ(noTerminal.output(),
+            "gorven: standard output is not a terminal, and the terminal cannot be opened in its place "
+            "(/dev/tty: No such device or address).\r\n");
+  EXPECT_EQ(Folder(folder.path()).read("out"), "");
 }
 
 TEST(TerminalModeTest, SignalsRestoreTheTerminalAndEndWithTheirStatus) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/base/cleanup.h"
 #include "platform/terminal/curses_console.h"
@@ -21,8 +22,32 @@ bool openStandardDescriptors() {
   return true;
 }
 
+namespace {
+
+// Puts the terminal (/dev/tty) on standard output, which is not one: the screen is drawn where the keys
+// come from, never into the file or pipe the output was sent to. False, said on standard error, when the
+// program has no terminal to draw on.
+bool drawOnTheTerminal() {
+  const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0 || dup2(terminal, STDOUT_FILENO) < 0) {
+    std::fprintf(stderr,
+                 "gorven: standard output is not a terminal, and the terminal cannot be opened in its place "
+                 "(/dev/tty: %s).\n",
+                 std::strerror(errno));
+    if (terminal >= 0) ::close(terminal);
+    return false;
+  }
+  ::close(terminal);
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Console> makeConsole() {
-  if (isatty(STDIN_FILENO)) return makeCursesConsole();
+  if (isatty(STDIN_FILENO)) {
+    if (!isatty(STDOUT_FILENO) && !drawOnTheTerminal()) return nullptr;
+    return makeCursesConsole();
+  }
   endProgramOnSignals(nullptr);
   failWritesToClosedPipes();
   return makeScriptConsole(STDIN_FILENO, stdout);
