@@ -103,12 +103,25 @@ void writeSpouseFamilies(const FamilyRecords& records, int rin, GedcomLines& out
   }
 }
 
+// The NAME line, and where a piece holds a "/", which the line cannot hold, the pieces as they are in GIVN
+// and SURN lines, which readers take instead of what the NAME line shows.
+void writeName(const Database& db, const IndividualRecord& person, GedcomLines& out) {
+  const std::string surname = textOf(db, person.surnameLink);
+  const std::string given1 = textOf(db, person.givenName1Link);
+  const std::string given2 = textOf(db, person.givenName2Link);
+  const std::string name = gedcomName(surname, given1, given2);
+  if (name.empty()) return;
+  out.line(1, "NAME", name);
+  const std::string given = gedcomGivenNames(given1, given2);
+  if (surname.find('/') == std::string::npos && given.find('/') == std::string::npos) return;
+  if (!given.empty()) out.line(2, "GIVN", given);
+  if (!surname.empty()) out.line(2, "SURN", surname);
+}
+
 void writeIndividual(const Database& db, const FamilyRecords& records, int rin, GedcomLines& out) {
   const IndividualRecord& person = records.individual(rin);
   out.record(individualPointer(rin), "INDI");
-  const std::string name = gedcomName(textOf(db, person.surnameLink), textOf(db, person.givenName1Link),
-                                      textOf(db, person.givenName2Link));
-  if (!name.empty()) out.line(1, "NAME", name);
+  writeName(db, person, out);
   out.line(1, "SEX", std::string(1, sexOf(person)));
   writeEvent(db, "BIRT", person.birthDate, person.birthPlaceLinks, out);
   writeEvent(db, "DEAT", person.deathDate, person.deathPlaceLinks, out);

@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_values.h"
 
+#include <algorithm>
 #include <array>
 
 #include "db/dates.h"
@@ -44,18 +45,22 @@ std::string gedcomText(std::string_view storedText) {
   return text;
 }
 
+std::string gedcomGivenNames(std::string_view given1, std::string_view given2) {
+  std::string names(given1);
+  if (!names.empty() && !given2.empty()) names += ' ';
+  names += given2;
+  return names;
+}
+
 std::string gedcomName(std::string_view surname, std::string_view given1, std::string_view given2) {
   if (surname.empty() && given1.empty() && given2.empty()) return "";
-  std::string name;
-  for (std::string_view given : {given1, given2}) {
-    if (given.empty()) continue;
-    name += given;
-    name += ' ';
-  }
-  name += '/';
-  name += surname;
-  name += '/';
-  return name;
+  // The slashes mark the surname, so none of a piece's own may stand between them or before them.
+  const auto withoutSlashes = [](std::string piece) {
+    std::replace(piece.begin(), piece.end(), '/', ' ');
+    return piece;
+  };
+  const std::string given = withoutSlashes(gedcomGivenNames(given1, given2));
+  return given + (given.empty() ? "/" : " /") + withoutSlashes(std::string(surname)) + "/";
 }
 
 std::string gedcomPlace(std::string_view piece1, std::string_view piece2, std::string_view piece3) {

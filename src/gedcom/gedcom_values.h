@@ -17,8 +17,14 @@ namespace gorven {
 std::string gedcomText(std::string_view storedText);
 
 // The value of a NAME line from three pieces of gedcomText: the given names that are not empty, then the
-// surname between slashes ("Lukas Emil /Ambrunner/", "Anna //", "/Kell/"). Empty when all three are.
+// surname between slashes ("Lukas Emil /Ambrunner/", "Anna //", "/Kell/"). Empty when all three are. A "/"
+// of a piece is a blank there, since the slashes mark the surname: "John/Paul" and "Smith/Jones" give
+// "John Paul /Smith Jones/", and the pieces themselves go into GIVN and SURN lines.
 std::string gedcomName(std::string_view surname, std::string_view given1, std::string_view given2);
+
+// The value of a GIVN line from two pieces of gedcomText: the given names that are not empty, joined by a
+// blank, as they are.
+std::string gedcomGivenNames(std::string_view given1, std::string_view given2);
 
 // The value of a PLAC line from three pieces of gedcomText: the pieces joined by ", " in order, an empty
 // piece before a later one kept in its place ("Leeds, , England"), empty pieces at the end dropped.

@@ -28,20 +28,24 @@ struct GrampsReading {
   bool ran = false;     // false: GRAMPS is not installed
   std::string output;   // its standard output and error, GTK's warnings among them
   std::string summary;  // its summary report
+  std::string people;   // the tree exported again as CSV: a line a person, "[I0001],SURNAME,GIVEN,..."
 };
 
 // Imports `gedcomFile` into a new tree kept in `home` (GRAMPS's HOME, so that the user's own trees are
 // never touched) and writes the summary report of the tree.
 GrampsReading readWithGramps(const std::string& home, const std::string& gedcomFile) {
   const std::string summaryFile = home + "summary.txt";
-  const CommandResult result =
-      runCommand({"env", "HOME=" + home, "timeout", kPatience, "gramps", "-y", "-C", "export test", "-i",
-                  gedcomFile, "-a", "report", "-p", "name=summary,off=txt,of=" + summaryFile});
+  const std::string peopleFile = home + "people.csv";
+  const CommandResult result = runCommand({"env", "HOME=" + home, "timeout", kPatience, "gramps", "-y", "-C",
+                                           "export test", "-i", gedcomFile, "-e", peopleFile, "-a", "report",
+                                           "-p", "name=summary,off=txt,of=" + summaryFile});
   GrampsReading reading;
   reading.ran = result.exitText != "exit status 127";
   reading.output = result.output + result.errors;
   std::ifstream in(summaryFile);
   reading.summary.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream people(peopleFile);
+  reading.people.assign(std::istreambuf_iterator<char>(people), std::istreambuf_iterator<char>());
   return reading;
 }
 
@@ -110,8 +114,9 @@ writer::Family everyForm() {
 class GrampsImportTest : public ::testing::Test {
  protected:
   // Exports the database in `folder` with the command, has GRAMPS read the file, and checks that it read
-  // every line and counts the individuals and families the export holds.
-  void expectGrampsReadsTheExportOf(const std::string& folder) {
+  // every line and counts the individuals and families the export holds; `*read`, when given, is what
+  // GRAMPS read.
+  void expectGrampsReadsTheExportOf(const std::string& folder, GrampsReading* read = nullptr) {
     const CommandRun exported(home_.path(), {"export", folder, "-o", "export.ged"});
     ASSERT_EQ(exported.status, kExitDone) << exported.errors();
     const std::string file = home_.path() + "export.ged";
@@ -129,6 +134,7 @@ class GrampsImportTest : public ::testing::Test {
         << reading.summary;
     EXPECT_EQ(summaryCount(reading.summary, "Number of families"), recordCount(gedcom, "FAM"))
         << reading.summary;
+    if (read != nullptr) *read = reading;
   }
 
   TempFolder home_;
@@ -142,6 +148,22 @@ TEST_F(GrampsImportTest, GrampsReadsAFamilyOfEveryFormWithNoError) {
   TempFolder data;
   ASSERT_TRUE(writer::writeDatabase(everyForm(), data.path()).ok());
   expectGrampsReadsTheExportOf(data.path());
+}
+
+// A "/" of a surname or a given name, which a NAME line cannot hold, reaches GRAMPS all the same.
+TEST_F(GrampsImportTest, GrampsKeepsANameWithASlashWhole) {
+  writer::Family family;
+  writer::FamilyPerson person;
+  person.surname = "Smith/Jones";
+  person.given1 = "John/Paul";
+  person.given2 = "x";
+  person.sex = 'M';
+  family.people.push_back(person);
+  TempFolder data;
+  ASSERT_TRUE(writer::writeDatabase(family, data.path()).ok());
+  GrampsReading reading;
+  expectGrampsReadsTheExportOf(data.path(), &reading);
+  EXPECT_NE(reading.people.find("\n[I0001],Smith/Jones,John/Paul x,,,"), std::string::npos) << reading.people;
 }
 
 }  // namespace

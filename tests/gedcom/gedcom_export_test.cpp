@@ -119,5 +119,25 @@ damage marr 5 husband=99 wife=3
 )");
 }
 
+// The slashes of a NAME line mark the surname; a "/" of a piece would move it, so the line has a blank there
+// and the pieces follow as they are.
+TEST_F(GedcomExportTest, ANameWithASlashKeepsItsPiecesInGivnAndSurnLines) {
+  const std::string gedcom = exported(R"(
+person 1 M surname="Smith/Jones" given="John/Paul" given2="x"
+person 2 F given="Ann/Mary"
+)");
+  EXPECT_EQ(gedcom, std::string(kHeaderLines) + R"(0 @I1@ INDI
+1 NAME John Paul x /Smith Jones/
+2 GIVN John/Paul x
+2 SURN Smith/Jones
+1 SEX M
+0 @I2@ INDI
+1 NAME Ann Mary //
+2 GIVN Ann/Mary
+1 SEX F
+0 TRLR
+)");
+}
+
 }  // namespace
 }  // namespace gorven::test

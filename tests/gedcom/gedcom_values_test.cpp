@@ -80,6 +80,7 @@ TEST(GedcomNameTest, GivenNamesThenTheSurnameBetweenSlashes) {
       {"Kell", "", "", "/Kell/"},
       {"", "Anna", "", "Anna //"},
       {"", "", "", ""},
+      {"Smith/Jones", "John/Paul x", "", "John Paul x /Smith Jones/"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(gedcomName(c.surname, c.given1, c.given2), c.value) << c.value;
