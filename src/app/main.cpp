@@ -9,6 +9,7 @@
 #include "app/command_start.h"
 #include "app/run_sequence.h"
 #include "commands/commands.h"
+#include "index/ancestor_index.h"
 #include "pictures/text_pages.h"
 #include "platform/base/shown_text.h"
 #include "platform/files/posix_file_system.h"
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
       status = runProgram(*console, *files, *printer);
       console->flush();
     } catch (const InputEnded&) {
-      endMessage = "input ended before the program did; index kept.";
+      // The unwinding has removed an index the run had not finished; one that is there stays.
+      endMessage = files->fileExists(kIndexFileName) ? "input ended before the program did; index kept."
+                                                     : "input ended before the program did.";
       status = kExitInputEnded;
     } catch (const OutputFailed& failure) {
       endMessage = failure.what();

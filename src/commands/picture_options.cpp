@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "commands/command_output.h"
@@ -61,7 +62,13 @@ int generationsOption(const Arguments& args, int most, int fallback) {
   const std::optional<std::string> text = args.value("--generations");
   if (!text) return fallback;
   int generations = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), generations);
+  auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), generations);
+  // Digits beyond what an int holds are a number of 1 or more all the same: more generations than any
+  // ancestry has.
+  if (error == std::errc::result_out_of_range && !text->starts_with('-')) {
+    generations = std::numeric_limits<int>::max();
+    error = std::errc();
+  }
   if (error != std::errc() || end != text->data() + text->size() || generations < 1 ||
       (most > 0 && generations > most)) {
     const std::string range = most > 0 ? "from 1 to " + std::to_string(most) : "of 1 or more";

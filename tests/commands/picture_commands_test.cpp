@@ -200,6 +200,9 @@ TEST(PedigreeCommandTest, DrawsTheChartsAfterTheirList) {
   // Five generations fit one chart, which needs no list.
   fixture.run({"pedigree", "data", "--generations", "5", "-o", "five.pdf"});
   EXPECT_EQ(pdfInfo(fixture.work.read("five.pdf")).at("Pages"), "1");
+  // More generations than an int holds are every ancestor all the same.
+  fixture.run({"pedigree", "data", "--generations", "99999999999", "-o", "all.pdf", "--paper", "letter"});
+  EXPECT_EQ(pdfInfo(fixture.work.read("all.pdf")).at("Pages"), "6");
   fixture.run({"pedigree", "data", "-o", "pedigree.svg", "--paper", "a4"});
   EXPECT_EQ(svgSize(fixture.work.read("pedigree.svg")).first, "595.275591pt");
 }

@@ -34,11 +34,22 @@ TEST(ScriptModeTest, AMissingFolderThenQuitGivesTheTranscriptAndANormalEnd) {
 }
 
 TEST(ScriptModeTest, InputEndingEarlyEndsTheProgramWithAMessageAndStatusTwo) {
-  RunFolder folder;
-  ProgramResult result = runWithInput(folder.path(), "missing\n");
-  EXPECT_NE(result.output.find("Path missing/ not found"), std::string::npos) << result.output;
-  EXPECT_NE(result.errors, "");
-  EXPECT_EQ(result.exitStatus, 2);
+  static const struct {
+    const char* input;
+    const char* shown;
+    const char* errors;
+  } cases[] = {
+      {"missing\n", "Path missing/ not found", "gorven: input ended before the program did.\n"},
+      {"sample\n\nA\nN\n", "<A>nother run or <Q>uit",
+       "gorven: input ended before the program did; index kept.\n"},
+  };
+  for (const auto& c : cases) {
+    RunFolder folder;
+    ProgramResult result = runWithInput(folder.path(), c.input);
+    EXPECT_NE(result.output.find(c.shown), std::string::npos) << result.output;
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.exitStatus, 2);
+  }
 }
 
 // The home folder is the one $HOME names; the screens show the folder the program looked in.
