@@ -1,6 +1,5 @@
 #include "commands/command_output.h"
 
-#include <new>
 #include <stdexcept>
 
 #include "commands/command_failure.h"
@@ -40,8 +39,6 @@ void ByteOutput::write(const std::function<std::string()>& draw) {
   std::string bytes;
   try {
     bytes = draw();
-  } catch (const std::bad_alloc&) {
-    throw CommandFailure{kExitCannotCreate, "cannot draw " + shownName_ + ": not enough memory"};
   } catch (const std::runtime_error& failure) {
     throw CommandFailure{kExitCannotCreate, "cannot draw " + shownName_ + ": " + failure.what()};
   }

@@ -39,8 +39,8 @@ class ByteOutput {
              int standardOutput);
 
   // Writes the bytes `draw` gives, the whole output, and closes it: only now does a file take its name. A
-  // picture that cannot be drawn (std::runtime_error, std::bad_alloc) throws CommandFailure with
-  // EX_CANTCREAT and the cause.
+  // picture that cannot be drawn (std::runtime_error) throws CommandFailure with EX_CANTCREAT and the
+  // cause; memory exhausted is std::bad_alloc, as anywhere.
   void write(const std::function<std::string()>& draw);
 
  private:

@@ -1,6 +1,7 @@
 #include "commands/commands.h"
 
 #include <algorithm>
+#include <new>
 
 #include "commands/ahnentafel_command.h"
 #include "commands/arguments.h"
@@ -15,6 +16,7 @@
 #include "commands/pedigree_command.h"
 #include "commands/relate_command.h"
 #include "commands/summary_command.h"
+#include "platform/base/cleanup.h"
 
 namespace gorven {
 namespace {
@@ -99,6 +101,10 @@ int runCommand(const std::vector<std::string>& arguments, CommandContext& contex
       return kExitDone;
     }
     return command.run(rest, context);
+  } catch (const std::bad_alloc&) {
+    // The unwinding has removed the unfinished output and freed what the command held.
+    sayOnStandardError(context, std::string("gorven: ") + kOutOfMemory);
+    return kExitOutOfMemory;
   } catch (const CommandFailure& failure) {
     if (!failure.message.empty()) sayOnStandardError(context, "gorven: " + failure.message);
     if (failure.exitStatus == kExitCommandUsage) {

@@ -19,7 +19,8 @@ bool asksForUsage(std::span<const std::string> arguments);
 
 // Runs the command `arguments[0]` with the arguments after it and returns its exit status: `gorven help`,
 // `gorven NAME --help`, or the command itself. A command that fails says so in one line on standard error,
-// "gorven: " and its cause, and a mistake on the command line adds how to see the command's usage.
+// "gorven: " and its cause, and a mistake on the command line adds how to see the command's usage. Memory
+// exhausted (std::bad_alloc) ends it with "gorven: out of memory" and kExitOutOfMemory.
 int runCommand(const std::vector<std::string>& arguments, CommandContext& context);
 
 }  // namespace gorven

@@ -4,12 +4,18 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
 
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/base/cleanup.h"
+#include "platform/base/shown_text.h"
 
 namespace gorven {
 namespace {
@@ -28,9 +34,44 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   }
 }
 
+// Memory exhausted is std::bad_alloc, as it is for the program's own memory; any other failure says what
+// cairo says.
 void check(cairo_status_t status) {
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
+}
+
+// pango and the libraries under it take memory and threads through GLib, which ends the program when it
+// cannot have them (g_error, a trap). Such a failure of GLib (memory, or a thread it cannot start, which
+// lacks memory too) ends the program with the one line of its cause and the status of memory exhausted,
+// after the cleanup of a program that a signal ends, since nothing can unwind there. Other messages go as
+// GLib sends them.
+void endOnFatalError(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data) {
+  if ((level & G_LOG_LEVEL_ERROR) == 0 || message == nullptr) {
+    g_log_default_handler(domain, level, message, data);
+    return;
+  }
+  if (std::strstr(message, "failed to allocate") != nullptr) endOutOfMemory();
+  endForLackOfResources("gorven: " + withControlsShown(message) + "\n");
+}
+
+// The address space that fontconfig and pango take at their start, beyond the program's: thread stacks,
+// font caches. With less (a limit such as ulimit -v), fontconfig fails on the way, and some of its failures
+// are crashes; so a drawing that would have less does not start, and memory is exhausted.
+constexpr size_t kDrawingHeadroom = size_t{64} << 20;
+
+void checkDrawingHeadroom() {
+  void* reserve = mmap(nullptr, kDrawingHeadroom, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (reserve == MAP_FAILED) throw std::bad_alloc();
+  munmap(reserve, kDrawingHeadroom);
+}
+
+void watchTheDrawingLibraries() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { g_log_set_default_handler(endOnFatalError, nullptr); });
+  checkDrawingHeadroom();
 }
 
 cairo_surface_t* createSurface(PictureFormat format, double width, double height, int pages,
@@ -231,6 +272,7 @@ bool isPlainMonospaced(const Font& font, double rotation, double maxWidth) {
 CairoCanvas::CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages,
                          const std::string& title)
     : drawing_(std::make_unique<Drawing>()) {
+  watchTheDrawingLibraries();
   Drawing& d = *drawing_;
   d.format = format;
   d.pageHeight = pageHeight;
@@ -246,6 +288,7 @@ CairoCanvas::CairoCanvas(PictureFormat format, double pageWidth, double pageHeig
   // size only transform what is drawn. So the layout never depends on them (and pango loads each font
   // once, not once for every angle).
   d.layout = pango_cairo_create_layout(d.cr);
+  if (d.layout == nullptr) throw std::bad_alloc();
   if (format == PictureFormat::kPng) cairo_scale(d.cr, kPngPixelsPerPoint, kPngPixelsPerPoint);
   if (format != PictureFormat::kPdf) {
     // A picture has no sheet of paper under it.
@@ -356,6 +399,8 @@ std::string CairoCanvas::finish() {
   Drawing& d = *drawing_;
   g_object_unref(d.layout);
   d.layout = nullptr;
+  // A drawing that failed on the way has kept its first failure.
+  check(cairo_status(d.cr));
   cairo_destroy(d.cr);
   d.cr = nullptr;
   if (d.format == PictureFormat::kPng)

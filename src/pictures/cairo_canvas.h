@@ -12,7 +12,9 @@ namespace gorven {
 // real text (in a PDF it can be searched and copied), set in the DejaVu fonts. A PDF has pages of its
 // own; SVG and PNG show the pages one under the other in one picture. A PNG has 150 pixels to the inch,
 // and at most 32,767 each way (cairo's bound, 5.5 m): a larger one fails. Links exist in a PDF only.
-// Failures of cairo (no memory, a picture too large) are thrown as std::runtime_error.
+// Memory that cairo cannot have is thrown as std::bad_alloc, any other failure of cairo (a picture too
+// large) as std::runtime_error; GLib, which pango takes its memory through, ends the program when it has
+// none to give, and then does so as out of memory (endOutOfMemory).
 class CairoCanvas : public Canvas {
  public:
   // `pages` pages of `pageWidth` x `pageHeight`; `title` is the PDF's document title.

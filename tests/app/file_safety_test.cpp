@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogue_ending.h"
+#include "platform/base/cleanup.h"
 #include "tests/app/program_scenario.h"
 #include "tests/commands/command_run.h"
+#include "tests/support/memoryless_files.h"
 #include "tests/support/texts.h"
 
 namespace gorven::test {
@@ -153,6 +156,20 @@ TEST(FileSafetyTest, AChartLeftWhenTheInputEndsLeavesTheOldChartWhole) {
   EXPECT_EQ(s.data.read("descdat.txt"), "last week's chart\r\n");
   EXPECT_EQ(s.data.listing(),
             (std::vector<std::string>{"descdat.txt", "indiv2.dat", "marr2.dat", "name2.dat"}));
+}
+
+// Memory exhausted ends the dialogue with its one line; the files of the index build it was making go.
+TEST(FileSafetyTest, MemoryExhaustedEndsTheDialogueAndLeavesNoUnfinishedFile) {
+  ProgramScenario s;
+  s.writeData(kSmallFamily);
+  const std::vector<std::string> before = s.work.listing();
+  s.console.type("data");
+  s.console.type("");
+  MemorylessFiles files(s.recorder);
+  const DialogueEnding ending = runDialogueToItsEnd(s.console, files, s.printer);
+  EXPECT_EQ(ending.exitStatus, kExitOutOfMemory);
+  EXPECT_EQ(ending.message, "out of memory");
+  EXPECT_EQ(s.work.listing(), before);
 }
 
 TEST(FileSafetyTest, AChartFileNameTakenByAFolderIsAFailureThatSaysSo) {

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/command_failure.h"
+#include "platform/base/cleanup.h"
 #include "tests/commands/command_run.h"
+#include "tests/support/memoryless_files.h"
 #include "tests/support/run_fixture.h"
 
 namespace gorven::test {
@@ -226,6 +229,22 @@ TEST(CommandStatusesTest, AnOutputThatNamesAFileOfTheDatabaseIsRefusedAndTheFile
     EXPECT_EQ(fixture.work.read("data/" + c.file), before);
     EXPECT_EQ(fixture.work.listing(), listed);
   }
+}
+
+// Memory exhausted ends a command with its one line, and the unfinished output goes.
+TEST(CommandStatusesTest, MemoryExhaustedEndsTheCommandAndLeavesNoUnfinishedOutput) {
+  StatusFixture fixture;
+  const std::vector<std::string> before = fixture.work.listing();
+  const std::unique_ptr<FileSystem> files = makePosixFileSystem(fixture.work.path());
+  MemorylessFiles memoryless(*files);
+  const TempFolder streams;
+  const int errors = ::open((streams.path() + "errors").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(errors, 0);
+  CommandContext context{memoryless, -1, errors, nullptr, kVersionOfTest};
+  EXPECT_EQ(runCommand({"export", "data", "-o", "family.ged"}, context), kExitOutOfMemory);
+  ::close(errors);
+  EXPECT_EQ(streams.read("errors"), "gorven: out of memory\n");
+  EXPECT_EQ(fixture.work.listing(), before);
 }
 
 TEST(CommandStatusesTest, AFullStandardOutputIsAWriteError) {

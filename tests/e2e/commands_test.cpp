@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,17 +112,26 @@ TEST(CommandsTest, ShowTheProgressLineOnlyOnATerminal) {
   EXPECT_EQ(quiet.output(), "");
 }
 
-// Runs the program in `folder` with `arguments`, its standard output and error going to the files "out" and
-// "err" there, as the shell's "> out 2> err" sends them; returns its exit status.
-int runToFiles(const RunFolder& folder, const std::vector<std::string>& arguments) {
+// Runs the program in `folder` with `arguments`, its standard input from a file holding `input`, its
+// standard output and error going to files, as the shell's "< in > out 2> err" sends them; `inChild`, when
+// given, runs in the child process first (to set a limit, or to become another user).
+ProgramResult runWithFiles(const std::string& folder, const std::vector<std::string>& arguments,
+                           const std::string& input = "", const std::function<void()>& inChild = nullptr) {
+  TempFolder streams;
+  streams.write("in", input);
   const pid_t child = fork();
   if (child == 0) {
-    const int out = ::open((folder.path() + "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open((folder.path() + "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) _exit(125);
-    startProgram(folder.path(), GORVEN_BINARY, arguments);
+    const int in = ::open((streams.path() + "in").c_str(), O_RDONLY);
+    const int out = ::open((streams.path() + "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int err = ::open((streams.path() + "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (in < 0 || out < 0 || err < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
+        dup2(err, STDERR_FILENO) < 0)
+      _exit(125);
+    if (inChild) inChild();
+    startProgram(folder, GORVEN_BINARY, arguments);
   }
-  return exitStatusOf(child);
+  const int status = exitStatusOf(child);
+  return ProgramResult{status, streams.read("out"), streams.read("err")};
 }
 
 // An output that names the program's standard output or error, by any of the names the system gives it or a
@@ -130,16 +142,17 @@ TEST(CommandsTest, AnOutputThatNamesAStandardDescriptorIsWrittenToIt) {
   const std::string chart = runWithInput(folder.path(), "", {"ahnentafel", "sample"}).output;
   static const struct {
     const char* output;
-    const char* file;  // where the chart goes
-  } cases[] = {{"/dev/stdout", "out"},
-               {"/dev/stderr", "err"},
-               {"/dev/fd/1", "out"},
-               {"/proc/self/fd/2", "err"},
-               {"to-output", "out"}};
+    bool toOutput;  // the chart goes to standard output, else to standard error
+  } cases[] = {{"/dev/stdout", true},
+               {"/dev/stderr", false},
+               {"/dev/fd/1", true},
+               {"/proc/self/fd/2", false},
+               {"to-output", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.output);
-    EXPECT_EQ(runToFiles(folder, {"ahnentafel", "sample", "-o", c.output}), 0);
-    EXPECT_EQ(Folder(folder.path()).read(c.file), chart);
+    const ProgramResult run = runWithFiles(folder.path(), {"ahnentafel", "sample", "-o", c.output});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(c.toOutput ? run.output : run.errors, chart);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "to-output"));
   }
   EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
@@ -152,16 +165,74 @@ TEST(CommandsTest, AnOutputTheUserMayNotWriteIsNotReplaced) {
   Folder(folder.path()).write("chart.txt", "kept");
   ASSERT_EQ(chmod((folder.path() + "chart.txt").c_str(), 0444), 0);
   ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int err = ::open((folder.path() + "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (err < 0 || dup2(err, STDERR_FILENO) < 0) _exit(125);
+  const ProgramResult run = runWithFiles(folder.path(), {"ahnentafel", "sample", "-o", "chart.txt"}, "", [] {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(125);
-    startProgram(folder.path(), GORVEN_BINARY, {"ahnentafel", "sample", "-o", "chart.txt"});
-  }
-  EXPECT_EQ(exitStatusOf(child), 73);
-  EXPECT_EQ(Folder(folder.path()).read("err"), "gorven: chart.txt: Permission denied.\n");
+  });
+  EXPECT_EQ(run.exitStatus, 73);
+  EXPECT_EQ(run.errors, "gorven: chart.txt: Permission denied.\n");
   EXPECT_EQ(Folder(folder.path()).read("chart.txt"), "kept");
+}
+
+// Sets the file-size limit, as ulimit -f does, to `bytes`.
+void limitFileSize(rlim_t bytes) {
+  const rlimit limit{bytes, bytes};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+}
+
+// Leaves the program too little memory to draw a picture: a limit of its address space, as ulimit -v sets
+// it. The address sanitizer reserves more address space than any such limit allows, so a sanitized program
+// is kept from large blocks of memory instead, which it then does not get.
+void limitMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  const char* kept = std::getenv("ASAN_OPTIONS");
+  const std::string options =
+      std::string(kept != nullptr ? kept : "") + ":allocator_may_return_null=1:max_allocation_size_mb=4";
+  setenv("ASAN_OPTIONS", options.c_str(), 1);
+#else
+  const rlimit limit{rlim_t{64} << 20, rlim_t{64} << 20};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+#endif
+}
+
+// The lines of `errors` but the warnings of a sanitizer ("==PID==WARNING: ..."), which the sanitized program
+// writes where it is kept from memory.
+std::string withoutSanitizerWarnings(const std::string& errors) {
+  std::string kept;
+  for (size_t start = 0; start < errors.size();) {
+    const size_t end = std::min(errors.find('\n', start), errors.size() - 1) + 1;
+    if (errors.compare(start, 2, "==") != 0) kept += errors.substr(start, end - start);
+    start = end;
+  }
+  return kept;
+}
+
+// A limit of the file size or of memory ends the program with one line that names the cause, as a full disk
+// does, and leaves no unfinished file behind.
+TEST(CommandsTest, ALimitOfFileSizeOrMemoryEndsWithItsCause) {
+  const auto fileSize = [] { limitFileSize(2048); };
+  static const struct {
+    std::vector<std::string> arguments;
+    const char* input;  // the dialogue's answers
+    void (*limit)();
+    int status;
+    const char* errors;
+  } cases[] = {
+      {{"ahnentafel", "sample", "-o", "chart.txt"}, "", fileSize, 74, "gorven: chart.txt: File too large.\n"},
+      // The dialogue's transcript, a file too, reaches the limit first.
+      {{}, "sample\n\nA\nD\nA\n", fileSize, 4, "gorven: cannot write the transcript: File too large\n"},
+      {{"fan", "sample", "-o", "fan.png", "--paper", "a4"}, "", limitMemory, 71, "gorven: out of memory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "the dialogue" : c.arguments[0]);
+    RunFolder folder;
+    const std::vector<std::string> before = folder.listing();
+    const ProgramResult run = runWithFiles(folder.path(), c.arguments, c.input, c.limit);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(withoutSanitizerWarnings(run.errors), c.errors);
+    std::vector<std::string> after = folder.listing();
+    std::erase_if(after, [](const std::string& name) { return name.starts_with("gorven.idx"); });
+    EXPECT_EQ(after, before);
+  }
 }
 
 // A command ended by a signal while it writes its chart leaves no unfinished output behind, and nothing in

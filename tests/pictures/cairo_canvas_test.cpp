@@ -1,8 +1,18 @@
 #include "pictures/cairo_canvas.h"
 
+#include <fcntl.h>
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/base/cleanup.h"
 #include "tests/pictures/picture_tools.h"
+#include "tests/support/temp_folder.h"
 
 namespace gorven::test {
 namespace {
@@ -34,6 +44,30 @@ TEST(CairoCanvasTest, PagesArePagesOfAPdfAndStandOneUnderTheOtherElsewhere) {
       EXPECT_EQ(size.height, 625u);
     }
   }
+}
+
+// GLib ends the program when it cannot give pango memory; a canvas has it end as out of memory instead,
+// after the cleanup that a signal's end does (a file being made goes). g_malloc reports so.
+TEST(CairoCanvasTest, MemoryThatGLibCannotGiveEndsTheProgramAsOutOfMemory) {
+  TempFolder folder;
+  const std::string unfinished = folder.path() + "chart.pdf";
+  const pid_t child = fork();
+  if (child == 0) {
+    const int err = ::open((folder.path() + "err").c_str(), O_WRONLY | O_CREAT, 0600);
+    if (err < 0 || dup2(err, STDERR_FILENO) < 0) _exit(125);
+    CairoCanvas canvas(PictureFormat::kPdf, 200, 100, 1, "");
+    folder.write("chart.pdf", "");
+    struct stat made;
+    if (stat(unfinished.c_str(), &made) != 0) _exit(125);
+    removeOnAbnormalEnd(unfinished);
+    noteMadeFile(unfinished, FileIdentity{made.st_dev, made.st_ino});
+    g_error("%s: failed to allocate %zu bytes", "gmem.c:136", size_t{1} << 40);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) << status;
+  EXPECT_EQ(folder.read("err"), "gorven: out of memory\n");
+  EXPECT_FALSE(std::filesystem::exists(unfinished));
 }
 
 }  // namespace

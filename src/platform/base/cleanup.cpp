@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <string_view>
 
 namespace gorven {
 namespace {
@@ -174,14 +175,31 @@ void runFatalSignalCleanup() {
   if (terminalRestorer != nullptr) terminalRestorer();
 }
 
+namespace {
+
 // A handler that does nothing rather than SIG_IGN: a handler is reset by exec, so the programs the printer
-// runs still get the default action, which an ignored signal would pass on to them.
-void failWritesToClosedPipes() {
+// runs still get the default action, which an ignored signal would pass on to them. The write that the
+// signal comes with fails then, with its error number.
+void failWritesInsteadOf(int signalNumber) {
   struct sigaction action {};
   action.sa_handler = [](int) {};
   sigemptyset(&action.sa_mask);
-  sigaction(SIGPIPE, &action, nullptr);
+  sigaction(signalNumber, &action, nullptr);
 }
+
+}  // namespace
+
+void failWritesToClosedPipes() { failWritesInsteadOf(SIGPIPE); }
+
+void failWritesBeyondTheSizeLimit() { failWritesInsteadOf(SIGXFSZ); }
+
+void endForLackOfResources(std::string_view line) {
+  (void)!::write(STDERR_FILENO, line.data(), line.size());
+  runFatalSignalCleanup();
+  _exit(kExitOutOfMemory);
+}
+
+void endOutOfMemory() { endForLackOfResources("gorven: out of memory\n"); }
 
 void endProgramOnSignals(void (*restoreTerminal)()) {
   terminalRestorer = restoreTerminal;

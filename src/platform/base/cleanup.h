@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 namespace gorven {
 
@@ -71,6 +72,24 @@ void runFatalSignalCleanup();
 // Makes a write to a pipe whose reader has gone fail with EPIPE, to be reported as the failure it is, instead
 // of ending the program by SIGPIPE with its unfinished files left behind.
 void failWritesToClosedPipes();
+
+// Makes a write beyond the file-size limit (ulimit -f) fail with EFBIG, to be reported as the failure it
+// is ("File too large"), as a full disk is, instead of ending the program by SIGXFSZ with its unfinished
+// files left behind.
+void failWritesBeyondTheSizeLimit();
+
+// The exit status of a program whose memory is exhausted, the dialogue's and the commands' alike: EX_OSERR
+// of sysexits.h. It says "gorven: out of memory" (kOutOfMemory) and nothing more.
+inline constexpr int kExitOutOfMemory = 71;
+inline constexpr const char* kOutOfMemory = "out of memory";
+
+// Ends the program where memory (or another resource of the system, such as a thread) has run out and
+// nothing can unwind, as in a library that gives up: says `line` (ending in a line end) on standard error,
+// does what a signal that ends the program does first (runFatalSignalCleanup), and exits with
+// kExitOutOfMemory. Safe in a signal handler.
+[[noreturn]] void endForLackOfResources(std::string_view line);
+// endForLackOfResources with "gorven: out of memory".
+[[noreturn]] void endOutOfMemory();
 
 // Makes SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGABRT end the program: the registered process groups are
 // killed, the registered files removed, `restoreTerminal` is called when given (it must be safe in a signal
