@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes as a GEDCOM file to the reading of its records and to the dates' chart texts.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "gedcom_source/gedcom_dates.h"
 #include "gedcom_source/gedcom_records.h"
@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gorven;
   const GedcomRecords records =
-      readGedcomRecords(std::string_view(reinterpret_cast<const char*>(data), size));
+      readGedcomRecords(std::string(reinterpret_cast<const char*>(data), size));
   for (const GedcomPerson& person : records.people) {
     chartDateText(parseGedcomDate(person.birth.date, person.birth.datePhrase));
     chartDateText(parseGedcomDate(person.death.date, person.death.datePhrase));
