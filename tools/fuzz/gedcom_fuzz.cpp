@@ -8,8 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gorven;
-  const GedcomRecords records =
-      readGedcomRecords(std::string(reinterpret_cast<const char*>(data), size));
+  const GedcomRecords records = readGedcomRecords(std::string(reinterpret_cast<const char*>(data), size));
   for (const GedcomPerson& person : records.people) {
     chartDateText(parseGedcomDate(person.birth.date, person.birth.datePhrase));
     chartDateText(parseGedcomDate(person.death.date, person.death.datePhrase));
