@@ -20,12 +20,6 @@ constexpr std::array<std::string_view, 13> kFrenchMonths = {
 // The last year a PAF date holds.
 constexpr int kLastPafYear = 4095;
 
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
-
 std::string singleBlanked(std::string_view text) {
   std::string result;
   for (const char c : text) {
@@ -40,26 +34,58 @@ std::string singleBlanked(std::string_view text) {
   return result;
 }
 
-// The words of a value in capitals; a calendar escape ("@#DFRENCH R@") is one word, blank and all.
-std::vector<std::string> wordsOf(std::string_view value) {
-  std::vector<std::string> words;
-  size_t pos = 0;
-  while (pos < value.size()) {
-    if (value[pos] == ' ' || value[pos] == '\t') {
-      ++pos;
-      continue;
+// A word of a date value, compared with the standard's words in capitals without regard to case.
+struct Word {
+  std::string_view text;
+
+  bool operator==(std::string_view capitals) const {
+    if (text.size() != capitals.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (std::toupper(static_cast<unsigned char>(text[i])) != capitals[i]) return false;
     }
-    size_t end = value.find_first_of(" \t", pos);
-    if (value.substr(pos).starts_with("@#")) {
-      const size_t close = value.find('@', pos + 2);
-      if (close != std::string_view::npos) end = close + 1;
-    }
-    if (end == std::string_view::npos) end = value.size();
-    words.push_back(upper(value.substr(pos, end - pos)));
-    pos = end;
+    return true;
   }
-  return words;
-}
+  bool startsWith(char c) const { return !text.empty() && text.front() == c; }
+  operator std::string_view() const { return text; }  // NOLINT(google-explicit-constructor)
+};
+
+// The words of a value, as many as a date can hold; a calendar escape ("@#DFRENCH R@") is one word, blank
+// and all.
+class Words {
+ public:
+  explicit Words(std::string_view value) {
+    size_t pos = 0;
+    while (pos < value.size()) {
+      if (value[pos] == ' ' || value[pos] == '\t') {
+        ++pos;
+        continue;
+      }
+      size_t end = value.find_first_of(" \t", pos);
+      if (value.substr(pos).starts_with("@#")) {
+        const size_t close = value.find('@', pos + 2);
+        if (close != std::string_view::npos) end = close + 1;
+      }
+      if (end == std::string_view::npos) end = value.size();
+      if (count_ == words_.size()) {
+        tooMany_ = true;
+        return;
+      }
+      words_[count_++] = Word{value.substr(pos, end - pos)};
+      pos = end;
+    }
+  }
+
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const Word& operator[](size_t i) const { return words_[i]; }
+  // True when the value has more words than any date: it is none.
+  bool tooMany() const { return tooMany_; }
+
+ private:
+  std::array<Word, 16> words_{};
+  size_t count_ = 0;
+  bool tooMany_ = false;
+};
 
 std::optional<int> numberOf(std::string_view word) {
   if (word.empty() || word.size() > 9) return std::nullopt;
@@ -72,14 +98,14 @@ std::optional<int> numberOf(std::string_view word) {
 }
 
 template <size_t N>
-int monthIn(const std::array<std::string_view, N>& months, std::string_view word) {
+int monthIn(const std::array<std::string_view, N>& months, const Word& word) {
   for (size_t i = 0; i < N; ++i) {
-    if (months[i] == word) return static_cast<int>(i) + 1;
+    if (word == months[i]) return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
-int monthOf(Calendar calendar, std::string_view word) {
+int monthOf(Calendar calendar, const Word& word) {
   switch (calendar) {
     case Calendar::kHebrew:
       return monthIn(kHebrewMonths, word);
@@ -90,7 +116,7 @@ int monthOf(Calendar calendar, std::string_view word) {
   }
 }
 
-std::optional<Calendar> calendarOf(std::string_view word) {
+std::optional<Calendar> calendarOf(const Word& word) {
   if (word == "@#DGREGORIAN@" || word == "GREGORIAN") return Calendar::kGregorian;
   if (word == "@#DJULIAN@" || word == "JULIAN") return Calendar::kJulian;
   if (word == "@#DHEBREW@" || word == "HEBREW") return Calendar::kHebrew;
@@ -99,9 +125,7 @@ std::optional<Calendar> calendarOf(std::string_view word) {
   return std::nullopt;
 }
 
-bool isEpoch(std::string_view word) {
-  return word == "B.C." || word == "BC" || word == "BCE" || word == "(B.C.)";
-}
+bool isEpoch(const Word& word) { return word == "B.C." || word == "BC" || word == "BCE" || word == "(B.C.)"; }
 
 // The year of a word, with its dual year: "1750", "1750/51" (the next year whose last two digits these
 // are), "1750/1751".
@@ -127,7 +151,7 @@ std::optional<CalendarDate> yearOf(std::string_view word) {
 }
 
 // Reads one date from words[*pos] on: [calendar] [[day] month] year [epoch].
-std::optional<CalendarDate> readDate(const std::vector<std::string>& words, size_t* pos) {
+std::optional<CalendarDate> readDate(const Words& words, size_t* pos) {
   size_t at = *pos;
   Calendar calendar = Calendar::kGregorian;
   if (at < words.size()) {
@@ -158,13 +182,14 @@ std::optional<CalendarDate> readDate(const std::vector<std::string>& words, size
   return date;
 }
 
-// The text between the first "(" and the last ")" of `value`, from `from` on; none without them.
-std::optional<std::string> phraseIn(std::string_view value, size_t from) {
-  const size_t open = value.find('(', from);
+// The text between the first "(" and the last ")" of `value`, when nothing but blanks follows it; none
+// without them.
+std::optional<std::string_view> phraseIn(std::string_view value) {
+  const size_t open = value.find('(');
   const size_t close = value.rfind(')');
   if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
   if (value.find_first_not_of(" \t", close + 1) != std::string_view::npos) return std::nullopt;
-  return singleBlanked(value.substr(open + 1, close - open - 1));
+  return value.substr(open + 1, close - open - 1);
 }
 
 struct Keyword {
@@ -179,7 +204,7 @@ constexpr std::array<Keyword, 6> kSingleDateKeywords = {{{"ABT", DateForm::kAbou
                                                          {"TO", DateForm::kTo}}};
 
 // Reads the words of a value that is no phrase; false when they are outside the grammar.
-bool readWords(const std::vector<std::string>& words, GedcomDate* date) {
+bool readWords(const Words& words, GedcomDate* date) {
   size_t pos = 0;
   date->form = DateForm::kDate;
   if (words[0] == "BET" || words[0] == "FROM") {
@@ -231,7 +256,7 @@ std::optional<DateFields> pafFields(DateForm form, const CalendarDate& date) {
 // A date in the charts' own words with single blanks: [Bef|Abt|Aft] [day] [Mon] year[/second year].
 std::optional<DateFields> chartWordsDate(std::string_view text) {
   static constexpr std::array<std::string_view, 3> kQualifierWords = {"BEF", "ABT", "AFT"};
-  const std::vector<std::string> words = wordsOf(text);
+  const Words words(text);
   size_t pos = 0;
   DateFields fields;
   for (size_t q = 0; q < kQualifierWords.size(); ++q) {
@@ -253,12 +278,13 @@ std::optional<DateFields> chartWordsDate(std::string_view text) {
     if (fields.month == 0) return std::nullopt;
   }
   if (words.size() - pos != 1) return std::nullopt;
-  const size_t slash = words[pos].find('/');
-  const std::optional<int> year = numberOf(std::string_view(words[pos]).substr(0, slash));
+  const std::string_view last = words[pos];
+  const size_t slash = last.find('/');
+  const std::optional<int> year = numberOf(last.substr(0, slash));
   if (!year || *year < 1 || *year > kLastPafYear) return std::nullopt;
   fields.year = *year;
-  if (slash != std::string::npos) {
-    const std::optional<int> second = numberOf(std::string_view(words[pos]).substr(slash + 1));
+  if (slash != std::string_view::npos) {
+    const std::optional<int> second = numberOf(last.substr(slash + 1));
     if (!second || *second <= *year || *second - *year > 255) return std::nullopt;
     fields.offset = *second - *year;
   }
@@ -349,30 +375,32 @@ std::string dateWords(const GedcomDate& date) {
 
 GedcomDate parseGedcomDate(std::string_view value, std::string_view phrase) {
   GedcomDate date;
-  date.text = singleBlanked(value);
-  date.phrase = singleBlanked(phrase);
-  const std::vector<std::string> words = wordsOf(value);
+  date.text = value;
+  date.phrase = phrase;
+  const Words words(value);
   if (words.empty()) {
-    date.form = date.phrase.empty() ? DateForm::kNone : DateForm::kPhrase;
+    date.form = singleBlanked(phrase).empty() ? DateForm::kNone : DateForm::kPhrase;
     return date;
   }
-  if (words[0].starts_with("(")) {
-    if (const auto alone = phraseIn(value, 0)) {
+  if (words.tooMany()) {
+    date.form = DateForm::kText;
+    return date;
+  }
+  if (words[0].startsWith('(')) {
+    if (const auto alone = phraseIn(value)) {
       date.form = DateForm::kPhrase;
       date.phrase = *alone;
       return date;
     }
   }
   if (words[0] == "INT") {
-    const size_t open = value.find('(');
-    const std::vector<std::string> dateWordsOnly = wordsOf(value.substr(0, open));
+    const Words interpretedWords(value.substr(0, value.find('(')));
     size_t pos = 1;
-    const auto interpreted = readDate(dateWordsOnly, &pos);
-    const auto intPhrase = phraseIn(value, 0);
-    if (interpreted && pos == dateWordsOnly.size()) {
+    const auto interpreted = readDate(interpretedWords, &pos);
+    if (interpreted && pos == interpretedWords.size()) {
       date.form = DateForm::kInterpreted;
       date.first = *interpreted;
-      if (intPhrase) date.phrase = *intPhrase;
+      if (const auto intPhrase = phraseIn(value)) date.phrase = *intPhrase;
       return date;
     }
   } else if (readWords(words, &date)) {
@@ -380,25 +408,26 @@ GedcomDate parseGedcomDate(std::string_view value, std::string_view phrase) {
   }
   date = GedcomDate{};
   date.form = DateForm::kText;
-  date.text = singleBlanked(value);
-  date.phrase = singleBlanked(phrase);
+  date.text = value;
+  date.phrase = phrase;
   return date;
 }
 
 std::string chartDateText(const GedcomDate& date) {
+  const std::string phrase = singleBlanked(date.phrase);
   switch (date.form) {
     case DateForm::kNone:
       return "";
     case DateForm::kPhrase:
-      return " " + date.phrase;
+      return " " + phrase;
     case DateForm::kText:
-      return " " + date.text + (date.phrase.empty() ? "" : " (" + date.phrase + ")");
+      return " " + singleBlanked(date.text) + (phrase.empty() ? "" : " (" + phrase + ")");
     default:
       break;
   }
-  if (!date.phrase.empty()) {
-    if (const auto fields = chartWordsDate(date.phrase)) return formatDate(encodeDate(*fields));
-    return dateWords(date) + " (" + date.phrase + ")";
+  if (!phrase.empty()) {
+    if (const auto fields = chartWordsDate(phrase)) return formatDate(encodeDate(*fields));
+    return dateWords(date) + " (" + phrase + ")";
   }
   return dateWords(date);
 }

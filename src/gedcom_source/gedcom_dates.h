@@ -40,14 +40,15 @@ struct GedcomDate {
   DateForm form = DateForm::kNone;
   CalendarDate first;
   CalendarDate second;
-  // The phrase of an interpreted date or of a phrase alone, or GEDCOM 7.0's PHRASE of the date.
-  std::string phrase;
-  // The value with each run of blanks one blank, for kText.
-  std::string text;
+  // The phrase of an interpreted date or of a phrase alone, or GEDCOM 7.0's PHRASE of the date; a view
+  // of the value or the phrase read.
+  std::string_view phrase;
+  // The value as read, for kText.
+  std::string_view text;
 };
 
 // Reads a DATE value by the grammar of GEDCOM 5.5.1 and 7.0, its words in any letter case, and 7.0's
-// PHRASE of it (empty when there is none).
+// PHRASE of it (empty when there is none). The date's texts are views of them.
 GedcomDate parseGedcomDate(std::string_view value, std::string_view phrase = {});
 
 // The date as a chart shows it, beginning with a blank as every chart date does: a date of the form a

@@ -26,6 +26,10 @@ std::optional<int> numberOf(std::string_view xref) {
   return static_cast<int>(number);
 }
 
+// Tables by RIN (the parents of every RIN, say) are as long as the highest RIN: numbers far beyond the
+// individuals' count would make them many times the size of the file.
+constexpr size_t kSparseAllowance = 65536;
+
 }  // namespace
 
 void assignRins(GedcomRecords& records) {
@@ -38,8 +42,10 @@ void assignRins(GedcomRecords& records) {
   }
   std::vector<int> sorted = numbers;
   std::sort(sorted.begin(), sorted.end());
+  const size_t densest = 16 * records.people.size() + kSparseAllowance;
   records.rinsFromCrossReferences = numbers.size() == records.people.size() &&
-                                    std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+                                    std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() &&
+                                    (sorted.empty() || static_cast<size_t>(sorted.back()) <= densest);
   for (size_t i = 0; i < records.people.size(); ++i) {
     records.people[i].rin = records.rinsFromCrossReferences ? numbers[i] : static_cast<int>(i) + 1;
   }

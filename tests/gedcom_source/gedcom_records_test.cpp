@@ -105,13 +105,10 @@ TEST(GedcomRecordsTest, RinsAreTheNumbersOfTheCrossReferencesWhenEveryOneHasANum
     const char* xrefs;
     std::vector<int> rins;
   } kCases[] = {
-      {"I669 I2 P5", {669, 2, 5}},
-      {"I0038 I0001", {38, 1}},
-      {"I1 X", {1, 2}},         // one without a number
-      {"I5 P5", {1, 2}},        // a number twice
-      {"I0000 I0001", {1, 2}},  // a number that is no RIN
-      {"I16777216 I1", {16777216, 1}},
-      {"I16777217 I1", {1, 2}},
+      {"I669 I2 P5", {669, 2, 5}}, {"I0038 I0001", {38, 1}}, {"I1 X", {1, 2}},  // one without a number
+      {"I5 P5", {1, 2}},                                                        // a number twice
+      {"I0000 I0001", {1, 2}},                                                  // a number that is no RIN
+      {"I65568 I1", {65568, 1}},   {"I65569 I1", {1, 2}},  // far beyond the count of individuals
   };
   for (const auto& c : kCases) {
     std::string lines;
