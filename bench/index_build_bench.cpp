@@ -22,7 +22,7 @@
 #include "bench/peak_memory.h"
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
-#include "db/database.h"
+#include "db/paf_store.h"
 #include "dialogue/index_build.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
@@ -133,11 +133,11 @@ void dialogueBuild(benchmark::State& state, const WorkFolder& work) {
 // The walk alone, handing its entries to nobody: what the database reads cost.
 void walkReadsOnly(benchmark::State& state, const WorkFolder& work) {
   CheckedDisk disk(work.path());
-  const Database db = openDatabase(disk.files, "data/");
+  const PafStore store(openDatabase(disk.files, "data/"));
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    const WalkOutcome outcome = walkAncestors(db, Rin(static_cast<float>(work.baseRin())), kIndexEntryBound,
-                                              [](const IndexEntry&) {});
+    const WalkOutcome outcome = walkAncestors(store, Rin(static_cast<float>(work.baseRin())),
+                                              kIndexEntryBound, [](const IndexEntry&) {});
     benchmark::DoNotOptimize(outcome);
     state.SetIterationTime(secondsSince(start));
   }

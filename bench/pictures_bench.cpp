@@ -24,7 +24,7 @@
 #include "bench/peak_memory.h"
 #include "bench/process_run.h"
 #include "bench/work_folder.h"
-#include "db/database.h"
+#include "db/paf_store.h"
 #include "pictures/cairo_canvas.h"
 #include "pictures/fan_chart.h"
 #include "pictures/fan_drawing.h"
@@ -73,7 +73,7 @@ void drawStraight(PictureFormat format, const Paper& page, int pages, int shapes
 std::vector<std::string> fanLines(const FanChart& chart) {
   std::vector<std::string> lines;
   for (size_t number = 1; number < chart.rins.size(); ++number) {
-    if (chart.rins[number] == 0) continue;
+    if (!chart.rins[number].isSomeone()) continue;
     const PersonCard& person = chart.people.at(chart.rins[number]);
     lines.insert(lines.end(), {person.given, person.surname, lifeYears(person)});
   }
@@ -106,14 +106,14 @@ std::unique_ptr<WorkFolder> fullPedigree() {
 
 void fanChart(benchmark::State& state, const WorkFolder& work, PictureFormat format) {
   CheckedDisk disk(work.path());
-  const Database db = openDatabase(disk.files, "data/");
+  const PafStore store(openDatabase(disk.files, "data/"));
   double chartSeconds = 0;
   double floorSeconds = 0;
   size_t bytes = 0;
   for (auto _ : state) {
     FanChart chart;
     const double seconds = secondsOf([&] {
-      chart = readFanChart(db, work.baseRin(), kMostFanGenerations);
+      chart = readFanChart(store, rinOfNumber(work.baseRin()), kMostFanGenerations);
       bytes = drawFanChart(chart, kA4, format).size();
     });
     chartSeconds += seconds;
@@ -127,7 +127,7 @@ void fanChart(benchmark::State& state, const WorkFolder& work, PictureFormat for
 
 void wholePedigree(benchmark::State& state, const WorkFolder& work) {
   CheckedDisk disk(work.path());
-  const Database db = openDatabase(disk.files, "data/");
+  const PafStore store(openDatabase(disk.files, "data/"));
   double chartSeconds = 0;
   double floorSeconds = 0;
   size_t charts = 0;
@@ -136,7 +136,7 @@ void wholePedigree(benchmark::State& state, const WorkFolder& work) {
   for (auto _ : state) {
     Pedigree pedigree;
     const double seconds = secondsOf([&] {
-      pedigree = readPedigree(db, work.baseRin(), 0);
+      pedigree = readPedigree(store, rinOfNumber(work.baseRin()), 0);
       bytes = drawPedigree(pedigree, kA4, PictureFormat::kPdf).size();
     });
     chartSeconds += seconds;

@@ -12,7 +12,7 @@
 
 #include "bench/checked_disk.h"
 #include "bench/clock.h"
-#include "db/database.h"
+#include "db/paf_store.h"
 #include "dialogue/index_build.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
@@ -27,19 +27,20 @@ struct Base {
   uint64_t entries = 0;
 };
 
-uint64_t indexEntriesOf(const Database& db, int rin) {
-  return walkAncestors(db, Rin(static_cast<float>(rin)), kIndexEntryBound, [](const IndexEntry&) {}).entries;
+uint64_t indexEntriesOf(const FamilyStore& store, int rin) {
+  return walkAncestors(store, Rin(static_cast<float>(rin)), kIndexEntryBound, [](const IndexEntry&) {})
+      .entries;
 }
 
 // The RIN from 1 to the highest RIN whose ancestor index has the most entries (the first of equals), or
 // only `rin` when it is given.
 Base largestBase(const std::string& folder, int rin = 0) {
   CheckedDisk disk(folder);
-  const Database db = openDatabase(disk.files, "data/");
-  if (rin > 0) return Base{rin, indexEntriesOf(db, rin)};
+  const PafStore store(openDatabase(disk.files, "data/"));
+  if (rin > 0) return Base{rin, indexEntriesOf(store, rin)};
   Base largest;
-  for (int each = 1; each <= highestRin(db); ++each) {
-    const uint64_t entries = indexEntriesOf(db, each);
+  for (int each = 1; each <= store.highestRin(); ++each) {
+    const uint64_t entries = indexEntriesOf(store, each);
     if (entries > largest.entries) largest = Base{each, entries};
   }
   return largest;

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "charts/relationship_phrase.h"
-#include "db/number_text.h"
 #include "platform/base/cp437.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {

@@ -1,9 +1,13 @@
 #include "charts/person_texts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "db/dates.h"
 #include "db/names.h"
-#include "db/number_text.h"
 #include "platform/base/cp437.h"
+#include "platform/base/cp437_letters.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {
@@ -62,6 +66,69 @@ std::optional<Spouse> spouseOf(const Database& db, const IndividualRecord& perso
 
 PersonTexts readSpouseTexts(const Database& db, const Spouse& spouse) {
   return readPersonTexts(db, readIndividual(db, spouse.rin), spouse.rin);
+}
+
+namespace {
+
+// A store's text in code page 437, the exact way back, for the rules that work on that code page.
+void assignCp437(std::string_view utf8, std::string& text) {
+  text.clear();
+  appendUtf8AsCp437(text, utf8);
+}
+
+// The pieces of a place in code page 437, at least three.
+std::vector<std::string> cp437Pieces(const Place& place) {
+  std::vector<std::string> pieces(std::max<size_t>(place.pieces.size(), 3));
+  for (size_t i = 0; i < place.pieces.size(); ++i) assignCp437(place.pieces[i], pieces[i]);
+  return pieces;
+}
+
+}  // namespace
+
+void readPersonTexts(const FamilyStore& store, Rin rin, PersonTexts& texts) {
+  const Person person = store.person(rin, TextUse::kChart);
+  std::string cp437;
+  assignCp437(person.surname, cp437);
+  setUtf8(texts.surname, surnameText(cp437));
+  assignCp437(person.givenName1, cp437);
+  setUtf8(texts.given1, cp437);
+  assignCp437(person.givenName2, cp437);
+  setUtf8(texts.given2, cp437);
+  dateText(person.birth.date, texts.birth);
+  placeText(person.birth.place, texts.birthPlace);
+  dateText(person.death.date, texts.death);
+  placeText(person.death.place, texts.deathPlace);
+  rinText(rin, texts.rin);
+}
+
+PersonTexts readPersonTexts(const FamilyStore& store, Rin rin) {
+  PersonTexts texts;
+  readPersonTexts(store, rin, texts);
+  return texts;
+}
+
+MarriageTexts readMarriageTexts(const FamilyStore& store, MarriageId marriage) {
+  const Marriage read = store.marriage(marriage, TextUse::kChart);
+  return MarriageTexts{dateText(read.event.date), marriagePlaceText(read.event.place)};
+}
+
+void placeText(const Place& place, std::string& text) {
+  const std::vector<std::string> pieces = cp437Pieces(place);
+  placeText(pieces[0], pieces[1], pieces[2], text);
+  for (size_t i = 3; i < pieces.size(); ++i) {
+    if (pieces[i].empty()) continue;
+    text += ", ";
+    appendCp437AsUtf8(text, pieces[i]);
+  }
+}
+
+std::string marriagePlaceText(const Place& place) {
+  const std::vector<std::string> pieces = cp437Pieces(place);
+  std::string text = marriagePlaceText(pieces[0], pieces[1], pieces[2]);
+  for (size_t i = 3; i < pieces.size(); ++i) {
+    if (!pieces[i].empty() && !text.empty()) text += ", " + pieces[i];
+  }
+  return cp437ToUtf8(text);
 }
 
 std::string rinInParentheses(const PersonTexts& person, std::string_view opening) {

@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/records.h"
+#include "family/family_store.h"
 
 namespace gorven {
 
@@ -34,6 +35,11 @@ PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, 
 // reuses their room and allocates nothing for an entry, while every text is still read anew.
 void readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin, PersonTexts& texts);
 MarriageTexts readMarriageTexts(const Database& db, const MarriageRecord& marriage);
+
+// The same texts of the person `rin` of a store (its charts' texts), into `texts`.
+void readPersonTexts(const FamilyStore& store, Rin rin, PersonTexts& texts);
+PersonTexts readPersonTexts(const FamilyStore& store, Rin rin);
+MarriageTexts readMarriageTexts(const FamilyStore& store, MarriageId marriage);
 
 // The spouse of an individual's marriage: the wife of a man and the husband of anyone else.
 struct Spouse {
@@ -64,5 +70,10 @@ void placeText(std::string_view p1, std::string_view p2, std::string_view p3, st
 // Marriage places: the first piece, the second after ", " when both are there, and the third after ", "
 // only when one of the first two is there.
 std::string marriagePlaceText(std::string_view m1, std::string_view m2, std::string_view m3);
+
+// The same rules for the pieces of a store's place, the text in UTF-8: a piece beyond the third as the
+// third.
+void placeText(const Place& place, std::string& text);
+std::string marriagePlaceText(const Place& place);
 
 }  // namespace gorven

@@ -47,7 +47,7 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
   database.refuseAsOutput(args.value("-o"));
   ChartTargets targets(args, context, database.policy());
   CommandProgress progress(context, args, targets.writesStandardOutput());
-  AncestorEntries entries(database.db(), base, kIndexEntryBound,
+  AncestorEntries entries(database.store(), base, kIndexEntryBound,
                           [&](uint64_t paths) { progress.pathsCounted(paths); });
 
   // The chart goes where the dialogue's disk file goes, and to the printer as after P.

@@ -8,8 +8,8 @@
 #include "commands/command_database.h"
 #include "commands/command_output.h"
 #include "commands/json_text.h"
-#include "db/number_text.h"
 #include "gedcom/database_check.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {

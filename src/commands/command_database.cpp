@@ -32,8 +32,8 @@ void checkIndividualFile(FileSystem& files, const std::string& dataFolder) {
 CommandDatabase::CommandDatabase(FileSystem& files, const std::string& folder)
     : files_(files, policy_), dataFolder_(checkedDataFolder(files, folder)) {
   checkIndividualFile(files, dataFolder_);
-  db_ = openDatabase(files_, dataFolder_);
-  highestRin_ = gorven::highestRin(db_);
+  store_ = openPafStore(files_, dataFolder_);
+  highestRin_ = store_->highestRin();
 }
 
 void CommandDatabase::refuseAsOutput(const std::optional<std::string>& path) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/command_failure.h"
-#include "db/database.h"
+#include "db/paf_store.h"
 #include "platform/files/checked_files.h"
 #include "platform/files/file_system.h"
 
@@ -21,7 +21,8 @@ class CommandDatabase {
   CommandDatabase(const CommandDatabase&) = delete;
   CommandDatabase& operator=(const CommandDatabase&) = delete;
 
-  const Database& db() const { return db_; }
+  const Database& db() const { return store_->database(); }
+  const FamilyStore& store() const { return *store_; }
   // The data folder, ending in "/".
   const std::string& dataFolder() const { return dataFolder_; }
   double highestRin() const { return highestRin_; }
@@ -40,7 +41,7 @@ class CommandDatabase {
   CommandFailurePolicy policy_;
   CheckedFileSystem files_;
   std::string dataFolder_;
-  Database db_;
+  std::unique_ptr<PafStore> store_;
   double highestRin_ = 0;
 };
 

@@ -8,9 +8,9 @@
 #include "commands/command_database.h"
 #include "commands/command_progress.h"
 #include "commands/person_lookup.h"
-#include "db/number_text.h"
 #include "index/ancestor_entries.h"
 #include "platform/base/cp437.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {
@@ -37,7 +37,7 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
   database.refuseAsOutput(args.value("-o"));
   ChartTargets targets(args, context, database.policy());
   CommandProgress progress(context, args);
-  AncestorEntries entries(database.db(), base, kIndexEntryBound,
+  AncestorEntries entries(database.store(), base, kIndexEntryBound,
                           [&](uint64_t paths) { progress.pathsCounted(paths); });
   progress.end();
   const LinesOfDescent lines = findLinesOfDescent(entries, ancestor, descendant);

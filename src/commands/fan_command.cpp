@@ -11,7 +11,7 @@ int runFan(const std::vector<std::string>& arguments, CommandContext& context) {
   return runPictureCommand(arguments, context, {"pdf", "svg", "png"}, kMostFanGenerations,
                            kDefaultFanGenerations, [](const PictureRequest& request) {
                              const FanChart chart =
-                                 readFanChart(request.db, request.baseRin, request.generations);
+                                 readFanChart(request.store, request.baseRin, request.generations);
                              return drawFanChart(chart, request.paper, request.format);
                            });
 }

@@ -32,8 +32,8 @@ int runFind(const std::vector<std::string>& arguments, CommandContext& context) 
       openCommandOutput(context.files, database.policy(), std::nullopt, context.standardOutput, LineEnd::kLf);
   const bool json = args.has("--json");
   bool found = false;
-  forEachIndividualNamed(database, args.positionals()[1], [&](Rin rin, const IndividualRecord& person) {
-    const ListedPerson listed = listedPerson(database.db(), rin, person);
+  forEachIndividualNamed(database, args.positionals()[1], [&](Rin rin) {
+    const ListedPerson listed = listedPerson(database, rin);
     output->writeLine(json ? jsonLine(listed) : textLine(listed));
     found = true;
   });

@@ -77,8 +77,8 @@ int runAll(const CommandContext& context, const CommandDatabase& database, Kinsh
            CheckedTextWriter& output) {
   std::vector<Inbred> inbred;
   std::set<std::vector<int>> loops;
-  const auto last = static_cast<int>(std::min<uint64_t>(lastStoredRin(database.db(), database.highestRin()),
-                                                        static_cast<uint64_t>(kHighestLink)));
+  const auto last = static_cast<int>(std::min<uint64_t>(
+      database.store().lastRin(), static_cast<uint64_t>(database.store().namedRinLimit())));
   for (int rin = 1; rin <= last; ++rin) {
     const int node = family.nodeOf(rinOfNumber(rin));
     try {
@@ -96,7 +96,7 @@ int runAll(const CommandContext& context, const CommandDatabase& database, Kinsh
                    [](const Inbred& a, const Inbred& b) { return compare(a.inbreeding, b.inbreeding) > 0; });
   for (const Inbred& person : inbred) {
     const Rin rin = rinOfNumber(family.graph().rinOf(person.node));
-    const ListedPerson listed = listedPerson(database.db(), rin, readIndividual(database.db(), rin));
+    const ListedPerson listed = listedPerson(database, rin);
     if (asJson) {
       JsonObject json;
       json.addJson("rin", listed.rin).add("name", listed.name);

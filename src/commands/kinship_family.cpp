@@ -1,18 +1,20 @@
 #include "commands/kinship_family.h"
 
+#include <algorithm>
+
 #include "charts/person_texts.h"
 #include "commands/command_failure.h"
 #include "commands/person_lookup.h"
-#include "db/number_text.h"
+#include "platform/base/number_text.h"
 #include "platform/base/cp437.h"
 
 namespace gorven {
 namespace {
 
-ParentRins parentRins(const Parents& parents) {
-  return {parents.father.isSomeone() ? parents.father.field() : 0,
-          parents.mother.isSomeone() ? parents.mother.field() : 0};
-}
+// The store names its parents by whole RINs.
+int rinNumber(Rin rin) { return rin.isSomeone() ? static_cast<int>(rin.value()) : 0; }
+
+ParentRins parentRins(const Parents& parents) { return {rinNumber(parents.father), rinNumber(parents.mother)}; }
 
 Rin rinOfNode(const ParentGraph& pedigree, int node) { return rinOfNumber(pedigree.rinOf(node)); }
 
@@ -20,24 +22,25 @@ Rin rinOfNode(const ParentGraph& pedigree, int node) { return rinOfNumber(pedigr
 
 KinshipFamily::KinshipFamily(const CommandDatabase& database)
     : database_(database),
-      parents_(database.db()),
+      parents_(database.store()),
       graph_([this](int rin) { return parentRins(parents_.of(rinOfNumber(rin))); }),
       kinship_(graph_) {}
 
 int KinshipFamily::nodeOf(Rin rin) {
   // Every RIN a command line names is a whole number from 1 to the highest RIN.
-  if (rin.value() > static_cast<float>(kHighestLink)) {
+  const int limit = database_.store().namedRinLimit();
+  if (rin.value() > static_cast<float>(limit)) {
     throw CommandFailure{kExitBadData, "RIN " + bareNumber(rin.value()) +
                                            ": no parents link reaches it, and kinship is told only among "
                                            "individuals up to " +
-                                           std::to_string(kHighestLink)};
+                                           std::to_string(limit)};
   }
   return graph_.nodeOf(static_cast<int>(rin.value()));
 }
 
 std::string KinshipFamily::nameOf(int node) const {
   const Rin rin = rinOfNode(graph_, node);
-  const PersonTexts texts = readPersonTexts(database_.db(), readIndividual(database_.db(), rin), rin);
+  const PersonTexts texts = readPersonTexts(database_.store(), rin);
   std::string name;
   for (const std::string& part :
        {descentGivenName(texts.given1), descentGivenName(texts.given2), texts.surname}) {
@@ -48,24 +51,23 @@ std::string KinshipFamily::nameOf(int node) const {
 
 std::string KinshipFamily::jsonOf(int node) const {
   const Rin rin = rinOfNode(graph_, node);
-  const ListedPerson listed = listedPerson(database_.db(), rin, readIndividual(database_.db(), rin));
+  const ListedPerson listed = listedPerson(database_, rin);
   return JsonObject().addJson("rin", listed.rin).add("name", listed.name).text();
 }
 
 Sex KinshipFamily::sexOf(int node) const {
-  const char sex = readIndividual(database_.db(), rinOfNode(graph_, node)).sex;
-  return sex == 'M' ? Sex::kMale : sex == 'F' ? Sex::kFemale : Sex::kUnknown;
+  return database_.store().person(rinOfNode(graph_, node), TextUse::kChart).sex;
 }
 
 std::vector<int> KinshipFamily::spousesOf(int node) {
-  if (!records_) records_ = std::make_unique<FamilyRecords>(database_.db());
-  const int rin = graph_.rinOf(node);
+  const Rin rin = rinOfNode(graph_, node);
+  std::vector<MarriageId> marriages = database_.store().marriages(rin);
+  std::sort(marriages.begin(), marriages.end());
   std::vector<int> spouses;
-  if (rin < 1 || rin > records_->lastRin()) return spouses;
-  for (int link : records_->spouseMarriages(rin)) {
-    const MarriageRecord& marriage = records_->marriage(link);
-    const Rin spouse = marriage.husbandRin == rinOfNumber(rin) ? marriage.wifeRin : marriage.husbandRin;
-    if (spouse.isSomeone() && !(spouse == rinOfNumber(rin))) spouses.push_back(graph_.nodeOf(spouse.field()));
+  for (MarriageId id : marriages) {
+    const Marriage marriage = database_.store().marriage(id, TextUse::kChart);
+    const Rin spouse = marriage.husband == rin ? marriage.wife : marriage.husband;
+    if (spouse.isSomeone() && !(spouse == rin)) spouses.push_back(graph_.nodeOf(rinNumber(spouse)));
   }
   return spouses;
 }

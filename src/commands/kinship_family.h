@@ -6,8 +6,6 @@
 
 #include "commands/command_database.h"
 #include "commands/json_text.h"
-#include "db/rin.h"
-#include "gedcom/family_records.h"
 #include "index/parents_table.h"
 #include "kinship/kinship.h"
 #include "kinship/parent_graph.h"
@@ -34,7 +32,7 @@ class KinshipFamily {
   // {"rin":1,"name":"AMBRUNNER, Lukas Emil"}
   std::string jsonOf(int node) const;
   Sex sexOf(int node) const;
-  // The husbands or wives of the person's marriages, in the order of the marriages.
+  // The husbands or wives of the person's marriages, in the order of the store's marriages.
   std::vector<int> spousesOf(int node);
 
  private:
@@ -42,7 +40,6 @@ class KinshipFamily {
   ParentsTable parents_;
   ParentGraph graph_;
   Kinship kinship_;
-  std::unique_ptr<FamilyRecords> records_;
 };
 
 // "1/16 (6.250%)".

@@ -10,7 +10,7 @@ namespace {
 // Every generation unless a number is given.
 int runPedigree(const std::vector<std::string>& arguments, CommandContext& context) {
   return runPictureCommand(arguments, context, {"pdf", "svg"}, 0, 0, [](const PictureRequest& request) {
-    const Pedigree pedigree = readPedigree(request.db, request.baseRin, request.generations);
+    const Pedigree pedigree = readPedigree(request.store, request.baseRin, request.generations);
     return drawPedigree(pedigree, request.paper, request.format);
   });
 }

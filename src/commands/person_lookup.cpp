@@ -6,11 +6,8 @@
 
 #include "charts/person_texts.h"
 #include "commands/arguments.h"
-#include "db/dates.h"
-#include "db/names.h"
-#include "db/number_text.h"
 #include "platform/base/cp437.h"
-#include "select/name_search.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {
@@ -21,7 +18,7 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(start, text.find_last_not_of(' ') - start + 1);
 }
 
-// One part of a typed name, in code page 437: "*" at its end asks for the names that begin with it.
+// One part of a typed name: "*" at its end asks for the names that begin with it.
 struct TypedPart {
   std::string text;
   NameMatch match = NameMatch::kWhole;
@@ -35,29 +32,23 @@ TypedPart typedPartOf(std::string_view part) {
     part = trimmed(part.substr(0, part.size() - 1));
   }
   if (part.find('*') != std::string_view::npos) usageMistake("a '*' stands only at the end of a name");
-  typed.text = utf8ToCp437(part);
+  typed.text = part;
   return typed;
 }
 
-NameQuery queryOf(const TypedPart& surname, const TypedPart& givenName) {
-  NameQuery query = nameQueryOf(surname.text, givenName.text);
-  query.surnameMatch = surname.match;
-  query.givenNameMatch = givenName.match;
-  return query;
-}
-
-// The name records of the name, its surname before the comma; a given name of words that no record holds
-// whole as the first given name and the second.
-std::optional<NameLinks> linksOf(const Database& db, std::string_view name) {
+// The bearers of the name, its surname before the comma; a given name of words that no name of the store
+// is whole taken as the first given name and the second.
+std::unique_ptr<NameBearers> bearersOf(const FamilyStore& store, std::string_view name) {
   const size_t comma = name.find(',');
   const TypedPart surname = typedPartOf(name.substr(0, comma));
   const TypedPart givenName = typedPartOf(comma == std::string_view::npos ? "" : name.substr(comma + 1));
-  std::optional<NameLinks> links = findNameLinks(db, queryOf(surname, givenName));
+  NameQuery query{surname.text, surname.match, givenName.text, givenName.match, ""};
+  std::unique_ptr<NameBearers> bearers = store.findBearers(query);
   const size_t blank = givenName.text.find(' ');
-  if (links || givenName.match == NameMatch::kPrefix || blank == std::string::npos) return links;
-  NameQuery query = queryOf(surname, TypedPart{givenName.text.substr(0, blank)});
-  query.foldedSecondGivenName = foldedName(trimmed(std::string_view(givenName.text).substr(blank)));
-  return findNameLinks(db, query);
+  if (bearers || givenName.match == NameMatch::kPrefix || blank == std::string::npos) return bearers;
+  query.givenName = givenName.text.substr(0, blank);
+  query.secondGivenName = trimmed(std::string_view(givenName.text).substr(blank));
+  return store.findBearers(query);
 }
 
 std::string rinRange(const CommandDatabase& database) {
@@ -86,8 +77,9 @@ Rin baseOption(const CommandDatabase& database, const Arguments& args) {
   return rinOfOption(database, "--base", args.value("--base").value_or("1"));
 }
 
-ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& person) {
-  const PersonTexts texts = readPersonTexts(db, person, rin);
+ListedPerson listedPerson(const CommandDatabase& database, Rin rin) {
+  const Database& db = database.db();
+  const PersonTexts texts = readPersonTexts(db, readIndividual(db, rin), rin);
   std::string name = texts.surname;
   appendGivenNameG1(name, texts.given1);
   appendGivenNameG2(name, texts.given1, texts.given2);
@@ -95,39 +87,32 @@ ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& p
 }
 
 void forEachIndividualNamed(const CommandDatabase& database, std::string_view name,
-                            const std::function<void(Rin rin, const IndividualRecord& person)>& visit) {
-  const Database& db = database.db();
+                            const std::function<void(Rin rin)>& visit) {
   if (isRinText(name)) {
     const Rin rin = rinOfText(name);
-    if (rin.value() >= 1 && rin.value() <= database.highestRin()) visit(rin, readIndividual(db, rin));
+    if (rin.value() >= 1 && rin.value() <= database.highestRin()) visit(rin);
     return;
   }
-  const std::optional<NameLinks> links = linksOf(db, name);
-  if (!links) return;
-  forEachBearer(db, *links, database.highestRin(), [&](Rin rin, const IndividualRecord& person) {
-    visit(rin, person);
-    return true;
-  });
+  if (const std::unique_ptr<NameBearers> bearers = bearersOf(database.store(), name)) {
+    bearers->forEach([&](Rin rin) {
+      visit(rin);
+      return true;
+    });
+  }
 }
 
 Rin individualNamed(const CommandContext& context, const CommandDatabase& database, std::string_view option,
                     const std::string& who) {
   const std::string asked = std::string(option) + " " + who;
   if (isRinText(who)) return rinOfOption(database, option, who);
-  struct Bearer {
-    Rin rin;
-    IndividualRecord person;
-  };
-  std::vector<Bearer> found;
-  forEachIndividualNamed(database, who, [&](Rin rin, const IndividualRecord& person) {
-    found.push_back({rin, person});
-  });
-  if (found.size() == 1) return found.front().rin;
+  std::vector<Rin> found;
+  forEachIndividualNamed(database, who, [&](Rin rin) { found.push_back(rin); });
+  if (found.size() == 1) return found.front();
   if (found.empty()) throw CommandFailure{kExitBadData, asked + ": nobody bears that name"};
   sayOnStandardError(context, "gorven: " + asked + ": " + std::to_string(found.size()) +
                                   " individuals bear that name; give the RIN of one:");
-  for (const Bearer& bearer : found) {
-    const ListedPerson listed = listedPerson(database.db(), bearer.rin, bearer.person);
+  for (const Rin rin : found) {
+    const ListedPerson listed = listedPerson(database, rin);
     sayOnStandardError(context, "  " + listed.rin + "\t" + listed.name + "\t" + listed.birth);
   }
   throw CommandFailure{kExitBadData, ""};

@@ -7,8 +7,7 @@
 #include "commands/arguments.h"
 #include "commands/command.h"
 #include "commands/command_database.h"
-#include "db/records.h"
-#include "db/rin.h"
+#include "family/rin.h"
 
 namespace gorven {
 
@@ -30,7 +29,7 @@ struct ListedPerson {
   std::string birth;
   std::string death;
 };
-ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& person);
+ListedPerson listedPerson(const CommandDatabase& database, Rin rin);
 
 // Hands every individual that `name` (UTF-8) stands for to `visit`, in ascending RIN order: a RIN (the one
 // individual), or a name as the charts write it, "SURNAME" or "SURNAME, Given", found as the dialogue's
@@ -39,7 +38,7 @@ ListedPerson listedPerson(const Database& db, Rin rin, const IndividualRecord& p
 // of the surname or of the given name stands for the names that begin so, without regard to case and
 // accents ("AMB*", "AMBRUNNER, Jo*", "AMB*, Jo*"); a "*" anywhere else is a usage mistake.
 void forEachIndividualNamed(const CommandDatabase& database, std::string_view name,
-                            const std::function<void(Rin rin, const IndividualRecord& person)>& visit);
+                            const std::function<void(Rin rin)>& visit);
 
 // The one individual that `who`, the value of `option` (--ancestor, --descendant), stands for. When it
 // stands for nobody, or for several (who are then listed on standard error: RIN, name, birth), throws

@@ -21,7 +21,7 @@ int runPictureCommand(const std::vector<std::string>& arguments, CommandContext&
   const Rin base = baseOption(database, args);
   database.refuseAsOutput(args.value("-o"));
   ByteOutput output(context.files, database.policy(), args.value("-o"), context.standardOutput);
-  const PictureRequest request{database.db(), static_cast<int>(base.value()), generations, paper, format};
+  const PictureRequest request{database.store(), base, generations, paper, format};
   output.write([&] { return draw(request); });
   return kExitDone;
 }

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "commands/command.h"
-#include "db/database.h"
+#include "family/family_store.h"
 #include "pictures/canvas.h"
 #include "pictures/paper.h"
 
 namespace gorven {
 
-// What a picture of an ancestry is drawn from: the database, the base individual's RIN, the generations,
-// the paper and the format.
+// What a picture of an ancestry is drawn from: the store, the base individual's RIN, the generations, the
+// paper and the format.
 struct PictureRequest {
-  const Database& db;
-  int baseRin;
+  const FamilyStore& store;
+  Rin baseRin;
   int generations;
   Paper paper;
   PictureFormat format;

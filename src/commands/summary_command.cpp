@@ -13,8 +13,8 @@
 #include "commands/json_text.h"
 #include "commands/kinship_family.h"
 #include "commands/person_lookup.h"
-#include "db/number_text.h"
 #include "index/ancestor_entries.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {
@@ -35,7 +35,6 @@ struct Summary {
 };
 
 Summary summaryOf(const CommandDatabase& database, const AncestorEntries& entries) {
-  const Database& db = database.db();
   Summary summary;
   KinshipFamily family(database);
   try {
@@ -43,7 +42,7 @@ Summary summaryOf(const CommandDatabase& database, const AncestorEntries& entrie
   } catch (const AncestorLoop& loop) {
     summary.loop = loop;
   }
-  summary.base = listedPerson(db, entries.baseRin(), readIndividual(db, entries.baseRin()));
+  summary.base = listedPerson(database, entries.baseRin());
   summary.counts = &entries.counts();
   summary.limited = entries.limited();
   std::vector<AncestryCounts::Ancestor> ancestors = entries.counts().ancestors;
@@ -55,7 +54,7 @@ Summary summaryOf(const CommandDatabase& database, const AncestorEntries& entrie
                     });
   for (size_t i = 0; i < shown; ++i) {
     const Rin rin = ancestors[i].rin;
-    summary.mostPaths.emplace_back(ancestors[i], listedPerson(db, rin, readIndividual(db, rin)).name);
+    summary.mostPaths.emplace_back(ancestors[i], listedPerson(database, rin).name);
   }
   return summary;
 }
@@ -216,7 +215,7 @@ int runSummary(const std::vector<std::string>& arguments, CommandContext& contex
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const Rin base = baseOption(database, args);
   CommandProgress progress(context, args);
-  const AncestorEntries entries(database.db(), base, kIndexEntryBound,
+  const AncestorEntries entries(database.store(), base, kIndexEntryBound,
                                 [&](uint64_t paths) { progress.pathsCounted(paths); });
   progress.end();
   const Summary summary = summaryOf(database, entries);

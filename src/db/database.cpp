@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "db/numeric_text.h"
+#include "platform/base/numeric_text.h"
 
 namespace gorven {
 namespace {
@@ -80,7 +80,7 @@ double highestRin(const Database& db) {
 }
 
 IndividualRecord readIndividual(const Database& db, Rin rin) {
-  return decodeIndividual(readRecord<kIndividualRecordLength>(*db.individuals, rin.recordNumber()));
+  return decodeIndividual(readRecord<kIndividualRecordLength>(*db.individuals, recordNumberOf(rin)));
 }
 
 MarriageRecord readMarriage(const Database& db, int link) {
@@ -89,7 +89,7 @@ MarriageRecord readMarriage(const Database& db, int link) {
 
 int16_t readParentsLink(const Database& db, Rin rin) {
   return decodeParentsLink(readRecordPart<kIndividualRecordLength, kParentsLinkLength>(
-      *db.individuals, rin.recordNumber(), kParentsLinkOffset));
+      *db.individuals, recordNumberOf(rin), kParentsLinkOffset));
 }
 
 Couple readCouple(const Database& db, int link) {

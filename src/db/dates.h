@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "db/records.h"
+#include "family/date.h"
 
 namespace gorven {
 
@@ -23,12 +24,13 @@ PackedDate encodeDate(const DateFields& fields);
 // False for no date: year 0. Every other year, 1 to 4095, is a year.
 bool isShownDate(const DateFields& fields);
 
+// The date of the store from a stored date: the default Date for no date (year 0), months 13 to 31 as no
+// month, the dual year's second year whole.
+Date dateOf(const PackedDate& date);
+
 // The text of a stored date, for instance " 5 Jan 1850" or " Abt  1850"; empty for no date (year 0).
 std::string formatDate(const PackedDate& date);
 // The same into `text`, replacing what it held; no text of its own is made on the way.
 void formatDate(const PackedDate& date, std::string& text);
-// A date's text as lists and phrases write it: each run of blanks one blank, none at either end ("Abt
-// 1850").
-std::string singleBlanks(std::string_view dateText);
 
 }  // namespace gorven

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "family/name_query.h"
 
 namespace gorven {
 
@@ -19,17 +20,10 @@ std::string_view trimName(std::string_view text);
 std::string_view trimFilling(std::string_view text);
 // Moves every character above "Z" 32 codes down: the comparison form of the name tree and search keys.
 std::string upperName(std::string_view text);
-// The capitals shown on screen and in charts: a to z as upperName does for codes 0 to 127; the code page
-// 437 letters above 127 that have a capital (u umlaut, e acute, ...) get it; every other character above 127
-// stays.
-std::string displayCapitals(std::string_view text);
 // The form in which names compare without regard to case and accents: every letter becomes its plain
 // capital (u, U, u umlaut and U umlaut alike all become U), a letter of its own (sharp s, ae) its capital
 // or itself; every other character stays.
 std::string foldedName(std::string_view text);
-// True for a to z, A to Z and the code page 437 letters above 127 that names are written with (the
-// accented Latin letters, ae, AE and sharp s).
-bool isNameLetter(char c);
 // The order of the name tree on cleaned texts: by unsigned character code, a beginning before the longer
 // text.
 bool sortsBefore(std::string_view a, std::string_view b);
@@ -56,8 +50,6 @@ std::string nameTreeKey(std::string_view storedText);
 // Looks `key` (already in upperName capitals) up in the name tree; the link of the record whose cleaned
 // text equals it, or none. Ends with none when the tree's links loop.
 std::optional<int> findName(const Database& db, std::string_view key);
-// Whether a name text matches a typed one whole, or begins with it.
-enum class NameMatch { kWhole, kPrefix };
 // The links, in ascending order, of every name record whose cleaned text, folded, equals `folded` (a text
 // already in foldedName's form), or begins with it: the search's look past the tree. Reads the records of
 // links 2 to 32,767 as far as the file holds them: record 1 is the header, link 1 the tree's entry, and no

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "db/rin.h"
+#include "db/rin_records.h"
 
 namespace gorven {
 

@@ -5,7 +5,7 @@
 
 #include "charts/ahnentafel_chart.h"
 #include "db/database.h"
-#include "db/number_text.h"
+#include "platform/base/number_text.h"
 #include "index/ancestor_index.h"
 #include "index/entry_source.h"
 #include "ui/prompts.h"

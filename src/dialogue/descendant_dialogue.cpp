@@ -8,7 +8,7 @@
 
 #include "charts/descendant_chart.h"
 #include "db/database.h"
-#include "db/number_text.h"
+#include "platform/base/number_text.h"
 #include "index/ancestor_index.h"
 #include "index/entry_source.h"
 #include "platform/base/cp437.h"

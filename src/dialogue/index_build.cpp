@@ -1,6 +1,5 @@
 #include "dialogue/index_build.h"
 
-#include "db/database.h"
 #include "dialogue/index_screens.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
@@ -8,6 +7,7 @@
 #include "index/index_info.h"
 #include "index/parents_table.h"
 #include "index/placed_index_writer.h"
+#include "source/family_source.h"
 
 namespace gorven {
 namespace {
@@ -33,10 +33,10 @@ GenerationEntries generationEntries(ParentsTable& parents, Rin baseRin, uint64_t
 // (PlacedIndexWriter). Returns what the walk found; every file is closed on return.
 WalkOutcome writeIndexOfBase(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
                              uint64_t entryBound, Rin* baseRin) {
-  const Database db = openDatabase(files, dataFolder);
-  *baseRin = askBaseRin(console, highestRin(db));
+  const std::unique_ptr<FamilyStore> store = openFamilyStore(files, dataFolder);
+  *baseRin = askBaseRin(console, store->highestRin());
   showIndexBuildingScreen(console);
-  ParentsTable parents(db);
+  ParentsTable parents(*store);
   const AncestorIndex index = createAncestorIndex(files);
   PlacedIndexWriter writer(index, generationEntries(parents, *baseRin, entryBound));
   ProgressMarks progress(console);

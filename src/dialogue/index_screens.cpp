@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "db/number_text.h"
-#include "db/numeric_text.h"
+#include "platform/base/number_text.h"
+#include "platform/base/numeric_text.h"
 #include "ui/prompts.h"
 
 namespace gorven {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "db/rin.h"
+#include "family/rin.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {

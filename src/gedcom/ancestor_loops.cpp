@@ -12,9 +12,9 @@ std::array<int, 2> parentsOf(const FamilyRecords& records, int rin) {
   const int link = records.individual(rin).parentsLink;
   if (link < 1 || link > records.lastMarriage()) return {0, 0};
   const MarriageRecord& couple = records.marriage(link);
-  const int father = records.isIndividual(couple.husbandRin.field()) ? couple.husbandRin.field() : 0;
-  const int mother = records.isIndividual(couple.wifeRin.field()) && couple.wifeRin.field() != father
-                         ? couple.wifeRin.field()
+  const int father = records.isIndividual(fieldOf(couple.husbandRin)) ? fieldOf(couple.husbandRin) : 0;
+  const int mother = records.isIndividual(fieldOf(couple.wifeRin)) && fieldOf(couple.wifeRin) != father
+                         ? fieldOf(couple.wifeRin)
                          : 0;
   return {father, mother};
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gedcom/family_records.h"
+#include "db/family_records.h"
 
 namespace gorven {
 

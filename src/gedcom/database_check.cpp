@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "db/number_text.h"
+#include "db/family_records.h"
 #include "gedcom/ancestor_loops.h"
-#include "gedcom/family_records.h"
 #include "gedcom/name_tree_check.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {
@@ -94,7 +94,7 @@ class DatabaseCheck {
 
   void checkOwnMarriage(int rin, int link) {
     const MarriageRecord& couple = records_.marriage(link);
-    if (couple.husbandRin.field() == rin || couple.wifeRin.field() == rin) return;
+    if (fieldOf(couple.husbandRin) == rin || fieldOf(couple.wifeRin) == rin) return;
     problem({ProblemKind::kNotInOwnMarriage,
              {rin},
              {link},
@@ -130,8 +130,8 @@ class DatabaseCheck {
 
   void checkMarriage(int link) {
     const MarriageRecord& couple = records_.marriage(link);
-    checkSpouse(link, "husband", couple.husbandRin.field());
-    checkSpouse(link, "wife", couple.wifeRin.field());
+    checkSpouse(link, "husband", fieldOf(couple.husbandRin));
+    checkSpouse(link, "wife", fieldOf(couple.wifeRin));
     const std::string owner = "marriage " + std::to_string(link);
     const std::array<NameField, 3> places = {
         {{"marriage place's first piece", couple.marriagePlaceLinks[0]},

@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
+#include "db/family_records.h"
 #include "db/names.h"
-#include "gedcom/family_records.h"
 #include "gedcom/gedcom_values.h"
 
 namespace gorven {
@@ -132,10 +132,10 @@ void writeIndividual(const Database& db, const FamilyRecords& records, int rin, 
 void writeFamily(const Database& db, const FamilyRecords& records, int link, GedcomLines& out) {
   const MarriageRecord& couple = records.marriage(link);
   out.record(familyPointer(link), "FAM");
-  if (records.isIndividual(couple.husbandRin.field()))
-    out.line(1, "HUSB", individualPointer(couple.husbandRin.field()));
-  if (records.isIndividual(couple.wifeRin.field()))
-    out.line(1, "WIFE", individualPointer(couple.wifeRin.field()));
+  if (records.isIndividual(fieldOf(couple.husbandRin)))
+    out.line(1, "HUSB", individualPointer(fieldOf(couple.husbandRin)));
+  if (records.isIndividual(fieldOf(couple.wifeRin)))
+    out.line(1, "WIFE", individualPointer(fieldOf(couple.wifeRin)));
   writeEvent(db, "MARR", couple.marriageDate, couple.marriagePlaceLinks, out);
   for (int child : records.children(link)) out.line(1, "CHIL", individualPointer(child));
 }

@@ -6,13 +6,13 @@
 
 namespace gorven {
 
-AncestorEntries::AncestorEntries(const Database& db, Rin baseRin, uint64_t entryBound,
+AncestorEntries::AncestorEntries(const FamilyStore& store, Rin baseRin, uint64_t entryBound,
                                  const std::function<void(uint64_t paths)>& pathCounted)
-    : parents_(db), baseRin_(baseRin), counts_(countAncestry(parents_, baseRin)) {
+    : parents_(store), baseRin_(baseRin), counts_(countAncestry(parents_, baseRin)) {
   if (counts_.entries <= entryBound) return;
   limited_ = std::make_unique<GenerationSort>();
   AncestryTally tally;
-  const WalkOutcome outcome = walkAncestors(db, baseRin, entryBound, [&](const IndexEntry& entry) {
+  const WalkOutcome outcome = walkAncestors(store, baseRin, entryBound, [&](const IndexEntry& entry) {
     limited_->add(entry);
     if (pathCounted) pathCounted(limited_->size());
   });

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
 #include "index/ancestry_counts.h"
@@ -23,7 +22,7 @@ namespace gorven {
 class AncestorEntries final : public EntrySource {
  public:
   // `pathCounted` is told the paths found so far while the bounded walk runs.
-  AncestorEntries(const Database& db, Rin baseRin, uint64_t entryBound = kIndexEntryBound,
+  AncestorEntries(const FamilyStore& store, Rin baseRin, uint64_t entryBound = kIndexEntryBound,
                   const std::function<void(uint64_t paths)>& pathCounted = nullptr);
 
   Rin baseRin() const { return baseRin_; }

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "db/rin.h"
+#include "family/rin.h"
 #include "platform/files/checked_files.h"
 
 namespace gorven {

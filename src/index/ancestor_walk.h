@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "db/database.h"
+#include "family/family_store.h"
 #include "index/ancestor_index.h"
 
 namespace gorven {
@@ -21,19 +21,6 @@ inline constexpr size_t kRecordedGenerations = 53;
 // The program's bound on the entries of one index: links that loop through both parents of someone make
 // the number of paths grow towards 2^52, and the bound keeps such a walk from running for ever.
 inline constexpr uint64_t kIndexEntryBound = uint64_t{1} << 24;
-
-// The parents recorded for an individual; a RIN of 0 for a parent who is missing (a husband or wife field
-// not above 0).
-struct Parents {
-  Rin father;
-  Rin mother;
-  // The link of their marriage, the individual's parents link; 0 when the individual has none.
-  int couple = 0;
-};
-
-// The parents of the individual `rin` as the walk and the pictures read them: its parents link, then the
-// husband and wife of that marriage. No parents link, no parents.
-Parents parentsOf(const Database& db, Rin rin);
 
 // Whether a parent recorded for the individual of `number` is left out for a number above 2^52.
 inline bool leavesOutAParent(uint64_t number, const Parents& parents) {
@@ -56,7 +43,7 @@ struct WalkOutcome {
 // order. Numbers above 2^52 are left out together with their ancestry, and the outcome counts the paths
 // cut there. After `entryBound` entries the walk stops. The entry of an individual is handed over before the
 // individual's record is read.
-WalkOutcome walkAncestors(const Database& db, Rin baseRin, uint64_t entryBound,
+WalkOutcome walkAncestors(const FamilyStore& store, Rin baseRin, uint64_t entryBound,
                           const std::function<void(const IndexEntry&)>& visit);
 
 // The same walk with the parents of each individual from `parentsOf(rin)` (a Parents), such as a table

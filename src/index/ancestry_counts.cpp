@@ -16,14 +16,14 @@ struct Reached {
   uint64_t lowestNumber = 0;
 };
 
-// The individuals of the next generation, gathered from the parents of this one. Parents are RINs a
-// marriage record names (1 to 32,767), so each has its own slot.
+// The individuals of the next generation, gathered from the parents of this one. Parents are RINs the
+// store names, so each has its own slot of the parents table.
 class NextGeneration {
  public:
-  NextGeneration() : slots_(ParentsTable::kSlots) {}
+  explicit NextGeneration(const ParentsTable& parents) : parents_(parents), slots_(parents.slots()) {}
 
   void add(Rin parent, uint64_t paths, uint64_t number) {
-    const auto slot = static_cast<size_t>(ParentsTable::slotOf(parent));
+    const auto slot = static_cast<size_t>(parents_.slotOf(parent));
     Reached& reached = slots_[slot];
     if (reached.paths == 0) {
       reached = Reached{parent, 0, number};
@@ -43,6 +43,7 @@ class NextGeneration {
   }
 
  private:
+  const ParentsTable& parents_;
   std::vector<Reached> slots_;
   std::vector<size_t> order_;
 };
@@ -65,9 +66,9 @@ void gatherParents(const Reached& reached, const Parents& parents, NextGeneratio
 // Every individual of the generations above the base, by slot, with its paths and lowest number.
 class Ancestors {
  public:
-  Ancestors() : slots_(ParentsTable::kSlots) {}
+  explicit Ancestors(const ParentsTable& parents) : parents_(parents), slots_(parents.slots()) {}
   void add(const Reached& reached) {
-    AncestryCounts::Ancestor& ancestor = slots_[static_cast<size_t>(ParentsTable::slotOf(reached.rin))];
+    AncestryCounts::Ancestor& ancestor = slots_[static_cast<size_t>(parents_.slotOf(reached.rin))];
     // Numbers only grow from generation to generation: the first is the lowest.
     if (ancestor.paths == 0) ancestor = {reached.rin, 0, reached.lowestNumber};
     ancestor.paths += reached.paths;
@@ -81,6 +82,7 @@ class Ancestors {
   }
 
  private:
+  const ParentsTable& parents_;
   std::vector<AncestryCounts::Ancestor> slots_;
 };
 
@@ -88,8 +90,8 @@ class Ancestors {
 
 AncestryCounts countAncestry(ParentsTable& parents, Rin baseRin) {
   AncestryCounts counts;
-  Ancestors ancestors;
-  NextGeneration next;
+  Ancestors ancestors(parents);
+  NextGeneration next(parents);
   std::vector<Reached> generation{{baseRin, 1, 1}};
   for (size_t g = 0; !generation.empty(); ++g) {
     AncestryCounts::Generation& totals = counts.generations.emplace_back();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "index/ancestor_index.h"
+#include "index/ancestor_walk.h"
 #include "index/parents_table.h"
 
 namespace gorven {

@@ -17,7 +17,7 @@ constexpr Heights kAllHeights = (Heights{1} << kRecordedGenerations) - 1;
 class HeightTable {
  public:
   HeightTable(ParentsTable& parents, const AncestryCounts& counts)
-      : parents_(parents), heights_(ParentsTable::kSlots) {
+      : parents_(parents), heights_(parents.slots()) {
     for (const AncestryCounts::Ancestor& ancestor : counts.ancestors) heights_[slot(ancestor.rin)] = 1;
     for (size_t round = 0; round < kRecordedGenerations && widen(counts); ++round) {
     }
@@ -25,12 +25,12 @@ class HeightTable {
 
   // The heights of an ancestor of the index; none for anyone else.
   Heights of(Rin rin) const {
-    const int at = ParentsTable::slotOf(rin);
+    const int at = parents_.slotOf(rin);
     return at < 0 ? 0 : heights_[static_cast<size_t>(at)];
   }
 
  private:
-  static size_t slot(Rin rin) { return static_cast<size_t>(ParentsTable::slotOf(rin)); }
+  size_t slot(Rin rin) const { return static_cast<size_t>(parents_.slotOf(rin)); }
 
   Heights widened(const Parents& parents) const {
     return (Heights{1} | (of(parents.father) | of(parents.mother)) << 1) & kAllHeights;

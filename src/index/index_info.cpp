@@ -5,10 +5,10 @@
 #include <memory>
 #include <string_view>
 
-#include "db/database.h"
-#include "db/number_text.h"
-#include "db/numeric_text.h"
 #include "index/ancestor_index.h"
+#include "platform/base/number_text.h"
+#include "platform/base/numeric_text.h"
+#include "source/family_source.h"
 
 namespace gorven {
 namespace {
@@ -78,7 +78,7 @@ IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFold
   info.folder = files.absoluteFolder(dataFolder);
   info.typedFolder = dataFolder.substr(0, dataFolder.size() - 1);
   info.baseRin = baseRin;
-  for (const char* name : kDatabaseFileNames) {
+  for (const char* name : sourceFileNames()) {
     IndexInfo::DatabaseFile file{name, std::nullopt};
     const std::string path = files.findInFolder(dataFolder, name);
     if (files.fileExists(path)) file.info = files.fileInfo(path);

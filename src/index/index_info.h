@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "db/rin.h"
+#include "family/rin.h"
 #include "platform/files/checked_files.h"
 
 namespace gorven {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace gorven {
+#include "family/person.h"
 
-enum class Sex { kMale, kFemale, kUnknown };
+namespace gorven {
 
 // How a relationship is named: the links of A's line and of B's line up to their nearest common
 // ancestor (or couple), whether only one of a couple is common, and how many couples give it (2 for

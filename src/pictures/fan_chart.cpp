@@ -7,10 +7,10 @@
 
 namespace gorven {
 
-std::vector<RepeatedAncestor> repeatedAncestors(const std::vector<int>& rins) {
-  std::map<int, std::vector<uint32_t>> numbersOf;
+std::vector<RepeatedAncestor> repeatedAncestors(const std::vector<Rin>& rins) {
+  std::map<Rin, std::vector<uint32_t>> numbersOf;
   for (size_t number = 1; number < rins.size(); ++number) {
-    if (rins[number] != 0) numbersOf[rins[number]].push_back(static_cast<uint32_t>(number));
+    if (rins[number].isSomeone()) numbersOf[rins[number]].push_back(static_cast<uint32_t>(number));
   }
   std::vector<RepeatedAncestor> repeated;
   for (auto& [rin, numbers] : numbersOf) {
@@ -22,17 +22,17 @@ std::vector<RepeatedAncestor> repeatedAncestors(const std::vector<int>& rins) {
   return repeated;
 }
 
-FanChart readFanChart(const Database& db, int baseRin, int generations) {
+FanChart readFanChart(const FamilyStore& store, Rin baseRin, int generations) {
   FanChart chart;
   chart.requestedGenerations = generations;
-  chart.rins = ancestorsByNumber(db, baseRin, generations);
+  chart.rins = ancestorsByNumber(store, baseRin, generations);
   size_t highest = chart.rins.size() - 1;
-  while (highest > 1 && chart.rins[highest] == 0) --highest;
+  while (highest > 1 && !chart.rins[highest].isSomeone()) --highest;
   chart.generations = static_cast<int>(std::bit_width(highest));
   chart.rins.resize(size_t{1} << chart.generations);
   for (size_t number = 1; number < chart.rins.size(); ++number) {
-    const int rin = chart.rins[number];
-    if (rin != 0 && !chart.people.contains(rin)) chart.people.emplace(rin, readPersonCard(db, rin));
+    const Rin rin = chart.rins[number];
+    if (rin.isSomeone() && !chart.people.contains(rin)) chart.people.emplace(rin, readPersonCard(store, rin));
   }
   chart.repeated = repeatedAncestors(chart.rins);
   return chart;

@@ -187,31 +187,31 @@ void drawCellText(Canvas& canvas, const FanFrame& frame, const RingSector& secto
 }
 
 // The fill of each RIN that stands at several numbers.
-std::map<int, Rgb> repeatedFills(const FanChart& chart) {
-  std::map<int, Rgb> fills;
+std::map<Rin, Rgb> repeatedFills(const FanChart& chart) {
+  std::map<Rin, Rgb> fills;
   for (size_t i = 0; i < chart.repeated.size(); ++i) fills[chart.repeated[i].rin] = repeatedAncestorColour(i);
   return fills;
 }
 
 void drawCells(Canvas& canvas, const FanFrame& frame, const FanChart& chart) {
-  const std::map<int, Rgb> fills = repeatedFills(chart);
+  const std::map<Rin, Rgb> fills = repeatedFills(chart);
   for (size_t number = 1; number < chart.rins.size(); ++number) {
     const FanCell cell = fanCell(static_cast<uint32_t>(number));
     const RingRadii radii = ringRadii(cell.ring, chart.generations);
     const RingSector sector{radii.inner * frame.radius, radii.outer * frame.radius, cell.startAngle,
                             cell.endAngle};
-    const int rin = chart.rins[number];
+    const Rin rin = chart.rins[number];
     Rgb fill = kWhite;
-    if (rin != 0) fill = fills.contains(rin) ? fills.at(rin) : kRecordedFill;
+    if (rin.isSomeone()) fill = fills.contains(rin) ? fills.at(rin) : kRecordedFill;
     canvas.sector(frame.centre, sector.inner, sector.outer, std::numbers::pi + sector.startAngle * kDegree,
                   std::numbers::pi + sector.endAngle * kDegree, Paint{fill, kOutline, 0.5});
-    if (rin != 0) drawCellText(canvas, frame, sector, chart.people.at(rin));
+    if (rin.isSomeone()) drawCellText(canvas, frame, sector, chart.people.at(rin));
   }
 }
 
 int recordedAncestors(const FanChart& chart) {
   return static_cast<int>(
-      std::count_if(chart.rins.begin() + 2, chart.rins.end(), [](int rin) { return rin != 0; }));
+      std::count_if(chart.rins.begin() + 2, chart.rins.end(), [](Rin rin) { return rin.isSomeone(); }));
 }
 
 std::string generationsText(int generations) {

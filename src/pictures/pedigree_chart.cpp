@@ -4,20 +4,19 @@
 
 namespace gorven {
 
-Pedigree readPedigree(const Database& db, int baseRin, int generations) {
-  ParentsTable parents(db);
+Pedigree readPedigree(const FamilyStore& store, Rin baseRin, int generations) {
+  ParentsTable parents(store);
   Pedigree pedigree;
-  pedigree.charts = layOutPedigree(baseRin, generations,
-                                   [&](int rin) { return recordedParents(parents.of(rinOfNumber(rin))); });
+  pedigree.charts = layOutPedigree(baseRin, generations, [&](Rin rin) { return parents.of(rin); });
   // The base person's own marriage, with the spouse who stands on no chart.
-  const int marriage = readIndividual(db, rinOfNumber(baseRin)).marriageLink;
-  if (marriage > 0) pedigree.charts.front().boxes[1].couple = marriage;
+  pedigree.charts.front().boxes[1].couple = store.person(baseRin, TextUse::kChart).marriage;
   for (const PedigreeChart& chart : pedigree.charts) {
     for (const PedigreeBox& box : chart.boxes) {
-      if (box.rin == 0) continue;
-      if (!pedigree.people.contains(box.rin)) pedigree.people.emplace(box.rin, readPersonCard(db, box.rin));
-      if (box.couple > 0 && !pedigree.marriages.contains(box.couple)) {
-        pedigree.marriages.emplace(box.couple, readMarriageCard(db, box.couple));
+      if (!box.rin.isSomeone()) continue;
+      if (!pedigree.people.contains(box.rin))
+        pedigree.people.emplace(box.rin, readPersonCard(store, box.rin));
+      if (box.couple.isSome() && !pedigree.marriages.contains(box.couple)) {
+        pedigree.marriages.emplace(box.couple, readMarriageCard(store, box.couple));
       }
     }
   }

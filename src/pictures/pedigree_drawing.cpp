@@ -112,7 +112,7 @@ std::string referenceLine(const PedigreeBox& box) {
 // first person of a chart.
 bool showsMarriage(const PedigreeChart& chart, int box) {
   if (box == 1 || box % 2 == 0) return true;
-  return chart.boxes[static_cast<size_t>(box - 1)].rin == 0;
+  return !chart.boxes[static_cast<size_t>(box - 1)].rin.isSomeone();
 }
 
 std::vector<std::vector<std::string>> eventLines(const Pedigree& pedigree, const PedigreeChart& chart,
@@ -192,7 +192,7 @@ void drawConnector(Canvas& canvas, const ChartFrame& frame, const PedigreeChart&
   const Point from{child.x + frame.boxWidth, child.y + frame.boxHeight / 2};
   const double middle = from.x + kColumnGap / 2;
   for (int parent : {2 * box, 2 * box + 1}) {
-    if (chart.boxes[static_cast<size_t>(parent)].rin == 0) continue;
+    if (!chart.boxes[static_cast<size_t>(parent)].rin.isSomeone()) continue;
     const Point corner = boxCorner(frame, parent);
     const double y = corner.y + frame.boxHeight / 2;
     canvas.line(from, Point{middle, from.y}, kOutline, 0.6);
@@ -220,7 +220,7 @@ void drawChart(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree
   }
   canvas.text(subheading, Font{Font::kSans, 8}, Point{kChartMargin, kChartMargin + 23});
   for (int box = 1; box <= kPedigreeBoxes; ++box) {
-    if (chart.boxes[static_cast<size_t>(box)].rin == 0) continue;
+    if (!chart.boxes[static_cast<size_t>(box)].rin.isSomeone()) continue;
     if (box < kFirstFifthColumnBox) drawConnector(canvas, frame, chart, box);
     drawBox(canvas, frame, pedigree, chart, box, firstChartPage);
   }

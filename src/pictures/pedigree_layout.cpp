@@ -11,10 +11,10 @@ namespace {
 // people of the fifth column.
 class PedigreeLayout {
  public:
-  PedigreeLayout(int generations, const std::function<RecordedParents(int rin)>& parentsOf)
+  PedigreeLayout(int generations, const std::function<Parents(Rin rin)>& parentsOf)
       : generations_(generations), parentsOf_(parentsOf) {}
 
-  std::vector<PedigreeChart> layOut(int baseRin) {
+  std::vector<PedigreeChart> layOut(Rin baseRin) {
     PedigreeChart first;
     first.number = 1;
     first.firstGeneration = 1;
@@ -41,24 +41,24 @@ class PedigreeLayout {
   void fill(size_t index) {
     for (int box = 1; box <= kPedigreeBoxes; ++box) {
       PedigreeBox& here = charts_[index].boxes[static_cast<size_t>(box)];
-      if (here.rin == 0) continue;
+      if (!here.rin.isSomeone()) continue;
       if (!withinGenerations(generationOf(index, box) + 1)) continue;
-      const RecordedParents parents = parentsOf_(here.rin);
-      if (parents.father == 0 && parents.mother == 0) continue;
+      const Parents parents = parentsOf_(here.rin);
+      if (!parents.father.isSomeone() && !parents.mother.isSomeone()) continue;
       placeParents(index, box, parents);
     }
   }
 
   // The parents of the person in `box` of chart `index`: in the boxes behind it, on a new chart, or
   // named by a reference.
-  void placeParents(size_t index, int box, const RecordedParents& parents) {
+  void placeParents(size_t index, int box, const Parents& parents) {
     PedigreeChart& chart = charts_[index];
     PedigreeBox& here = chart.boxes[static_cast<size_t>(box)];
-    const auto drawn = drawn_.find(here.rin);
+    const auto drawn = drawn_.find(here.rin.value());
     if (drawn != drawn_.end() && drawn->second.chart != chart.number) {
       refer(here, PedigreeReference::kSeeChart, drawn->second);
     } else if (box < kFirstFifthColumnBox) {
-      drawn_.try_emplace(here.rin, Drawn{chart.number, box});
+      drawn_.try_emplace(here.rin.value(), Drawn{chart.number, box});
       placeBehind(chart, 2 * box, parents.father, parents.couple);
       placeBehind(chart, 2 * box + 1, parents.mother, parents.couple);
     } else if (drawn != drawn_.end()) {
@@ -68,7 +68,7 @@ class PedigreeLayout {
     }
   }
 
-  static void placeBehind(PedigreeChart& chart, int box, int rin, int couple) {
+  static void placeBehind(PedigreeChart& chart, int box, Rin rin, MarriageId couple) {
     chart.boxes[static_cast<size_t>(box)].rin = rin;
     chart.boxes[static_cast<size_t>(box)].couple = couple;
   }
@@ -88,23 +88,23 @@ class PedigreeLayout {
     PedigreeBox& here = charts_[index].boxes[static_cast<size_t>(box)];
     next.boxes[1].rin = here.rin;
     next.boxes[1].couple = here.couple;
-    drawn_.emplace(here.rin, Drawn{next.number, 1});
+    drawn_.emplace(here.rin.value(), Drawn{next.number, 1});
     refer(here, PedigreeReference::kContinued, Drawn{next.number, 1});
     charts_.push_back(next);
   }
 
   const int generations_;
-  const std::function<RecordedParents(int rin)>& parentsOf_;
+  const std::function<Parents(Rin rin)>& parentsOf_;
   std::vector<PedigreeChart> charts_;
-  std::unordered_map<int, Drawn> drawn_;
+  std::unordered_map<float, Drawn> drawn_;  // by RIN
 };
 
 }  // namespace
 
 int pedigreeColumn(int box) { return static_cast<int>(std::bit_width(static_cast<unsigned>(box))) - 1; }
 
-std::vector<PedigreeChart> layOutPedigree(int baseRin, int generations,
-                                          const std::function<RecordedParents(int rin)>& parentsOf) {
+std::vector<PedigreeChart> layOutPedigree(Rin baseRin, int generations,
+                                          const std::function<Parents(Rin rin)>& parentsOf) {
   return PedigreeLayout(generations, parentsOf).layOut(baseRin);
 }
 

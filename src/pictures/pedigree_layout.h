@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "pictures/ancestry.h"
+#include "family/family_store.h"
 
 namespace gorven {
 
@@ -25,10 +25,10 @@ enum class PedigreeReference {
 };
 
 struct PedigreeBox {
-  int rin = 0;  // 0: nobody
+  Rin rin;  // Rin(): nobody
   // The couple whose marriage the box shows: for box 1 its person's own, the parents' of box n / 2
-  // otherwise; 0 for none.
-  int couple = 0;
+  // otherwise; none for none.
+  MarriageId couple;
   PedigreeReference reference = PedigreeReference::kNone;
   int chart = 0;  // the chart a reference names
   int box = 0;    // the box a reference names (1 for a continued chart)
@@ -49,7 +49,7 @@ struct PedigreeChart {
 // their boxes). So there are never more charts than people with parents, and a pedigree whose records
 // loop still ends. `generations` above 0 leaves out every ancestor beyond that generation; 0 reaches them
 // all.
-std::vector<PedigreeChart> layOutPedigree(int baseRin, int generations,
-                                          const std::function<RecordedParents(int rin)>& parentsOf);
+std::vector<PedigreeChart> layOutPedigree(Rin baseRin, int generations,
+                                          const std::function<Parents(Rin rin)>& parentsOf);
 
 }  // namespace gorven

@@ -5,6 +5,7 @@
 
 #include "charts/person_texts.h"
 #include "platform/base/cp437.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {
@@ -63,8 +64,8 @@ std::string dualYear(const std::string& year) {
 
 }  // namespace
 
-PersonCard readPersonCard(const Database& db, int rin) {
-  const PersonTexts texts = readPersonTexts(db, readIndividual(db, rinOfNumber(rin)), rinOfNumber(rin));
+PersonCard readPersonCard(const FamilyStore& store, Rin rin) {
+  const PersonTexts texts = readPersonTexts(store, rin);
   return PersonCard{rin,
                     givenNames(texts),
                     surnameOf(texts),
@@ -74,13 +75,13 @@ PersonCard readPersonCard(const Database& db, int rin) {
                     tidy(texts.deathPlace)};
 }
 
-MarriageCard readMarriageCard(const Database& db, int link) {
-  const MarriageTexts texts = readMarriageTexts(db, readMarriage(db, link));
+MarriageCard readMarriageCard(const FamilyStore& store, MarriageId marriage) {
+  const MarriageTexts texts = readMarriageTexts(store, marriage);
   return MarriageCard{tidy(texts.date), tidy(texts.place)};
 }
 
 std::string fullName(const PersonCard& person) {
-  if (person.given.empty() && person.surname.empty()) return "RIN " + std::to_string(person.rin);
+  if (person.given.empty() && person.surname.empty()) return "RIN " + bareNumber(person.rin.value());
   if (person.given.empty() || person.surname.empty()) return person.given + person.surname;
   return person.given + " " + person.surname;
 }

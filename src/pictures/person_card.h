@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "db/database.h"
+#include "family/family_store.h"
 
 namespace gorven {
 
 // An individual as the pictures show them, in UTF-8: the names and the charts' texts of the dates and
 // places, without the blanks and commas that stand in the charts' columns for missing pieces.
 struct PersonCard {
-  int rin = 0;
+  Rin rin;
   std::string given;    // the given names, "Johann Georg"
   std::string surname;  // in capitals; empty where it is not known
   std::string born;
@@ -25,9 +25,8 @@ struct MarriageCard {
   std::string place;
 };
 
-PersonCard readPersonCard(const Database& db, int rin);
-// The marriage of the couple of link `link` (above 0).
-MarriageCard readMarriageCard(const Database& db, int link);
+PersonCard readPersonCard(const FamilyStore& store, Rin rin);
+MarriageCard readMarriageCard(const FamilyStore& store, MarriageId marriage);
 
 // The given names and the surname, "Johann Georg AMBRUNNER"; "RIN 12" for someone without a name.
 std::string fullName(const PersonCard& person);

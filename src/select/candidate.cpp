@@ -1,8 +1,8 @@
 #include "select/candidate.h"
 
-#include "db/dates.h"
-#include "db/names.h"
-#include "db/number_text.h"
+#include "platform/base/cp437.h"
+#include "platform/base/cp437_letters.h"
+#include "platform/base/number_text.h"
 #include "select/selection_screen.h"
 #include "ui/prompts.h"
 
@@ -39,16 +39,15 @@ bool askContinue(Console& console) {
 
 }  // namespace
 
-CandidateTexts candidateTexts(const Database& db, const IndividualRecord& person) {
-  std::string name = displayCapitals(candidateName(db, person.surnameLink)) + ", " +
-                     candidateName(db, person.givenName1Link) + " " +
-                     candidateName(db, person.givenName2Link);
-  return CandidateTexts{std::move(name), formatDate(person.birthDate)};
+CandidateTexts candidateTexts(const FamilyStore& store, Rin rin) {
+  const Person person = store.person(rin, TextUse::kCandidate);
+  std::string name = displayCapitals(utf8ToCp437Exactly(person.surname)) + ", " +
+                     utf8ToCp437Exactly(person.givenName1) + " " + utf8ToCp437Exactly(person.givenName2);
+  return CandidateTexts{std::move(name), utf8ToCp437Exactly(dateText(person.birth.date))};
 }
 
-CandidateAnswer offerCandidate(Console& console, const Database& db, Rin rin, const IndividualRecord& person,
-                               SearchPath path) {
-  showCandidate(console, rin, candidateTexts(db, person));
+CandidateAnswer offerCandidate(Console& console, const FamilyStore& store, Rin rin, SearchPath path) {
+  showCandidate(console, rin, candidateTexts(store, rin));
   constexpr int kYes = 2;
   if (waitForChoice(console, "NnYy") == kYes) return CandidateAnswer::kAccepted;
   if (path == SearchPath::kByRin) return CandidateAnswer::kSearchAgain;

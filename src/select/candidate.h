@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "db/database.h"
-#include "db/records.h"
+#include "family/family_store.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -15,17 +14,16 @@ enum class SearchPath { kByRin, kByName };
 // (only after a name).
 enum class CandidateAnswer { kAccepted, kSearchAgain, kContinue };
 
-// The two texts shown for a candidate, made from its own record alone.
+// The two texts shown for a candidate, in code page 437, made from the candidate's own texts in the store.
 struct CandidateTexts {
   std::string name;   // "SURNAME, Given1 Given2": the surname in display capitals, given names as stored
-  std::string birth;  // the birth date as formatDate gives it
+  std::string birth;  // the birth date's text (dateText)
 };
 
-CandidateTexts candidateTexts(const Database& db, const IndividualRecord& person);
+CandidateTexts candidateTexts(const FamilyStore& store, Rin rin);
 
 // Shows the candidate with RIN `rin` and asks whether it is the individual wanted; after a no in the name
 // path, asks whether to continue the scan.
-CandidateAnswer offerCandidate(Console& console, const Database& db, Rin rin, const IndividualRecord& person,
-                               SearchPath path);
+CandidateAnswer offerCandidate(Console& console, const FamilyStore& store, Rin rin, SearchPath path);
 
 }  // namespace gorven

@@ -2,12 +2,11 @@
 
 #include <optional>
 
-#include "db/database.h"
-#include "db/number_text.h"
-#include "db/numeric_text.h"
+#include "platform/base/number_text.h"
 #include "select/candidate.h"
 #include "select/name_search.h"
 #include "select/selection_screen.h"
+#include "source/family_source.h"
 #include "ui/program_end.h"
 #include "ui/prompts.h"
 
@@ -15,9 +14,8 @@ namespace gorven {
 
 namespace {
 
-std::optional<Rin> offerTypedRin(Console& console, const Database& db, Rin rin) {
-  IndividualRecord person = readIndividual(db, rin);
-  if (offerCandidate(console, db, rin, person, SearchPath::kByRin) == CandidateAnswer::kAccepted) return rin;
+std::optional<Rin> offerTypedRin(Console& console, const FamilyStore& store, Rin rin) {
+  if (offerCandidate(console, store, rin, SearchPath::kByRin) == CandidateAnswer::kAccepted) return rin;
   return std::nullopt;
 }
 
@@ -36,16 +34,15 @@ std::optional<Rin> runSelectionScreen(Console& console, CheckedFileSystem& files
   std::optional<Rin> accepted;
   {
     // The database files are open for this search only; the search-again question finds them closed.
-    Database db = openDatabase(files, dataFolder);
-    double highest = highestRin(db);
+    const std::unique_ptr<FamilyStore> store = openFamilyStore(files, dataFolder);
+    const double highest = store->highestRin();
     const Rin rin = rinOfText(lines.rin);
     if (rin.value() > highest) {
       showRinOutOfRange(console, plainNumber(highest));
       return std::nullopt;
     }
-    accepted = rin.isSomeone()
-                   ? offerTypedRin(console, db, rin)
-                   : searchByName(console, db, nameQueryOf(lines.surname, lines.givenName), highest);
+    accepted = rin.isSomeone() ? offerTypedRin(console, *store, rin)
+                               : searchByName(console, *store, lines.surname, lines.givenName);
   }
   if (!accepted) askSearchAgain(console);
   return accepted;

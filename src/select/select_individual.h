@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/rin.h"
+#include "family/rin.h"
 #include "platform/files/checked_files.h"
 #include "platform/terminal/console.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "db/names.h"
-#include "db/numeric_text.h"
 #include "platform/base/cp437.h"
+#include "platform/base/cp437_letters.h"
+#include "platform/base/numeric_text.h"
 
 namespace gorven {
 

@@ -75,27 +75,6 @@ TEST(UpperNameTest, EveryCharacterAboveZMovesDown32) {
   for (const auto& c : cases) EXPECT_EQ(upperName(c.text), c.upper) << "[" << c.text << "]";
 }
 
-TEST(DisplayCapitalsTest, CodePageLettersGetTheirCapitalsAndOtherHighCharactersStay) {
-  static const struct {
-    std::string utf8;
-    std::string capitals;
-  } cases[] = {
-      {"Müller", "MÜLLER"}, {"Hélène", "HÉLèNE"}, {"Bäcker", "BÄCKER"}, {"Françoise", "FRANÇOISE"},
-      {"Muñoz", "MUÑOZ"},   {"Åse", "ÅSE"},       {"Læsø", "LÆS?"},     {"Höß", "HÖß"},
-      {"O_Neil", "O?NEIL"}, {"Ãa", "?A"},         {"äöü", "ÄÖÜ"},       {"ÜÉ½", "ÜÉ½"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(cp437ToUtf8(displayCapitals(utf8ToCp437(c.utf8))), c.capitals) << c.utf8;
-  }
-}
-
-TEST(DisplayCapitalsTest, CharactersUpTo127FollowUpperName) {
-  for (int code = 0; code < 128; ++code) {
-    const std::string text(1, static_cast<char>(code));
-    EXPECT_EQ(displayCapitals(text), upperName(text)) << code;
-  }
-}
-
 TEST(FoldedNameTest, EveryLetterBecomesItsPlainCapitalAndOtherCharactersStay) {
   static const struct {
     std::string utf8;

@@ -22,9 +22,9 @@ struct BuiltIndex {
   bool limited = false;
 };
 
-BuiltIndex buildIndex(const Database& db, Rin base, uint64_t bound) {
+BuiltIndex buildIndex(const FamilyStore& store, Rin base, uint64_t bound) {
   GenerationSort sorted;
-  const WalkOutcome outcome = walkAncestors(db, base, bound, [&](const IndexEntry& e) { sorted.add(e); });
+  const WalkOutcome outcome = walkAncestors(store, base, bound, [&](const IndexEntry& e) { sorted.add(e); });
   BuiltIndex built;
   AncestryTally tally;
   sorted.forEach([&](const IndexEntry& entry) {
@@ -79,11 +79,11 @@ TEST(AncestorEntriesTest, HoldTheBuiltIndexAndItsCountsFromEveryBase) {
   for (const FamilyCase& c : familyCases()) {
     IndexFixture fixture;
     fixture.writeData(c.family);
-    const Database db = fixture.openData();
-    for (int base = 1; base <= static_cast<int>(highestRin(db)); ++base) {
+    const PafStore store = fixture.openStore();
+    for (int base = 1; base <= static_cast<int>(store.highestRin()); ++base) {
       SCOPED_TRACE(std::string(c.name) + ", base " + std::to_string(base));
-      const BuiltIndex built = buildIndex(db, Rin(static_cast<float>(base)), c.bound);
-      AncestorEntries entries(db, Rin(static_cast<float>(base)), c.bound);
+      const BuiltIndex built = buildIndex(store, Rin(static_cast<float>(base)), c.bound);
+      AncestorEntries entries(store, Rin(static_cast<float>(base)), c.bound);
       EXPECT_EQ(pathsOf(entries), built.paths);
       EXPECT_EQ(entries.counts(), built.counts);
       EXPECT_EQ(entries.limited(), built.limited);
@@ -94,11 +94,11 @@ TEST(AncestorEntriesTest, HoldTheBuiltIndexAndItsCountsFromEveryBase) {
 TEST(AncestorEntriesTest, HoldTheSampleIndexFromEveryBase) {
   const std::unique_ptr<FileSystem> disk = makePosixFileSystem("");
   CheckedFileSystem files(*disk, failTheTest());
-  const Database db = openDatabase(files, std::string(GORVEN_SAMPLE_DIR) + "/");
-  for (int base = 1; base <= static_cast<int>(highestRin(db)); ++base) {
+  const PafStore store(openDatabase(files, std::string(GORVEN_SAMPLE_DIR) + "/"));
+  for (int base = 1; base <= static_cast<int>(store.highestRin()); ++base) {
     SCOPED_TRACE("base " + std::to_string(base));
-    const BuiltIndex built = buildIndex(db, Rin(static_cast<float>(base)), kIndexEntryBound);
-    AncestorEntries entries(db, Rin(static_cast<float>(base)));
+    const BuiltIndex built = buildIndex(store, Rin(static_cast<float>(base)), kIndexEntryBound);
+    AncestorEntries entries(store, Rin(static_cast<float>(base)));
     EXPECT_EQ(pathsOf(entries), built.paths);
     EXPECT_EQ(entries.counts(), built.counts);
   }
@@ -107,8 +107,8 @@ TEST(AncestorEntriesTest, HoldTheSampleIndexFromEveryBase) {
 TEST(AncestorEntriesTest, CountTheGenerationsPathsPeopleAndLowestNumbers) {
   IndexFixture fixture;
   fixture.writeData(familyOf({{1, 2, 3}, {2, 4, 5}, {3, 6, 7}, {4, 8, 9}, {6, 8, 9}}));
-  const Database db = fixture.openData();
-  const AncestorEntries entries(db, Rin(1));
+  const PafStore store = fixture.openStore();
+  const AncestorEntries entries(store, Rin(1));
   const AncestryCounts& counts = entries.counts();
   EXPECT_EQ(counts.entries, 11u);
   EXPECT_EQ(counts.generations, (std::vector<AncestryCounts::Generation>{{1, 1}, {2, 2}, {4, 4}, {4, 2}}));
@@ -127,14 +127,14 @@ TEST(AncestorEntriesTest, LeaveOutTheEntriesAboveThoseNotClimbedAbove) {
     SCOPED_TRACE(c.name);
     IndexFixture fixture;
     fixture.writeData(familyOf({{1, 2, 3}, {2, 3, 4}, {3, 5, 3}, {4, 5, 6}, {5, 6, 0}}));
-    const Database db = fixture.openData();
-    AncestorEntries entries(db, Rin(1), c.bound);
+    const PafStore store = fixture.openStore();
+    AncestorEntries entries(store, Rin(1), c.bound);
     auto climbs = [&](const IndexEntry& entry) {
       return static_cast<int>(entry.rin.value()) % 2 == 1 && (entry.rin.value() != 3 || entry.number < 7);
     };
     std::vector<Path> expected;
     std::set<uint64_t> climbed;
-    for (const Path& path : buildIndex(db, Rin(1), c.bound).paths) {
+    for (const Path& path : buildIndex(store, Rin(1), c.bound).paths) {
       if (path.first > 1 && climbed.count(path.first / 2) == 0) continue;
       expected.push_back(path);
       if (climbs(IndexEntry{static_cast<double>(path.first), Rin(path.second)})) climbed.insert(path.first);
@@ -150,18 +150,18 @@ TEST(AncestorEntriesTest, LeaveOutTheEntriesAboveThoseNotClimbedAbove) {
 TEST(AncestorEntriesTest, AsAnEntrySourceAreTheEntriesOfTheIndexFile) {
   IndexFixture fixture;
   fixture.writeData(familyOf({{1, 2, 3}, {2, 4, 5}, {3, 6, 7}, {4, 8, 9}, {6, 8, 9}}));
-  const Database db = fixture.openData();
+  const PafStore store = fixture.openStore();
   {
     const AncestorIndex index = createAncestorIndex(*fixture.files);
     IndexEntryWriter writer(index);
-    for (const Path& path : buildIndex(db, Rin(1), kIndexEntryBound).paths) {
+    for (const Path& path : buildIndex(store, Rin(1), kIndexEntryBound).paths) {
       writer.add(IndexEntry{static_cast<double>(path.first), Rin(path.second)});
     }
     writer.finish();
   }
   const AncestorIndex index = openAncestorIndex(*fixture.files);
   IndexFileEntries file(index);
-  AncestorEntries walk(db, Rin(1));
+  AncestorEntries walk(store, Rin(1));
   const std::vector<Path> fromFile = pathsOf(file);
   EXPECT_EQ(fromFile.size(), 11u);
   EXPECT_EQ(pathsOf(walk), fromFile);

@@ -82,11 +82,11 @@ TEST(AncestorWalkTest, VisitsEveryAncestorPathInPreOrder) {
     IndexFixture fixture;
     fixture.writeData(c.family);
     if (c.headerParentsLink != 0) storeParentsLink(fixture.work, 1, c.headerParentsLink);
-    const Database db = fixture.openData();
+    const PafStore store = fixture.openStore();
 
     std::vector<Path> paths;
     const WalkOutcome outcome = walkAncestors(
-        db, Rin(c.baseRin), c.bound, [&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
+        store, Rin(c.baseRin), c.bound, [&](const IndexEntry& entry) { paths.push_back(pathOf(entry)); });
 
     EXPECT_EQ(paths, c.paths);
     EXPECT_EQ(outcome.entries, c.paths.size());
@@ -122,8 +122,8 @@ TEST(AncestorWalkTest, CountsTheEntriesWhoseRecordedParentsWouldPassTwoToThe52) 
     SCOPED_TRACE(c.name);
     IndexFixture fixture;
     fixture.writeData(familyOf(c.family));
-    const Database db = fixture.openData();
-    const WalkOutcome outcome = walkAncestors(db, Rin(1), kIndexEntryBound, [](const IndexEntry&) {});
+    const PafStore store = fixture.openStore();
+    const WalkOutcome outcome = walkAncestors(store, Rin(1), kIndexEntryBound, [](const IndexEntry&) {});
     EXPECT_EQ(outcome.pathsBeyondLargestNumber, c.paths);
   }
 }

@@ -29,12 +29,14 @@ TEST(FanChartTest, RepeatedAncestorsAreThoseAtSeveralNumbersInTheOrderOfTheirLow
     std::vector<RepeatedAncestor> repeated;
   } cases[] = {
       {"nobody twice", {0, 1, 2, 3, 0, 5, 6, 7}, {}},
-      {"cousins", {0, 1, 2, 3, 4, 5, 6, 7, 9, 8, 0, 0, 0, 0, 9, 8}, {{9, {8, 14}}, {8, {9, 15}}}},
-      {"three times", {0, 1, 4, 4, 4}, {{4, {2, 3, 4}}}},
+      {"cousins", {0, 1, 2, 3, 4, 5, 6, 7, 9, 8, 0, 0, 0, 0, 9, 8}, {{Rin(9), {8, 14}}, {Rin(8), {9, 15}}}},
+      {"three times", {0, 1, 4, 4, 4}, {{Rin(4), {2, 3, 4}}}},
       {"unknown cells", {0, 1, 0, 0}, {}},
   };
   for (const auto& c : cases) {
-    const std::vector<RepeatedAncestor> repeated = repeatedAncestors(c.rins);
+    std::vector<Rin> rins;
+    for (int rin : c.rins) rins.push_back(rinOfNumber(rin));
+    const std::vector<RepeatedAncestor> repeated = repeatedAncestors(rins);
     ASSERT_EQ(repeated.size(), c.repeated.size()) << c.name;
     for (size_t i = 0; i < repeated.size(); ++i) {
       EXPECT_EQ(repeated[i].rin, c.repeated[i].rin) << c.name;
@@ -45,24 +47,24 @@ TEST(FanChartTest, RepeatedAncestorsAreThoseAtSeveralNumbersInTheOrderOfTheirLow
 
 TEST(FanChartTest, TheFanEndsWithTheLastGenerationThatHoldsSomebody) {
   test::CousinFamily family;
-  const Database db = family.openData();
+  const PafStore store = family.openStore();
   const struct {
     int rin;
     int requested;
     int generations;
   } cases[] = {{1, 6, 6}, {1, 10, 6}, {1, 3, 3}, {2, 10, 5}, {17, 6, 1}, {13, 1, 1}};
   for (const auto& c : cases) {
-    const FanChart chart = readFanChart(db, c.rin, c.requested);
+    const FanChart chart = readFanChart(store, rinOfNumber(c.rin), c.requested);
     EXPECT_EQ(chart.generations, c.generations) << c.rin << " " << c.requested;
     EXPECT_EQ(chart.rins.size(), size_t{1} << c.generations) << c.rin << " " << c.requested;
-    EXPECT_EQ(chart.rins[1], c.rin);
+    EXPECT_EQ(chart.rins[1], rinOfNumber(c.rin));
   }
 }
 
 std::string fanOf(int rin, int generations, const Paper& paper, PictureFormat format) {
   test::CousinFamily family;
-  const Database db = family.openData();
-  return drawFanChart(readFanChart(db, rin, generations), paper, format);
+  const PafStore store = family.openStore();
+  return drawFanChart(readFanChart(store, rinOfNumber(rin), generations), paper, format);
 }
 
 // The Ahnentafel number of the cell the point `at` lies in, in a fan of `generations` generations about
@@ -85,10 +87,10 @@ uint32_t numberAt(Point at, Point centre, double radius, int generations) {
 // of theirs.
 TEST(FanChartTest, NamesStandInTheCellsOfTheirNumbers) {
   test::CousinFamily family;
-  const Database db = family.openData();
+  const PafStore store = family.openStore();
   const Paper page = landscape(kA4);
   test::RecordingCanvas canvas;
-  drawFanChart(readFanChart(db, 1, 6), page, canvas);
+  drawFanChart(readFanChart(store, Rin(1), 6), page, canvas);
   // The fan fills the page's width between margins of 10 mm, its centre on the horizon.
   const double radius = page.width / 2 - 28.35;
   const Point centre{page.width / 2, 28.35 + radius};

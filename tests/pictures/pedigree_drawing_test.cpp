@@ -19,8 +19,8 @@ const Paper kLetter{"letter", 612, 792};
 
 std::string pedigreeOf(int rin, const Paper& paper, PictureFormat format) {
   test::CousinFamily family;
-  const Database db = family.openData();
-  return drawPedigree(readPedigree(db, rin, 0), paper, format);
+  const PafStore store = family.openStore();
+  return drawPedigree(readPedigree(store, rinOfNumber(rin), 0), paper, format);
 }
 
 // The page's text, one string, its lines ended by line feeds.

@@ -41,7 +41,7 @@ void expectCharts(const std::vector<PedigreeChart>& charts, const std::vector<Ex
     EXPECT_EQ(chart.fromBox, e.fromBox) << name << ", chart " << e.number;
     std::vector<int> filled;
     for (int box = 1; box <= kPedigreeBoxes; ++box) {
-      if (chart.boxes[static_cast<size_t>(box)].rin != 0) filled.push_back(box);
+      if (chart.boxes[static_cast<size_t>(box)].rin.isSomeone()) filled.push_back(box);
     }
     std::vector<int> expectedFilled;
     for (const ExpectedBox& box : e.boxes) expectedFilled.push_back(box.box);
@@ -50,7 +50,7 @@ void expectCharts(const std::vector<PedigreeChart>& charts, const std::vector<Ex
       const PedigreeBox& here = chart.boxes[static_cast<size_t>(box.box)];
       const std::string where =
           std::string(name) + ", chart " + std::to_string(e.number) + " box " + std::to_string(box.box);
-      EXPECT_EQ(here.rin, box.rin) << where;
+      EXPECT_EQ(here.rin, rinOfNumber(box.rin)) << where;
       EXPECT_EQ(here.reference, box.reference) << where;
       EXPECT_EQ(here.chart, box.chart) << where;
       EXPECT_EQ(here.box, box.referredBox) << where;
@@ -64,15 +64,22 @@ std::vector<ExpectedBox> numbered(int from, int to) {
   return boxes;
 }
 
+// The parents of a RIN as the tables give them: father, mother and couple, 0 for none.
+struct Recorded {
+  int father;
+  int mother;
+  int couple;
+};
+
 // Families given by their parents alone, RIN by RIN.
 TEST(PedigreeLayoutTest, ReferencesOfSmallFamilies) {
-  using Parents = std::map<int, RecordedParents>;
+  using ParentsByRin = std::map<int, Recorded>;
   std::vector<ExpectedBox> grandfatherTwice = numbered(1, 11);
   grandfatherTwice.push_back({20, 4, Reference::kSeeBox, 1, 4});
   grandfatherTwice.push_back({21, 21});
   const struct {
     const char* name;
-    Parents parents;
+    ParentsByRin parents;
     std::vector<ExpectedChart> charts;
   } cases[] = {
       {"no ancestors", {}, {{1, 1, 0, 0, {{1, 1}}}}},
@@ -99,11 +106,13 @@ TEST(PedigreeLayoutTest, ReferencesOfSmallFamilies) {
           {17, 5}}}}},
   };
   for (const auto& c : cases) {
-    const auto parentsOf = [&](int rin) {
-      const auto found = c.parents.find(rin);
-      return found == c.parents.end() ? RecordedParents{} : found->second;
+    const auto parentsOf = [&](Rin rin) {
+      const auto found = c.parents.find(static_cast<int>(rin.value()));
+      if (found == c.parents.end()) return Parents{};
+      const Recorded& parents = found->second;
+      return Parents{rinOfNumber(parents.father), rinOfNumber(parents.mother), MarriageId(parents.couple)};
     };
-    expectCharts(layOutPedigree(1, 0, parentsOf), c.charts, c.name);
+    expectCharts(layOutPedigree(Rin(1), 0, parentsOf), c.charts, c.name);
   }
 }
 
@@ -132,8 +141,8 @@ void continueFifthColumn(std::vector<ExpectedBox>& boxes, int chart) {
 
 TEST(PedigreeLayoutTest, ACollapsingPedigreeDrawsEachPersonsAncestorsOnce) {
   test::CollapsingFamily family(12);
-  const Database db = family.openData();
-  const auto parentsOf = [&](int rin) { return recordedParents(db, rin); };
+  const PafStore store = family.openStore();
+  const auto parentsOf = [&](Rin rin) { return store.parents(rin); };
   std::vector<ExpectedBox> first = collapsingChart(1, 2);
   continueFifthColumn(first, 2);
   std::vector<ExpectedBox> second = collapsingChart(8, 10);
@@ -144,7 +153,7 @@ TEST(PedigreeLayoutTest, ACollapsingPedigreeDrawsEachPersonsAncestorsOnce) {
   const std::vector<ExpectedBox> fifth{
       {1, 17}, {2, 18, Reference::kSeeChart, 4, 2}, {3, 19, Reference::kSeeChart, 4, 3}};
   // Chart 4 reaches the last generation, 13, whose people have no parents.
-  expectCharts(layOutPedigree(1, 0, parentsOf),
+  expectCharts(layOutPedigree(Rin(1), 0, parentsOf),
                {{1, 1, 0, 0, first},
                 {2, 5, 1, 16, second},
                 {3, 5, 1, 17, third},
@@ -152,26 +161,27 @@ TEST(PedigreeLayoutTest, ACollapsingPedigreeDrawsEachPersonsAncestorsOnce) {
                 {5, 9, 2, 17, fifth}},
                "the whole pedigree");
   // Six generations: charts 2 and 3 hold generation 6 only, whose ancestors are left out.
-  expectCharts(layOutPedigree(1, 6, parentsOf),
+  expectCharts(layOutPedigree(Rin(1), 6, parentsOf),
                {{1, 1, 0, 0, first},
                 {2, 5, 1, 16, {{1, 8}, {2, 10}, {3, 11}}},
                 {3, 5, 1, 17, {{1, 9}, {2, 10}, {3, 11}}}},
                "six generations");
-  expectCharts(layOutPedigree(1, 5, parentsOf), {{1, 1, 0, 0, collapsingChart(1, 2)}}, "five generations");
+  expectCharts(layOutPedigree(Rin(1), 5, parentsOf), {{1, 1, 0, 0, collapsingChart(1, 2)}},
+               "five generations");
 }
 
 // Without a bound every ancestor is reached, and there are no more charts than people: the pedigree of
 // 4,194,303 paths.
 TEST(PedigreeLayoutTest, TheWholePedigreeOfMillionsOfPathsHasAChartForFewPeople) {
   test::CollapsingFamily family(21);
-  const Database db = family.openData();
-  const Pedigree pedigree = readPedigree(db, 1, 0);
+  const PafStore store = family.openStore();
+  const Pedigree pedigree = readPedigree(store, Rin(1), 0);
   EXPECT_LE(pedigree.charts.size(), pedigree.people.size());
   EXPECT_EQ(pedigree.people.size(), 43u);
   int deepest = 0;
   for (const PedigreeChart& chart : pedigree.charts) {
     for (int box = 1; box <= kPedigreeBoxes; ++box) {
-      if (chart.boxes[static_cast<size_t>(box)].rin == 0) continue;
+      if (!chart.boxes[static_cast<size_t>(box)].rin.isSomeone()) continue;
       deepest = std::max(deepest, chart.firstGeneration + pedigreeColumn(box));
     }
   }

@@ -41,7 +41,7 @@ TEST(PersonCardTest, LifeYearsNameWhatIsKnown) {
 
 TEST(PersonCardTest, TheNameWithYearsBracketsTheYearsWhereAnyIsKnown) {
   PersonCard person;
-  person.rin = 7;
+  person.rin = Rin(7);
   person.given = "Johann Georg";
   person.surname = "AMBRUNNER";
   EXPECT_EQ(nameWithYears(person), "Johann Georg AMBRUNNER");
@@ -49,28 +49,28 @@ TEST(PersonCardTest, TheNameWithYearsBracketsTheYearsWhereAnyIsKnown) {
   person.died = "1931";
   EXPECT_EQ(nameWithYears(person), "Johann Georg AMBRUNNER (c.1868\u20131931)");
   PersonCard nameless;
-  nameless.rin = 12;
+  nameless.rin = Rin(12);
   nameless.died = "1931";
   EXPECT_EQ(nameWithYears(nameless), "RIN 12 (d. 1931)");
 }
 
 TEST(PersonCardTest, CardsHoldTheTextsInUtf8WithoutTheChartsFilling) {
   test::CousinFamily family;
-  const Database db = family.openData();
-  const PersonCard lukas = readPersonCard(db, 1);
+  const PafStore store = family.openStore();
+  const PersonCard lukas = readPersonCard(store, Rin(1));
   EXPECT_EQ(lukas.given, "Lukas Emil");
   EXPECT_EQ(lukas.surname, "BRANDT");
   EXPECT_EQ(lukas.born, "14 Mar 1962");
   EXPECT_EQ(lukas.bornPlace, "Kesselbrück, Amt Lindenhag, Germany");
   EXPECT_EQ(fullName(lukas), "Lukas Emil BRANDT");
-  const PersonCard gunther = readPersonCard(db, 2);
+  const PersonCard gunther = readPersonCard(store, Rin(2));
   EXPECT_EQ(gunther.died, "Aft 1988");
   EXPECT_EQ(gunther.diedPlace, "Grünfelden, Germany");
-  EXPECT_EQ(fullName(readPersonCard(db, 3)), "Hélène MORÁVEK");
-  EXPECT_EQ(fullName(readPersonCard(db, 7)), "Renée");  // surname UNKNOWN
-  EXPECT_EQ(readPersonCard(db, 3).born, "Abt 1934");
-  EXPECT_EQ(fullName(readPersonCard(db, 40)), "RIN 40");  // beyond the file: no names at all
-  const MarriageCard marriage = readMarriageCard(db, 1);
+  EXPECT_EQ(fullName(readPersonCard(store, Rin(3))), "Hélène MORÁVEK");
+  EXPECT_EQ(fullName(readPersonCard(store, Rin(7))), "Renée");  // surname UNKNOWN
+  EXPECT_EQ(readPersonCard(store, Rin(3)).born, "Abt 1934");
+  EXPECT_EQ(fullName(readPersonCard(store, Rin(40))), "RIN 40");  // beyond the file: no names at all
+  const MarriageCard marriage = readMarriageCard(store, MarriageId(1));
   EXPECT_EQ(marriage.date, "22 Jun 1957");
   EXPECT_EQ(marriage.place, "Kesselbrück, Amt Lindenhag, Germany");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "db/paf_store.h"
 #include "tests/select/search_family.h"
 
 namespace gorven::test {
@@ -23,9 +24,9 @@ TEST(CandidateTest, TextsComeFromTheCandidatesOwnRecord) {
       {13, ",  ", ""},  // beyond the file: all zeros
   };
   SelectionScenario s(kSearchFamily);
-  const Database db = s.openData();
+  const PafStore store(s.openData());
   for (const auto& c : cases) {
-    const CandidateTexts texts = candidateTexts(db, readIndividual(db, Rin(static_cast<float>(c.rin))));
+    const CandidateTexts texts = candidateTexts(store, Rin(static_cast<float>(c.rin)));
     EXPECT_EQ(texts.name, c.name) << c.rin;
     EXPECT_EQ(texts.birth, c.birth) << c.rin;
   }
@@ -45,9 +46,9 @@ TEST(CandidateTest, OnlyYesAndNoAnswerAndNoAfterANameAsksContinueOrQuit) {
   };
   for (const auto& c : cases) {
     SelectionScenario s(kSearchFamily);
-    const Database db = s.openData();
+    const PafStore store(s.openData());
     s.console.press(c.keys);
-    EXPECT_EQ(offerCandidate(s.console, db, Rin(1), readIndividual(db, Rin(1)), c.path), c.answer) << c.keys;
+    EXPECT_EQ(offerCandidate(s.console, store, Rin(1), c.path), c.answer) << c.keys;
     EXPECT_TRUE(s.console.scriptDone()) << c.keys;
   }
 }

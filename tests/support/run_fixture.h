@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "db/database.h"
+#include "db/paf_store.h"
 #include "platform/files/checked_files.h"
 #include "platform/printing/checked_printer.h"
 #include "tests/support/fake_printer.h"
@@ -39,6 +40,8 @@ struct RunFixture {
   // folder, or into `folder` (ending in "/") of the working folder.
   void writeData(std::string_view description, const std::string& folder = "data/");
   Database openData() { return openDatabase(*files, dataFolder); }
+  // The data folder's database as a family store.
+  PafStore openStore() { return PafStore(openData()); }
 };
 
 }  // namespace gorven::test

@@ -8,7 +8,9 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/names.h"
-#include "db/numeric_text.h"
+#include "db/paf_store.h"
+#include "platform/base/cp437_letters.h"
+#include "platform/base/numeric_text.h"
 #include "tests/support/memory_file_system.h"
 #include "tests/support/null_console.h"
 #include "ui/program_end.h"
@@ -52,6 +54,22 @@ void exercisePerson(const Database& db, Rin rin) {
   });
 }
 
+// The family store's reads of one person, for every use of its texts, and of their marriages.
+void exerciseStore(const PafStore& store, Rin rin) {
+  for (TextUse use : {TextUse::kChart, TextUse::kCandidate, TextUse::kWhole}) {
+    attempt([&] {
+      const Person person = store.person(rin, use);
+      store.marriage(person.marriage, use);
+      store.children(person.parents);
+      store.holdsMarriage(person.parents);
+    });
+  }
+  attempt([&] {
+    store.holdsPerson(rin);
+    for (MarriageId marriage : store.marriages(rin)) store.marriage(marriage, TextUse::kWhole);
+  });
+}
+
 }  // namespace
 }  // namespace gorven::fuzz
 
@@ -76,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nextFile(0, "indiv2.dat");
   nextFile(2, "marr2.dat");
   nextFile(4, "name2.dat");
-  const Database db = openDatabase(files, "data/");
+  const PafStore store(openDatabase(files, "data/"));
+  const Database& db = store.database();
   const std::string key(reinterpret_cast<const char*>(data) + std::min(pos, size),
                         size - std::min(pos, size));
   float rin = 0;
@@ -90,7 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   exercisePerson(db, Rin(rin));
   exercisePerson(db, rinOfText(key));
   const auto people = static_cast<int>(std::min<uint64_t>(individualRecordCount(db), 100));
-  for (int person = 0; person <= people; ++person) exercisePerson(db, Rin(static_cast<float>(person)));
+  for (int person = 0; person <= people; ++person) {
+    exercisePerson(db, Rin(static_cast<float>(person)));
+    exerciseStore(store, Rin(static_cast<float>(person)));
+  }
+  attempt([&] {
+    if (const auto bearers = store.findBearers({key, NameMatch::kPrefix, key, NameMatch::kWhole, key})) {
+      bearers->forEach([](Rin) { return true; });
+    }
+  });
   const auto names = static_cast<int>(std::min<uint64_t>(nameRecordCount(db), 400));
   for (int link = 0; link <= names; ++link) {
     attempt([&] { findName(db, upperName(trimName(readName(db, link).nameText))); });

@@ -16,9 +16,10 @@
 #include "app/run_sequence.h"
 #include "commands/commands.h"
 #include "db/database.h"
+#include "db/paf_store.h"
+#include "family/rin.h"
 #include "index/ancestor_index.h"
 #include "index/ancestor_walk.h"
-#include "index/parents_table.h"
 #include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
 
@@ -160,12 +161,13 @@ class ThrowingPolicy final : public FailurePolicy {
 bool ancestriesAreSmall(test::MemoryFileSystem& memory) {
   ThrowingPolicy policy;
   CheckedFileSystem files(memory, policy);
-  const Database db = openDatabase(files, kDataFolder);
+  const PafStore store(openDatabase(files, kDataFolder));
+  const Database& db = store.database();
   const auto records = static_cast<size_t>(individualRecordCount(db));
   std::vector<Parents> parents(records);
   for (size_t rin = 1; rin < records; ++rin) {
     try {
-      parents[rin] = parentsOf(db, Rin(static_cast<float>(rin)));
+      parents[rin] = store.parents(Rin(static_cast<float>(rin)));
     } catch (const Unreadable&) {
       // The walk fails at the same read, at once.
     }
@@ -174,8 +176,8 @@ bool ancestriesAreSmall(test::MemoryFileSystem& memory) {
   std::vector<uint64_t> longer(records, 1);
   const auto entriesOf = [&](Rin parent) -> uint64_t {
     if (!parent.isSomeone()) return 0;
-    const int slot = ParentsTable::slotOf(parent);
-    return slot > 0 && static_cast<size_t>(slot) < records ? entries[static_cast<size_t>(slot)] : 1;
+    const int slot = wholeRin(parent, static_cast<int>(std::min<size_t>(records, kHighestLink + 1)) - 1);
+    return slot > 0 ? entries[static_cast<size_t>(slot)] : 1;
   };
   for (size_t generation = 1; generation < kRecordedGenerations; ++generation) {
     for (size_t rin = 1; rin < records; ++rin) {

@@ -56,6 +56,13 @@ constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
   return forms;
 }();
 
+// The same, but NUL stays NUL: the exact form, from which appendUtf8AsCp437 gives every byte back.
+constexpr std::array<Utf8Form, 256> kExactUtf8Forms = [] {
+  std::array<Utf8Form, 256> forms = kUtf8Forms;
+  forms[0] = Utf8Form{0, 1};
+  return forms;
+}();
+
 const std::unordered_map<char32_t, unsigned char>& unicodeToCp437() {
   static const auto* table = [] {
     auto* map = new std::unordered_map<char32_t, unsigned char>;
@@ -139,16 +146,18 @@ std::string cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+
 // Chart lines are mostly printable ASCII, which goes eight bytes at a time, up to the first byte that is
-// not. Every other character is stored as a whole word and the end moves on by its length, without a
-// branch. The block is converted on the stack and appended in one piece, so `out` grows without being
-// filled first.
-void appendCp437AsUtf8(std::string& out, std::string_view text) {
+// not. Every other character is stored as a whole word of `forms` and the end moves on by its length,
+// without a branch. The block is converted on the stack and appended in one piece, so `out` grows without
+// being filled first.
+void appendWithForms(std::string& out, std::string_view text, const std::array<Utf8Form, 256>& forms) {
   static_assert(std::endian::native == std::endian::little);
   // A text too short for a word, as a progress mark, goes straight to `out`.
   if (text.size() < sizeof(uint64_t)) {
     for (char c : text) {
-      const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
+      const Utf8Form& form = forms[static_cast<unsigned char>(c)];
       if (form.length == 1) {
         out += static_cast<char>(form.bytes);
       } else {
@@ -178,13 +187,33 @@ void appendCp437AsUtf8(std::string& out, std::string_view text) {
         i += printable;
         if (printable == sizeof word) continue;
       }
-      const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(text[i++])];
+      const Utf8Form& form = forms[static_cast<unsigned char>(text[i++])];
       std::memcpy(end, &form.bytes, sizeof form.bytes);
       end += form.length;
     }
     out.append(block, end);
     text.remove_prefix(count);
   }
+}
+
+}  // namespace
+
+void appendCp437AsUtf8(std::string& out, std::string_view text) { appendWithForms(out, text, kUtf8Forms); }
+
+void appendCp437AsExactUtf8(std::string& out, std::string_view text) {
+  appendWithForms(out, text, kExactUtf8Forms);
+}
+
+std::string cp437ToUtf8Exactly(std::string_view text) {
+  std::string out;
+  appendCp437AsExactUtf8(out, text);
+  return out;
+}
+
+std::string utf8ToCp437Exactly(std::string_view text) {
+  std::string out;
+  appendUtf8AsCp437(out, text);
+  return out;
 }
 
 void appendUtf8AsCp437(std::string& out, std::string_view text) {

@@ -21,6 +21,11 @@ std::string utf8ToCp437(std::string_view text);
 // control codes become those codes again (the text of a damaged name holds them). A character without a
 // code page 437 form becomes "?", and so does an invalid UTF-8 byte.
 void appendUtf8AsCp437(std::string& out, std::string_view text);
+std::string utf8ToCp437Exactly(std::string_view text);
+// The exact UTF-8 form of `text`, appended to `out`: as appendCp437AsUtf8, but NUL stays NUL, so that
+// appendUtf8AsCp437 gives back every byte. The texts of a database's family store are in this form.
+void appendCp437AsExactUtf8(std::string& out, std::string_view text);
+std::string cp437ToUtf8Exactly(std::string_view text);
 // The control code (0 to 31, or 127) that `character` is, or shows as its graphic form (U+2640 for the
 // form feed, 12); -1 for any other character. The blank that shows code 0 is a blank.
 int controlCodeOf(char32_t character);

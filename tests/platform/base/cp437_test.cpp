@@ -57,6 +57,15 @@ TEST(Cp437Test, TheCodePageFormOfAChartsTextIsTheTextItWasMadeOf) {
   }
 }
 
+// The exact form keeps code 0 too: every byte comes back.
+TEST(Cp437Test, EveryByteComesBackFromItsExactForm) {
+  std::string every;
+  for (int byte = 0; byte < 256; ++byte) every += static_cast<char>(byte);
+  const std::string exact = cp437ToUtf8Exactly(every);
+  EXPECT_EQ(exact, std::string(1, '\0') + cp437ToUtf8(every).substr(1));
+  EXPECT_EQ(utf8ToCp437Exactly(exact), every);
+}
+
 TEST(Cp437Test, ControlCodesAreKnownByTheirGraphicForms) {
   static const struct {
     char32_t character;

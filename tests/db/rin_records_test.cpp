@@ -1,4 +1,4 @@
-#include "db/rin.h"
+#include "db/rin_records.h"
 
 #include <gtest/gtest.h>
 
@@ -37,35 +37,29 @@ TEST(RecordNumberTest, FloatingPointValuesGoToTheNearestWholeNumberHalvesToEven)
   for (const auto& c : cases) EXPECT_EQ(recordNumberOf(c.value), c.number) << "value " << c.value;
 }
 
-TEST(RinTest, ATypedRinIsItsNumericValueInSinglePrecision) {
+TEST(RecordNumberTest, TheRecordOfARinIsTheNearestWholeNumberToRinPlusOne) {
   static const struct {
     const char* typed;
-    float rin;
     uint64_t record;
   } cases[] = {
-      {"", 0, 1},
-      {"12", 12, 13},
-      {" 1 2", 12, 13},
-      {"2.5", 2.5f, 4},
-      {"1.5", 1.5f, 2},
-      {"16777217", 16777216, 16777217},
-      {"-3", -3, 0},
-      {"&HC", 12, 13},
-      {"1e300", std::numeric_limits<float>::infinity(), std::numeric_limits<uint64_t>::max()},
-      {"-1e300", -std::numeric_limits<float>::infinity(), 0},
+      {"", 1},
+      {"12", 13},
+      {"2.5", 4},
+      {"1.5", 2},
+      {"16777217", 16777217},
+      {"-3", 0},
+      {"1e300", std::numeric_limits<uint64_t>::max()},
+      {"-1e300", 0},
   };
-  for (const auto& c : cases) {
-    const Rin rin = rinOfText(c.typed);
-    EXPECT_EQ(rin.value(), c.rin) << '"' << c.typed << '"';
-    EXPECT_EQ(rin.recordNumber(), c.record) << '"' << c.typed << '"';
-    EXPECT_EQ(rin.isSomeone(), c.rin > 0) << '"' << c.typed << '"';
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(recordNumberOf(rinOfText(c.typed)), c.record) << '"' << c.typed << '"';
 }
 
-TEST(RinTest, AFieldGivesItsStoredValue) {
+TEST(RinFieldTest, AFieldGivesItsStoredValue) {
   EXPECT_EQ(rinOfField(7), Rin(7));
   EXPECT_EQ(rinOfField(-1).value(), -1);
   EXPECT_FALSE(rinOfField(0).isSomeone());
+  EXPECT_EQ(fieldOf(rinOfField(-2)), -2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "db/number_text.h"
+#include "platform/base/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,22 +1,11 @@
-#include "db/rin.h"
+#include "db/rin_records.h"
 
 #include <cmath>
 #include <limits>
 
-#include "db/numeric_text.h"
-
 namespace gorven {
 
-uint64_t Rin::recordNumber() const { return recordNumberOf(static_cast<double>(value_) + 1); }
-
-Rin rinOfText(std::string_view text) {
-  const double value = numericValue(text);
-  // A value beyond the range of a float is an infinite RIN, which reads a record beyond every file.
-  constexpr double kLargest = std::numeric_limits<float>::max();
-  if (value > kLargest) return Rin(std::numeric_limits<float>::infinity());
-  if (value < -kLargest) return Rin(-std::numeric_limits<float>::infinity());
-  return Rin(static_cast<float>(value));
-}
+uint64_t recordNumberOf(Rin rin) { return recordNumberOf(static_cast<double>(rin.value()) + 1); }
 
 uint64_t recordNumberOf(double value) {
   if (std::isnan(value) || value <= 0) return 0;

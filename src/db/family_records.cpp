@@ -1,4 +1,4 @@
-#include "gedcom/family_records.h"
+#include "db/family_records.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ bool isEmpty(const IndividualRecord& r) {
 }
 
 bool isEmpty(const MarriageRecord& r) {
-  return r.husbandRin.field() <= 0 && r.wifeRin.field() <= 0 && !holdsDate(r.marriageDate) &&
+  return fieldOf(r.husbandRin) <= 0 && fieldOf(r.wifeRin) <= 0 && !holdsDate(r.marriageDate) &&
          !holdsPlace(r.marriagePlaceLinks);
 }
 
@@ -77,11 +77,11 @@ void FamilyRecords::readMarriages(const Database& db) {
   for (int link = 1; link <= lastMarriage(); ++link) {
     marriages_[static_cast<size_t>(link)] = readMarriage(db, link);
     const MarriageRecord& couple = marriage(link);
-    const bool husband = isIndividual(couple.husbandRin.field());
+    const bool husband = isIndividual(fieldOf(couple.husbandRin));
     const bool wife =
-        isIndividual(couple.wifeRin.field()) && couple.wifeRin.field() != couple.husbandRin.field();
-    if (husband) spouses.push_back({couple.husbandRin.field(), link});
-    if (wife) spouses.push_back({couple.wifeRin.field(), link});
+        isIndividual(fieldOf(couple.wifeRin)) && fieldOf(couple.wifeRin) != fieldOf(couple.husbandRin);
+    if (husband) spouses.push_back({fieldOf(couple.husbandRin), link});
+    if (wife) spouses.push_back({fieldOf(couple.wifeRin), link});
     isFamily_[static_cast<size_t>(link)] = husband || wife || holdsDate(couple.marriageDate) ||
                                            holdsPlace(couple.marriagePlaceLinks) ||
                                            !children_.of(link).empty();

@@ -1,4 +1,4 @@
-#include "db/numeric_text.h"
+#include "platform/base/numeric_text.h"
 
 #include <algorithm>
 #include <charconv>
