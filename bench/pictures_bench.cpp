@@ -88,7 +88,7 @@ std::vector<std::string> pedigreeLines(const Pedigree& pedigree) {
   std::vector<std::string> lines;
   for (const PedigreeChart& chart : pedigree.charts) {
     for (const PedigreeBox& box : chart.boxes) {
-      if (box.rin == 0) continue;
+      if (!box.rin.isSomeone()) continue;
       const PersonCard& person = pedigree.people.at(box.rin);
       lines.insert(lines.end(), {fullName(person), person.born + ", " + person.bornPlace,
                                  person.died + ", " + person.diedPlace, "m."});
