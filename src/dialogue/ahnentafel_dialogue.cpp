@@ -5,9 +5,9 @@
 
 #include "charts/ahnentafel_chart.h"
 #include "db/database.h"
-#include "platform/base/number_text.h"
 #include "index/ancestor_index.h"
 #include "index/entry_source.h"
+#include "platform/base/number_text.h"
 #include "ui/prompts.h"
 
 namespace gorven {

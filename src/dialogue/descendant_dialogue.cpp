@@ -8,10 +8,10 @@
 
 #include "charts/descendant_chart.h"
 #include "db/database.h"
-#include "platform/base/number_text.h"
 #include "index/ancestor_index.h"
 #include "index/entry_source.h"
 #include "platform/base/cp437.h"
+#include "platform/base/number_text.h"
 #include "select/select_individual.h"
 #include "ui/prompts.h"
 
