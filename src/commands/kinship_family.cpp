@@ -5,8 +5,8 @@
 #include "charts/person_texts.h"
 #include "commands/command_failure.h"
 #include "commands/person_lookup.h"
-#include "platform/base/number_text.h"
 #include "platform/base/cp437.h"
+#include "platform/base/number_text.h"
 
 namespace gorven {
 namespace {
@@ -14,7 +14,9 @@ namespace {
 // The store names its parents by whole RINs.
 int rinNumber(Rin rin) { return rin.isSomeone() ? static_cast<int>(rin.value()) : 0; }
 
-ParentRins parentRins(const Parents& parents) { return {rinNumber(parents.father), rinNumber(parents.mother)}; }
+ParentRins parentRins(const Parents& parents) {
+  return {rinNumber(parents.father), rinNumber(parents.mother)};
+}
 
 Rin rinOfNode(const ParentGraph& pedigree, int node) { return rinOfNumber(pedigree.rinOf(node)); }
 
