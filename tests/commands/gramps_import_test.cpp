@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -20,8 +21,9 @@
 namespace gorven::test {
 namespace {
 
-// GRAMPS takes a few seconds for a small tree; a hung one is stopped.
-constexpr const char* kPatience = "120";
+// GRAMPS takes a few seconds for a small tree alone, and half a minute or more on a machine busy with the
+// other tests; a hung one is stopped.
+constexpr std::chrono::seconds kPatience(180);
 
 // What GRAMPS made of a GEDCOM file.
 struct GrampsReading {
@@ -36,12 +38,14 @@ struct GrampsReading {
 GrampsReading readWithGramps(const std::string& home, const std::string& gedcomFile) {
   const std::string summaryFile = home + "summary.txt";
   const std::string peopleFile = home + "people.csv";
-  const CommandResult result = runCommand({"env", "HOME=" + home, "timeout", kPatience, "gramps", "-y", "-C",
-                                           "export test", "-i", gedcomFile, "-e", peopleFile, "-a", "report",
-                                           "-p", "name=summary,off=txt,of=" + summaryFile});
+  const CommandResult result =
+      runCommand({"env", "HOME=" + home, "gramps", "-y", "-C", "export test", "-i", gedcomFile, "-e",
+                  peopleFile, "-a", "report", "-p", "name=summary,off=txt,of=" + summaryFile},
+                 -1, kPatience);
   GrampsReading reading;
   reading.ran = result.exitText != "exit status 127";
   reading.output = result.output + result.errors;
+  if (result.timedOut) reading.output += "\n(GRAMPS had not ended in time and was stopped)";
   std::ifstream in(summaryFile);
   reading.summary.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   std::ifstream people(peopleFile);
