@@ -38,10 +38,10 @@ struct GrampsReading {
 GrampsReading readWithGramps(const std::string& home, const std::string& gedcomFile) {
   const std::string summaryFile = home + "summary.txt";
   const std::string peopleFile = home + "people.csv";
-  const CommandResult result =
-      runCommand({"env", "HOME=" + home, "gramps", "-y", "-C", "export test", "-i", gedcomFile, "-e",
-                  peopleFile, "-a", "report", "-p", "name=summary,off=txt,of=" + summaryFile},
-                 -1, kPatience);
+  const ChildProcessResult result =
+      runChildProcess({"env", "HOME=" + home, "gramps", "-y", "-C", "export test", "-i", gedcomFile, "-e",
+                       peopleFile, "-a", "report", "-p", "name=summary,off=txt,of=" + summaryFile},
+                      -1, kPatience);
   GrampsReading reading;
   reading.ran = result.exitText != "exit status 127";
   reading.output = result.output + result.errors;

@@ -31,7 +31,7 @@ inline std::string runOnFile(const std::string& program, const std::vector<std::
   command.push_back(folder.path() + "picture");
   command.insert(command.end(), after.begin(), after.end());
   // The whole of what the tool says, however long: a PDF's words or an image's bytes.
-  const CommandResult result = runCommand(command, -1, std::chrono::seconds(60), SIZE_MAX);
+  const ChildProcessResult result = runChildProcess(command, -1, std::chrono::seconds(60), SIZE_MAX);
   EXPECT_TRUE(result.succeeded) << program << ": " << result.exitText << " " << result.errors;
   return result.output;
 }

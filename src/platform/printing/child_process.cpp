@@ -143,9 +143,9 @@ pid_t startChild(std::vector<char*>& argv, std::vector<char*>& envp, int input, 
 
 }  // namespace
 
-CommandResult runCommand(const std::vector<std::string>& arguments, int input,
-                         std::chrono::milliseconds timeLimit, size_t keptBytes) {
-  CommandResult result;
+ChildProcessResult runChildProcess(const std::vector<std::string>& arguments, int input,
+                                   std::chrono::milliseconds timeLimit, size_t keptBytes) {
+  ChildProcessResult result;
   std::vector<std::string> argumentTexts = arguments;
   std::vector<std::string> environment = childEnvironment();
   std::vector<char*> argv = pointersTo(argumentTexts);

@@ -7,8 +7,8 @@
 
 namespace gorven {
 
-// How a program run by runCommand ended.
-struct CommandResult {
+// How a program run by runChildProcess ended.
+struct ChildProcessResult {
   bool started = false;    // false: the program could not be executed
   int startError = 0;      // why not: the error number (ENOENT when it is not installed)
   bool succeeded = false;  // it ended by itself with status 0
@@ -28,8 +28,8 @@ inline constexpr size_t kKeptOutputBytes = size_t{16} * 1024;
 // C locale, so that its answers can be read. It runs in a process group of its own, which is killed when the
 // time is up, when it has ended (anything it started and left behind goes with it), and when a signal ends
 // this program: nothing it started outlives the call.
-CommandResult runCommand(const std::vector<std::string>& arguments, int input = -1,
-                         std::chrono::milliseconds timeLimit = std::chrono::seconds(30),
-                         size_t keptBytes = kKeptOutputBytes);
+ChildProcessResult runChildProcess(const std::vector<std::string>& arguments, int input = -1,
+                                   std::chrono::milliseconds timeLimit = std::chrono::seconds(30),
+                                   size_t keptBytes = kKeptOutputBytes);
 
 }  // namespace gorven

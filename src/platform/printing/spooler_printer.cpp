@@ -23,8 +23,8 @@ std::string doesNotExist(std::string_view name) {
 struct SpoolerPrograms {
   std::chrono::seconds answerLimit;
 
-  CommandResult run(const std::vector<std::string>& arguments, int input = -1) const {
-    return runCommand(arguments, input, answerLimit);
+  ChildProcessResult run(const std::vector<std::string>& arguments, int input = -1) const {
+    return runChildProcess(arguments, input, answerLimit);
   }
 };
 
@@ -34,7 +34,8 @@ std::string secondsText(std::chrono::seconds limit) {
 
 // The fault of a spooler program that could not be run, that did not answer in time or that failed: its
 // first line on standard error names the cause, with the program's name in front.
-Status programFault(const std::string& program, const CommandResult& run, const SpoolerPrograms& programs) {
+Status programFault(const std::string& program, const ChildProcessResult& run,
+                    const SpoolerPrograms& programs) {
   if (run.timedOut) {
     return Status::DeviceFault(program + " did not answer in " + secondsText(programs.answerLimit) + ".");
   }
@@ -53,7 +54,7 @@ Status programFault(const std::string& program, const CommandResult& run, const 
 Status findDestination(const SpoolerPrograms& programs, const std::string& named, std::string* destination) {
   *destination = named;
   if (!named.empty()) return Status::OK();
-  const CommandResult run = programs.run({"lpstat", "-d"});
+  const ChildProcessResult run = programs.run({"lpstat", "-d"});
   if (!run.succeeded) return programFault("lpstat", run, programs);
   *destination = defaultDestinationIn(run.output);
   // The name comes from LPDEST, PRINTER or the spooler's settings, none of which the program checked: it
@@ -70,7 +71,7 @@ Status findDestination(const SpoolerPrograms& programs, const std::string& named
 
 Status checkAccepting(const SpoolerPrograms& programs, std::string_view destination) {
   const std::string queue(queueOf(destination));
-  const CommandResult run = programs.run({"lpstat", "-a", queue});
+  const ChildProcessResult run = programs.run({"lpstat", "-a", queue});
   if (!run.timedOut && run.started && acceptsRequests(run.output, queue)) return Status::OK();
   if (!run.timedOut && run.started && isUnknownDestination(run.errors)) {
     return Status::DeviceFault(doesNotExist(queue));
@@ -84,7 +85,7 @@ Status findRawMode(const SpoolerPrograms& programs, PrinterMode mode, const std:
                    bool* raw) {
   *raw = mode == PrinterMode::kRaw;
   if (mode != PrinterMode::kFollowDestination) return Status::OK();
-  const CommandResult run = programs.run({"lpoptions", "-p", destination});
+  const ChildProcessResult run = programs.run({"lpoptions", "-p", destination});
   if (!run.succeeded) return programFault("lpoptions", run, programs);
   *raw = makeAndModelIn(run.output) == kRawQueueMakeAndModel;
   return Status::OK();
@@ -114,7 +115,7 @@ Status submit(const SpoolerPrograms& programs, const std::string& destination, b
     if (input >= 0) ::close(input);
     return Status::DeviceFault(std::string("The print job cannot be held: ") + std::strerror(error) + ".");
   }
-  const CommandResult run = programs.run(arguments, input);
+  const ChildProcessResult run = programs.run(arguments, input);
   ::close(input);
   return run.succeeded ? Status::OK() : programFault("lp", run, programs);
 }

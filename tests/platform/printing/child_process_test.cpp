@@ -18,7 +18,8 @@ using test::processHasEnded;
 using test::TempFolder;
 
 TEST(ChildProcessTest, OnlyTheStartOfAnEndlessOutputIsKept) {
-  const CommandResult run = runCommand({"/bin/sh", "-c", "head -c 50000000 /dev/zero; echo done >&2"});
+  const ChildProcessResult run =
+      runChildProcess({"/bin/sh", "-c", "head -c 50000000 /dev/zero; echo done >&2"});
   EXPECT_TRUE(run.succeeded);
   EXPECT_LE(run.output.size(), size_t{64} * 1024);
   EXPECT_EQ(run.output, std::string(run.output.size(), '\0'));
@@ -28,9 +29,9 @@ TEST(ChildProcessTest, OnlyTheStartOfAnEndlessOutputIsKept) {
 TEST(ChildProcessTest, AProgramThatDoesNotEndInTimeIsKilled) {
   TempFolder folder;
   const auto start = std::chrono::steady_clock::now();
-  const CommandResult run =
-      runCommand({"/bin/sh", "-c", "echo $$ > " + folder.path() + "pid; exec /bin/sleep 60"}, -1,
-                 std::chrono::seconds(1));
+  const ChildProcessResult run =
+      runChildProcess({"/bin/sh", "-c", "echo $$ > " + folder.path() + "pid; exec /bin/sleep 60"}, -1,
+                      std::chrono::seconds(1));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_TRUE(run.started);
   EXPECT_TRUE(run.timedOut);
@@ -41,8 +42,8 @@ TEST(ChildProcessTest, AProgramThatDoesNotEndInTimeIsKilled) {
 // What the program started and left running, still holding its outputs open, goes with it.
 TEST(ChildProcessTest, WhatTheProgramLeftRunningEndsWithIt) {
   TempFolder folder;
-  const CommandResult run =
-      runCommand({"/bin/sh", "-c", "/bin/sleep 60 & echo $! > " + folder.path() + "pid; echo started"});
+  const ChildProcessResult run =
+      runChildProcess({"/bin/sh", "-c", "/bin/sleep 60 & echo $! > " + folder.path() + "pid; echo started"});
   EXPECT_TRUE(run.succeeded);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.output, "started\n");
@@ -56,8 +57,8 @@ TEST(ChildProcessTest, TheProgramEndsWithItsParentKilledOutright) {
   TempFolder folder;
   const pid_t parent = fork();
   if (parent == 0) {
-    runCommand({"/bin/sh", "-c", "echo $$ > " + folder.path() + "pid; exec /bin/sleep 60"}, -1,
-               std::chrono::seconds(60));
+    runChildProcess({"/bin/sh", "-c", "echo $$ > " + folder.path() + "pid; exec /bin/sleep 60"}, -1,
+                    std::chrono::seconds(60));
     _exit(0);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

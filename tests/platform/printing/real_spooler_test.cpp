@@ -144,7 +144,7 @@ FileDevice Yes
         daemon_ = -1;
         return "cupsd ended at once:\n" + readFile(f + "cupsd.out") + readFile(f + "error_log");
       }
-      if (runCommand({"lpstat", "-r"}).output.starts_with("scheduler is running")) return "";
+      if (runChildProcess({"lpstat", "-r"}).output.starts_with("scheduler is running")) return "";
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return "cupsd did not answer in time:\n" + readFile(f + "error_log");
@@ -238,7 +238,7 @@ class SocketPrinter {
 // pdftotext's text of one page of a PDF.
 std::string pageText(const std::string& pdf, int page) {
   const std::string number = std::to_string(page);
-  return runCommand({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
+  return runChildProcess({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
 }
 
 // The text with each run of blanks taken as one: pdftotext guesses the blanks between the words of a line
@@ -257,7 +257,7 @@ std::string blanksTogether(const std::string& text) {
 double heightSpanned(const std::string& pdf, int page) {
   const std::string number = std::to_string(page);
   const std::string boxes =
-      runCommand({"pdftotext", "-bbox", "-f", number, "-l", number, pdf, "-"}, -1, kPatience, SIZE_MAX)
+      runChildProcess({"pdftotext", "-bbox", "-f", number, "-l", number, pdf, "-"}, -1, kPatience, SIZE_MAX)
           .output;
   const auto valuesOf = [&](const std::string& name) {
     std::vector<double> values;
@@ -306,7 +306,7 @@ class RealSpoolerTest : public ::testing::Test {
   void addQueue(const std::string& name, const std::string& uri, std::vector<std::string> options) {
     std::vector<std::string> arguments = {lpadmin_, "-p", name, "-E", "-v", uri};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    const CommandResult run = runCommand(arguments);
+    const ChildProcessResult run = runChildProcess(arguments);
     ASSERT_TRUE(run.succeeded) << "lpadmin: " << run.errors;
   }
 
@@ -334,7 +334,7 @@ class RealSpoolerTest : public ::testing::Test {
     while (std::chrono::steady_clock::now() < deadline) {
       std::error_code error;
       const auto size = std::filesystem::file_size(pdf, error);
-      if (!error && size > 0 && runCommand({"lpstat", "-o"}).output.empty()) return pdf;
+      if (!error && size > 0 && runChildProcess({"lpstat", "-o"}).output.empty()) return pdf;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return "";
@@ -353,7 +353,7 @@ class RealSpoolerTest : public ::testing::Test {
 
 std::map<std::string, std::string> pdfInfo(const std::string& pdf) {
   std::map<std::string, std::string> info;
-  std::stringstream lines(runCommand({"pdfinfo", "-enc", "UTF-8", pdf}).output);
+  std::stringstream lines(runChildProcess({"pdfinfo", "-enc", "UTF-8", pdf}).output);
   for (std::string line; std::getline(lines, line);) {
     const size_t colon = line.find(':');
     if (colon == std::string::npos) continue;
@@ -369,7 +369,7 @@ TEST_F(RealSpoolerTest, AThreePageChartPrintsOnThreeSheetsOfLetterAndOfA4) {
     const std::string queue = addPdfQueue(paper);
     EnvironmentVariable systemPaper("PAPERSIZE", paper.systemName);
     // The default destination, chosen as a user would, on the spooler's side.
-    ASSERT_TRUE(runCommand({lpadmin_, "-d", queue}).succeeded);
+    ASSERT_TRUE(runChildProcess({lpadmin_, "-d", queue}).succeeded);
     ASSERT_EQ(printAhnentafelChart(), 0) << queue;
     const std::string pdf = waitForPdf(queue);
     ASSERT_FALSE(pdf.empty()) << queue << ": no PDF in time\n" << spooler_.log();
@@ -459,7 +459,7 @@ TEST_F(RealSpoolerTest, EveryFaultNamesItsCause) {
   };
   for (const auto& c : cases) {
     EnvironmentVariable lpdest("LPDEST", c.lpdest);
-    ASSERT_TRUE(runCommand({findProgram(c.rejecting ? "cupsreject" : "cupsaccept"), queue}).succeeded);
+    ASSERT_TRUE(runChildProcess({findProgram(c.rejecting ? "cupsreject" : "cupsaccept"), queue}).succeeded);
     const TextPagesTypesetter typesetter;
     std::unique_ptr<Printer> printer =
         makeSpoolerPrinter({c.destination, PrinterMode::kFollowDestination}, typesetter);
