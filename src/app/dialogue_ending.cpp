@@ -11,7 +11,7 @@ namespace gorven {
 
 DialogueEnding runDialogueToItsEnd(Console& console, FileSystem& files, Printer& printer) {
   try {
-    DialogueEnding ending{runProgram(console, files, printer), ""};
+    DialogueEnding ending{runDialogue(console, files, printer), ""};
     console.flush();
     return ending;
   } catch (const InputEnded&) {

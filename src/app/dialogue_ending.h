@@ -15,7 +15,7 @@ struct DialogueEnding {
   std::string message;
 };
 
-// Runs the dialogue (runProgram) to its end and tells how it ended: normally, after an abort or a quit,
+// Runs the dialogue (runDialogue) to its end and tells how it ended: normally, after an abort or a quit,
 // when the input ended (script mode; "index kept." when an index is there), when the transcript could not
 // be written, or with memory exhausted ("out of memory", kExitOutOfMemory). Each way out unwinds the
 // dialogue first, which removes the files it had not finished.

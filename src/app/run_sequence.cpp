@@ -192,7 +192,7 @@ void runSteps(Program& program) {
 
 }  // namespace
 
-int runProgram(Console& console, FileSystem& files, Printer& printer) {
+int runDialogue(Console& console, FileSystem& files, Printer& printer) {
   RecoveryScreens recovery(console);
   CheckedFileSystem checkedFiles(files, recovery);
   CheckedPrinter checkedPrinter(printer, recovery);

@@ -6,8 +6,8 @@
 
 namespace gorven {
 
-// The whole program: the banner, then runs until the user quits, aborts or input ends. Returns the exit
-// status; throws InputEnded when the console's input has ended.
-int runProgram(Console& console, FileSystem& files, Printer& printer);
+// The dialogue, the program without a command: the banner, then runs until the user quits, aborts or input
+// ends. Returns the exit status; throws InputEnded when the console's input has ended.
+int runDialogue(Console& console, FileSystem& files, Printer& printer);
 
 }  // namespace gorven

@@ -9,7 +9,7 @@ namespace gorven::test {
 // A whole execution of the program in a fresh working folder, on the in-memory screen. The program wraps
 // the recording file system and the fake printer with its recovery dialogue itself.
 struct ProgramScenario : RunFixture {
-  int run() { return runProgram(console, recorder, printer); }
+  int run() { return runDialogue(console, recorder, printer); }
 };
 
 // Three people: a child with both parents.

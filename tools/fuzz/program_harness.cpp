@@ -217,7 +217,7 @@ void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory) 
   {
     std::unique_ptr<Console> console = makeScriptConsole(script, transcript);
     try {
-      runProgram(*console, files, printer);
+      runDialogue(*console, files, printer);
       console->flush();
     } catch (const InputEnded&) {
     }
