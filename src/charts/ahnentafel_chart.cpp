@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "charts/chart_sinks.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "charts/relationship_phrase.h"
 #include "platform/base/cp437.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

@@ -7,7 +7,7 @@
 #include "db/names.h"
 #include "platform/base/cp437.h"
 #include "platform/base/cp437_letters.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

@@ -1,6 +1,6 @@
 #include "charts/relationship_phrase.h"
 
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 

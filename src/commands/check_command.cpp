@@ -9,7 +9,7 @@
 #include "commands/command_output.h"
 #include "commands/json_text.h"
 #include "gedcom/database_check.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 

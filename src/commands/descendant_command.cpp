@@ -10,7 +10,7 @@
 #include "commands/person_lookup.h"
 #include "index/ancestor_entries.h"
 #include "platform/base/cp437.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

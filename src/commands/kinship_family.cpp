@@ -6,7 +6,7 @@
 #include "commands/command_failure.h"
 #include "commands/person_lookup.h"
 #include "platform/base/cp437.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

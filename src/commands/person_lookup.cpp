@@ -7,7 +7,7 @@
 #include "charts/person_texts.h"
 #include "commands/arguments.h"
 #include "platform/base/cp437.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

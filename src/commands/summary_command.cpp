@@ -14,7 +14,7 @@
 #include "commands/kinship_family.h"
 #include "commands/person_lookup.h"
 #include "index/ancestor_entries.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

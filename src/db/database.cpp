@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/base/numeric_text.h"
+#include "platform/base/text_to_number.h"
 
 namespace gorven {
 namespace {

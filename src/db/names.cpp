@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/base/cp437_letters.h"
-#include "platform/base/numeric_text.h"
+#include "platform/base/text_to_number.h"
 
 namespace gorven {
 namespace {

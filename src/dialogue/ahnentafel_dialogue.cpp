@@ -7,7 +7,7 @@
 #include "db/database.h"
 #include "index/ancestor_index.h"
 #include "index/entry_source.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 #include "ui/prompts.h"
 
 namespace gorven {

@@ -11,7 +11,7 @@
 #include "index/ancestor_index.h"
 #include "index/entry_source.h"
 #include "platform/base/cp437.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 #include "select/select_individual.h"
 #include "ui/prompts.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/base/number_text.h"
-#include "platform/base/numeric_text.h"
+#include "platform/base/number_to_text.h"
+#include "platform/base/text_to_number.h"
 #include "ui/prompts.h"
 
 namespace gorven {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/base/numeric_text.h"
+#include "platform/base/text_to_number.h"
 
 namespace gorven {
 

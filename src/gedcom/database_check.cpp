@@ -7,7 +7,7 @@
 #include "db/family_records.h"
 #include "gedcom/ancestor_loops.h"
 #include "gedcom/name_tree_check.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 namespace gorven {
 namespace {

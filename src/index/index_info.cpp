@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "index/ancestor_index.h"
-#include "platform/base/number_text.h"
-#include "platform/base/numeric_text.h"
+#include "platform/base/number_to_text.h"
+#include "platform/base/text_to_number.h"
 #include "source/family_source.h"
 
 namespace gorven {

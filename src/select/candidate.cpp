@@ -2,7 +2,7 @@
 
 #include "platform/base/cp437.h"
 #include "platform/base/cp437_letters.h"
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 #include "select/selection_screen.h"
 #include "ui/prompts.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 #include "select/candidate.h"
 #include "select/name_search.h"
 #include "select/selection_screen.h"

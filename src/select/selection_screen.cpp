@@ -6,7 +6,7 @@
 
 #include "platform/base/cp437.h"
 #include "platform/base/cp437_letters.h"
-#include "platform/base/numeric_text.h"
+#include "platform/base/text_to_number.h"
 
 namespace gorven {
 

@@ -10,7 +10,7 @@
 #include "db/names.h"
 #include "db/paf_store.h"
 #include "platform/base/cp437_letters.h"
-#include "platform/base/numeric_text.h"
+#include "platform/base/text_to_number.h"
 #include "tests/support/memory_file_system.h"
 #include "tests/support/null_console.h"
 #include "ui/program_end.h"

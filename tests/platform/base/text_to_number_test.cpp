@@ -1,4 +1,4 @@
-#include "platform/base/numeric_text.h"
+#include "platform/base/text_to_number.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace gorven::test {
 namespace {
 
-TEST(NumericTextTest, TextsGiveTheirNumbers) {
+TEST(TextToNumberTest, TextsGiveTheirNumbers) {
   static const struct {
     std::string text;
     double value;
@@ -68,7 +68,7 @@ TEST(NumericTextTest, TextsGiveTheirNumbers) {
   for (const auto& c : cases) EXPECT_EQ(numericValue(c.text), c.value) << "text: [" << c.text << "]";
 }
 
-TEST(NumericTextTest, HugeExponentsGiveInfinityOrZeroWithoutFailing) {
+TEST(TextToNumberTest, HugeExponentsGiveInfinityOrZeroWithoutFailing) {
   EXPECT_EQ(numericValue("1E400"), HUGE_VAL);
   EXPECT_EQ(numericValue("-1E400"), -HUGE_VAL);
   EXPECT_EQ(numericValue("1E99999999999999999999999"), HUGE_VAL);
@@ -80,7 +80,7 @@ TEST(NumericTextTest, HugeExponentsGiveInfinityOrZeroWithoutFailing) {
   EXPECT_EQ(numericValue("&H" + std::string(300, 'F')), HUGE_VAL);
 }
 
-TEST(NumericTextTest, PositiveValueTestAgreesWithTheConversion) {
+TEST(TextToNumberTest, PositiveValueTestAgreesWithTheConversion) {
   static const struct {
     std::string text;
     bool positive;
@@ -145,7 +145,7 @@ TEST(NumericTextTest, PositiveValueTestAgreesWithTheConversion) {
 
 // Every text of up to four characters from the characters that can matter to the number, and a few that
 // cannot.
-TEST(NumericTextTest, PositiveValueTestAgreesWithTheConversionOnEveryShortText) {
+TEST(TextToNumberTest, PositiveValueTestAgreesWithTheConversionOnEveryShortText) {
   const std::string alphabet = std::string(" \t\r\n+-.0159EeDd&HhOoxZ\x81") + '\0';
   std::string text;
   const auto check = [&](const auto& self, size_t length) -> void {

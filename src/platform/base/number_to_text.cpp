@@ -1,4 +1,4 @@
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/base/numeric_text.h"
+#include "platform/base/text_to_number.h"
 
 #include <algorithm>
 #include <charconv>

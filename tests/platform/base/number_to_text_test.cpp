@@ -1,4 +1,4 @@
-#include "platform/base/number_text.h"
+#include "platform/base/number_to_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace gorven::test {
 namespace {
 
-TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
+TEST(NumberToTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
   static const struct {
     double value;
     const char* plain;
@@ -42,7 +42,7 @@ TEST(NumberTextTest, NumbersAreWrittenAsTheConsoleWritesThem) {
   }
 }
 
-TEST(NumberTextTest, CountsAreGroupedInThreesByCommas) {
+TEST(NumberToTextTest, CountsAreGroupedInThreesByCommas) {
   static const struct {
     uint64_t count;
     const char* text;
