@@ -21,6 +21,18 @@ constexpr int kHeadingLines = 6;
 // ESC ':', then ESC 'l' 10 and ESC 'Q' 90: the left margin at column 10, the right one at column 90.
 constexpr std::string_view kPrinterSetUp[] = {"\x1b\x3a", "\x1b\x6c\x0a", "\x1b\x51\x5a"};
 
+// The padded form fills the generation text up to five characters; the chart file shows generation 1 in
+// the unpadded form.
+enum class HeadingForm { kPadded, kUnpadded };
+
+std::string generationHeading(int generation, HeadingForm form) {
+  std::string text = " " + std::to_string(generation);
+  if (form == HeadingForm::kPadded && text.size() < 5) text.resize(5, ' ');
+  return std::string(29, '+') + " Generation " + text + std::string(32, '+');
+}
+
+std::string ahnentafelEndLine() { return std::string(35, '+') + " THE END " + std::string(35, '+'); }
+
 void writeHeading(ChartOutput& output) {
   const std::string heading = ahnentafelHeading();
   const std::string firstGeneration = generationHeading(1, HeadingForm::kPadded);
@@ -209,14 +221,6 @@ void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelSta
 }
 
 std::string ahnentafelHeading() { return std::string(28, ' ') + "AHNENTAFEL CHART"; }
-
-std::string generationHeading(int generation, HeadingForm form) {
-  std::string text = " " + std::to_string(generation);
-  if (form == HeadingForm::kPadded && text.size() < 5) text.resize(5, ' ');
-  return std::string(29, '+') + " Generation " + text + std::string(32, '+');
-}
-
-std::string ahnentafelEndLine() { return std::string(35, '+') + " THE END " + std::string(35, '+'); }
 
 void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines) {
   startNumberedLine(number, person, lines.entry);

@@ -96,11 +96,6 @@ class AhnentafelListing {
 // The chart's lines, built as texts so that the layout can be checked on its own.
 
 std::string ahnentafelHeading();
-// The padded form fills the generation text up to five characters; the chart file shows generation 1 in
-// the unpadded form.
-enum class HeadingForm { kPadded, kUnpadded };
-std::string generationHeading(int generation, HeadingForm form);
-std::string ahnentafelEndLine();
 
 // The entry line and, when there is a death date or place, the death line, written into `lines`.
 void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines);

@@ -155,6 +155,10 @@ Status makeStandIn(const PosixPath& target, StandIn* standIn) {
   return PosixError(target.shown, EEXIST);
 }
 
+namespace {
+
+// StandInFile::place(). The target, when the signal cleanup knows it as unfinished, is known as made by
+// this process from just before the rename.
 Status placeStandIn(StandIn* standIn, const PosixPath& target) {
   takeOverAttributes(standIn->holder, target.resolved);
   if (standIn->fd >= 0) {
@@ -168,6 +172,8 @@ Status placeStandIn(StandIn* standIn, const PosixPath& target) {
   closePlacedStandIn(standIn);
   return Status::OK();
 }
+
+}  // namespace
 
 Status StandInFile::place() {
   Status status = placeStandIn(&standIn_, target_);

@@ -35,14 +35,6 @@ struct StandIn {
 // so is a target in /dev or /proc (refuseInSystemFolders).
 Status makeStandIn(const PosixPath& target, StandIn* standIn);
 
-// Puts the stand-in, all of whose bytes are written, in the place of `target`: gives it the mode of the file
-// it replaces (and its owner and group where the process may give them), as editors do, closes `fd` where it
-// is still open, to learn of a write that failed late, and renames it to the target, which replaces a file or
-// a link of that name whole and never writes through a link. The target, when the signal cleanup knows it as
-// unfinished, is known as made by this process from just before the rename. A failure leaves the stand-in as
-// it is, to be put in place again or discarded.
-Status placeStandIn(StandIn* standIn, const PosixPath& target);
-
 // Removes the stand-in, which this process made, and closes it.
 void discardStandIn(StandIn* standIn);
 
@@ -67,7 +59,11 @@ class StandInFile {
   // The target as failures name it.
   const std::string& shownPath() const { return target_.shown; }
 
-  // placeStandIn; a failure leaves the stand-in to be put in place again or discarded.
+  // Puts the stand-in, all of whose bytes are written, in the target's place: gives it the mode of the file
+  // it replaces (and its owner and group where the process may give them), as editors do, closes the
+  // descriptor where it is still open, to learn of a write that failed late, and renames it to the target,
+  // which replaces a file or a link of that name whole and never writes through a link. A failure leaves
+  // the stand-in to be put in place again or discarded.
   Status place();
   bool placed() const { return placed_; }
   // The failure of a use of the file once it is closed.
