@@ -40,8 +40,16 @@ void listEachAncestorOnce(AncestorEntries& entries, AhnentafelListing& listing, 
       [&](const IndexEntry& entry) { return repeated.listsAbove(entry); });
 }
 
-int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--base", true}, {"--once"}}, ChartTargets::kOptions);
+constexpr OptionRule kOptions[] = {
+    {"--base", "RIN", "the base individual, number 1 of the chart (RIN 1 unless\ngiven)"},
+    {"--once", "",
+     "each ancestor in full only at the lowest number held;\n"
+     "at each further number one line that refers to it\n"
+     "(\" 129  SURNAME, Given (37) see 73\"), and the ancestors\n"
+     "above it are not listed again"},
+};
+
+int runAhnentafel(const Arguments& args, CommandContext& context) {
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const Rin base = baseOption(database, args);
   database.refuseAsOutput(args.value("-o"));
@@ -66,39 +74,22 @@ int runAhnentafel(const std::vector<std::string>& arguments, CommandContext& con
 }  // namespace
 
 const Command kAhnentafelCommand{
-    "ahnentafel",
-    "the Ahnentafel chart of a base individual",
-    "Usage: gorven ahnentafel FOLDER [--base RIN] [--once] [-o FILE]\n"
-    "                        [--format txt|pdf] [--paper a4|letter] [--print]\n"
-    "                        [--printer NAME] [--print-as raw|text] [--quiet]\n"
-    "Writes the Ahnentafel chart of the base individual of the database in FOLDER:\n"
-    "every ancestor in number order, generation by generation, the bytes the\n"
-    "dialogue writes to AHNENTAF.TXT (UTF-8, CR LF line ends), or as a PDF the pages\n"
-    "the chart prints, one PDF page for each. Nothing is written to the working\n"
-    "folder.\n"
-    "\n"
-    "  --base RIN           the base individual, number 1 of the chart (RIN 1 unless\n"
-    "                       given)\n"
-    "  --once               each ancestor in full only at the lowest number held;\n"
-    "                       at each further number one line that refers to it\n"
-    "                       (\" 129  SURNAME, Given (37) see 73\"), and the ancestors\n"
-    "                       above it are not listed again\n"
-    "  -o FILE              write the chart to FILE, replaced whole when the chart\n"
-    "                       is done (a device or a pipe is written in place);\n"
-    "                       standard output without -o or with -o -\n"
-    "  --format txt|pdf     the chart's text, or its printed pages as a PDF; without\n"
-    "                       --format, a PDF when FILE ends in .pdf\n"
-    "  --paper a4|letter    the paper of the PDF, or another that libpaper knows\n"
-    "                       (the system's, /etc/papersize, unless given)\n"
-    "  --print              also print the chart, as the dialogue's P does\n"
-    "  --printer NAME       print on the destination NAME\n"
-    "  --print-as raw|text  print the old printer's bytes (raw) or the PDF (text)\n"
-    "  --quiet              no progress line on standard error\n"
-    "\n"
-    "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, 66 no\n"
-    "database in FOLDER, 69 the printer cannot take the job, 73 FILE cannot be\n"
-    "created, 74 a read or write error.\n",
-    runAhnentafel,
+    .name = "ahnentafel",
+    .summary = "the Ahnentafel chart of a base individual",
+    .operands = "FOLDER",
+    .options = kOptions,
+    .sharedOptions = ChartTargets::kOptions,
+    .about =
+        "Writes the Ahnentafel chart of the base individual of the database in FOLDER:\n"
+        "every ancestor in number order, generation by generation, the bytes the\n"
+        "dialogue writes to AHNENTAF.TXT (UTF-8, CR LF line ends), or as a PDF the pages\n"
+        "the chart prints, one PDF page for each. Nothing is written to the working\n"
+        "folder.\n",
+    .exitStatuses =
+        "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, 66 no\n"
+        "database in FOLDER, 69 the printer cannot take the job, 73 FILE cannot be\n"
+        "created, 74 a read or write error.\n",
+    .run = runAhnentafel,
 };
 
 }  // namespace gorven

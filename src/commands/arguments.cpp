@@ -15,7 +15,7 @@ const OptionRule* ruleIn(std::string_view name, std::span<const OptionRule> rule
 
 }  // namespace
 
-Arguments::Arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules,
+Arguments::Arguments(const std::vector<std::string>& arguments, std::span<const OptionRule> rules,
                      std::span<const OptionRule> shared) {
   bool optionsEnded = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -35,13 +35,13 @@ Arguments::Arguments(const std::vector<std::string>& arguments, std::initializer
     if (rule == nullptr) usageMistake("unknown option '" + name + "'");
     std::string value;
     if (equals != std::string::npos) {
-      if (!rule->takesValue) usageMistake("option '" + name + "' takes no value");
+      if (!rule->takesValue()) usageMistake("option '" + name + "' takes no value");
       value = argument.substr(equals + 1);
-    } else if (rule->takesValue) {
+    } else if (rule->takesValue()) {
       if (i + 1 == arguments.size()) usageMistake("option '" + name + "' needs a value");
       value = arguments[++i];
     }
-    if (rule->takesValue && value.empty()) usageMistake("option '" + name + "' needs a value");
+    if (rule->takesValue() && value.empty()) usageMistake("option '" + name + "' needs a value");
     given_[name] = value;
   }
 }
@@ -50,6 +50,12 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
   const auto given = given_.find(name);
   if (given == given_.end()) return std::nullopt;
   return given->second;
+}
+
+std::string Arguments::required(std::string_view name) const {
+  std::optional<std::string> given = value(name);
+  if (!given) usageMistake("option '" + std::string(name) + "' is missing");
+  return *given;
 }
 
 void usageMistake(const std::string& mistake) { throw CommandFailure{kExitCommandUsage, mistake}; }

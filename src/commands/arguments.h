@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -10,10 +9,18 @@
 
 namespace gorven {
 
-// An option a command takes: its name as typed ("--base", "-o"), and whether a value follows it.
+// An option a command takes, declared once: what reads it and the usage that shows it both take it from
+// here. Its name as typed ("--base", "-o"); the value that follows it as the usage names it ("RIN",
+// "txt|pdf"), none for a flag; what it does, as the usage shows it beside the name: one line or several
+// ('\n' between them), each at most 57 columns, as the usage sets them from column 23; and whether the
+// command needs it (the usage shows it without brackets; Arguments::required reads it).
 struct OptionRule {
   std::string_view name;
-  bool takesValue = false;
+  std::string_view value;
+  std::string_view help;
+  bool required = false;
+
+  bool takesValue() const { return !value.empty(); }
 };
 
 // A command's arguments, read by the rules of its options: "--name value", "--name=value", a flag alone;
@@ -23,13 +30,15 @@ class Arguments {
   // Reads `arguments` by the command's own `rules` and the `shared` ones of the parts it uses (where a
   // chart goes, say); a mistake (an unknown option, a missing value) throws CommandFailure with EX_USAGE
   // and a line that names it.
-  Arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules,
+  Arguments(const std::vector<std::string>& arguments, std::span<const OptionRule> rules,
             std::span<const OptionRule> shared = {});
 
   const std::vector<std::string>& positionals() const { return positionals_; }
   bool has(std::string_view name) const { return given_.count(std::string(name)) > 0; }
   // The value of option `name`, when it was given.
   std::optional<std::string> value(std::string_view name) const;
+  // The value of option `name`, which the command needs: a usage mistake when it was not given.
+  std::string required(std::string_view name) const;
 
  private:
   std::vector<std::string> positionals_;

@@ -6,6 +6,7 @@
 #include "commands/arguments.h"
 #include "commands/command.h"
 #include "commands/command_output.h"
+#include "commands/command_progress.h"
 #include "pictures/paper.h"
 #include "platform/base/failure_policy.h"
 #include "platform/printing/checked_printer.h"
@@ -19,9 +20,22 @@ namespace gorven {
 class ChartTargets {
  public:
   // The options a chart command takes for its targets, and --quiet for its progress line.
-  static constexpr OptionRule kOptions[] = {{"-o", true}, {"--format", true},  {"--paper", true},
-                                            {"--print"},  {"--printer", true}, {"--print-as", true},
-                                            {"--quiet"}};
+  static constexpr OptionRule kOptions[] = {
+      {"-o", "FILE",
+       "write the chart to FILE, replaced whole when the chart\n"
+       "is done (a device or a pipe is written in place);\n"
+       "standard output without -o or with -o -"},
+      {"--format", "txt|pdf",
+       "the chart's text, or its printed pages as a PDF; without\n"
+       "--format, a PDF when FILE ends in .pdf"},
+      {"--paper", "a4|letter",
+       "the paper of the PDF, or another that libpaper knows\n"
+       "(the system's, /etc/papersize, unless given)"},
+      {"--print", "", "also print the chart, as the dialogue's B does"},
+      {"--printer", "NAME", "print on the destination NAME"},
+      {"--print-as", "raw|text", "print the old printer's bytes (raw) or the PDF (text)"},
+      kQuietOption,
+  };
 
   // --printer or --print-as without --print, --paper without a PDF, and values that name no mode, format or
   // paper are usage mistakes.

@@ -46,8 +46,15 @@ std::string countsJson(const CheckCounts& counts) {
       .text();
 }
 
-int runCheck(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--json"}});
+constexpr OptionRule kOptions[] = {
+    {"--json", "",
+     "one JSON object a problem: {\"kind\":..,\"rins\":[..],\n"
+     "\"marriages\":[..],\"names\":[..],\"message\":..}, and a\n"
+     "last one with the counts: {\"individuals\":..,\n"
+     "\"families\":..,\"names\":..,\"problems\":..}"},
+};
+
+int runCheck(const Arguments& args, CommandContext& context) {
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const std::unique_ptr<CheckedTextWriter> output =
       openCommandOutput(context.files, database.policy(), std::nullopt, context.standardOutput, LineEnd::kLf);
@@ -64,26 +71,23 @@ int runCheck(const std::vector<std::string>& arguments, CommandContext& context)
 }  // namespace
 
 const Command kCheckCommand{
-    "check",
-    "the links of a database that point nowhere, its loops",
-    "Usage: gorven check FOLDER [--json]\n"
-    "Reads the whole database in FOLDER and names, one line each, what a chart would\n"
-    "follow silently: parents and marriage links to marriage records beyond\n"
-    "marr2.dat or empty; husbands and wives above the highest RIN or in empty\n"
-    "slots; marriage links to marriages in which the person is neither husband nor\n"
-    "wife; people who are their own ancestors (the loop, as RINs); name links\n"
-    "beyond name2.dat; sexes other than M, F and a blank (unknown); a name tree out\n"
-    "of order or with a loop; a highest RIN beyond indiv2.dat. A last line gives the\n"
-    "counts of individuals, families, names and problems.\n"
-    "\n"
-    "  --json    one JSON object a problem: {\"kind\":..,\"rins\":[..],\n"
-    "            \"marriages\":[..],\"names\":[..],\"message\":..}, and a last one\n"
-    "            with the counts: {\"individuals\":..,\"families\":..,\"names\":..,\n"
-    "            \"problems\":..}\n"
-    "\n"
-    "Exit status: 0 no problem found, 1 problems found, 64 a usage mistake, 66 no\n"
-    "database in FOLDER, 74 a read or write error.\n",
-    runCheck,
+    .name = "check",
+    .summary = "the links of a database that point nowhere, its loops",
+    .operands = "FOLDER",
+    .options = kOptions,
+    .about =
+        "Reads the whole database in FOLDER and names, one line each, what a chart would\n"
+        "follow silently: parents and marriage links to marriage records beyond\n"
+        "marr2.dat or empty; husbands and wives above the highest RIN or in empty\n"
+        "slots; marriage links to marriages in which the person is neither husband nor\n"
+        "wife; people who are their own ancestors (the loop, as RINs); name links\n"
+        "beyond name2.dat; sexes other than M, F and a blank (unknown); a name tree out\n"
+        "of order or with a loop; a highest RIN beyond indiv2.dat. A last line gives the\n"
+        "counts of individuals, families, names and problems.\n",
+    .exitStatuses =
+        "Exit status: 0 no problem found, 1 problems found, 64 a usage mistake, 66 no\n"
+        "database in FOLDER, 74 a read or write error.\n",
+    .run = runCheck,
 };
 
 }  // namespace gorven

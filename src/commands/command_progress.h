@@ -9,6 +9,9 @@
 
 namespace gorven {
 
+// The option that turns the progress line off.
+inline constexpr OptionRule kQuietOption{"--quiet", "", "no progress line on standard error"};
+
 // The progress line of a command on standard error, with the texts of its steps: "gorven: 1,234,567
 // paths counted", "gorven: chart 43% written (1,803,550 of 4,194,303 entries)". --quiet turns it off;
 // it shows only on a terminal (see ProgressLine).

@@ -21,14 +21,14 @@
 namespace gorven {
 namespace {
 
-int runHelp(const std::vector<std::string>& arguments, CommandContext& context);
+int runHelp(const Arguments& args, CommandContext& context);
 
-constexpr Command kHelpCommand{
-    "help",
-    "show the commands, or the usage of one",
-    "Usage: gorven help [COMMAND]\n"
-    "Lists the commands, or shows the usage of COMMAND.\n",
-    runHelp,
+const Command kHelpCommand{
+    .name = "help",
+    .summary = "show the commands, or the usage of one",
+    .operands = "[COMMAND]",
+    .about = "Lists the commands, or shows the usage of COMMAND.\n",
+    .run = runHelp,
 };
 
 // The commands, in the order `gorven help` lists them.
@@ -71,15 +71,16 @@ std::string commandList() {
          "gorven(1) tells more.\n";
 }
 
-int runHelp(const std::vector<std::string>& arguments, CommandContext& context) {
-  if (arguments.size() > 1) usageMistake("help takes one command at most");
-  if (arguments.empty()) {
+int runHelp(const Arguments& args, CommandContext& context) {
+  const std::vector<std::string>& names = args.positionals();
+  if (names.size() > 1) usageMistake("help takes one command at most");
+  if (names.empty()) {
     writeText(context, commandList());
     return kExitDone;
   }
-  const Command* command = commandNamed(arguments[0]);
-  if (command == nullptr) usageMistake("no command '" + arguments[0] + "'");
-  writeText(context, command->usage);
+  const Command* command = commandNamed(names[0]);
+  if (command == nullptr) usageMistake("no command '" + names[0] + "'");
+  writeText(context, usageOf(*command));
   return kExitDone;
 }
 
@@ -97,10 +98,10 @@ int runCommand(const std::vector<std::string>& arguments, CommandContext& contex
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   try {
     if (asksForUsage(rest)) {
-      writeText(context, command.usage);
+      writeText(context, usageOf(command));
       return kExitDone;
     }
-    return command.run(rest, context);
+    return command.run(Arguments(rest, command.options, command.sharedOptions), context);
   } catch (const std::bad_alloc&) {
     // The unwinding has removed the unfinished output and freed what the command held.
     sayOnStandardError(context, std::string("gorven: ") + kOutOfMemory);

@@ -15,21 +15,20 @@
 namespace gorven {
 namespace {
 
-// The option's value; a usage mistake when it is not given.
-std::string required(const Arguments& args, std::string_view option) {
-  std::optional<std::string> value = args.value(option);
-  if (!value) usageMistake("option '" + std::string(option) + "' is missing");
-  return *value;
-}
+constexpr OptionRule kOptions[] = {
+    {.name = "--ancestor", .value = "WHO", .help = "the first individual of the line", .required = true},
+    {.name = "--descendant", .value = "WHO", .help = "the last individual of the line", .required = true},
+    {"--base", "RIN",
+     "the base individual of the ancestor index the line is\n"
+     "sought in (the descendant unless given)"},
+    {"--nearest", "", "chart the line of the fewest generations"},
+    {"--title", "TEXT", "the chart's title (none unless given)"},
+};
 
-int runDescendant(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(
-      arguments,
-      {{"--ancestor", true}, {"--descendant", true}, {"--base", true}, {"--title", true}, {"--nearest"}},
-      ChartTargets::kOptions);
+int runDescendant(const Arguments& args, CommandContext& context) {
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
-  const std::string ancestorWho = required(args, "--ancestor");
-  const std::string descendantWho = required(args, "--descendant");
+  const std::string ancestorWho = args.required("--ancestor");
+  const std::string descendantWho = args.required("--descendant");
   const Rin ancestor = individualNamed(context, database, "--ancestor", ancestorWho);
   const Rin descendant = individualNamed(context, database, "--descendant", descendantWho);
   const std::optional<std::string> baseText = args.value("--base");
@@ -66,44 +65,26 @@ int runDescendant(const std::vector<std::string>& arguments, CommandContext& con
 }  // namespace
 
 const Command kDescendantCommand{
-    "descendant",
-    "the descendant chart of a line of descent",
-    "Usage: gorven descendant FOLDER --ancestor WHO --descendant WHO [--base RIN]\n"
-    "                         [--nearest] [--title TEXT] [-o FILE]\n"
-    "                         [--format txt|pdf] [--paper a4|letter] [--print]\n"
-    "                         [--printer NAME] [--print-as raw|text] [--quiet]\n"
-    "Writes the descendant chart of the line from the ancestor down to the\n"
-    "descendant in the database in FOLDER, the bytes the dialogue writes to\n"
-    "descdat.txt (UTF-8, CR LF line ends) for the same choices and title, or as a\n"
-    "PDF the pages the chart prints. WHO is a RIN or a name as the charts write\n"
-    "names, SURNAME or \"SURNAME, Given\" (see gorven find); a name must name one\n"
-    "individual. Where the ancestor stands on several lines, the line is the\n"
-    "dialogue's, and standard error tells when a shorter one is there. Nothing is\n"
-    "written to the working folder.\n"
-    "\n"
-    "  --ancestor WHO       the first individual of the line\n"
-    "  --descendant WHO     the last individual of the line\n"
-    "  --base RIN           the base individual of the ancestor index the line is\n"
-    "                       sought in (the descendant unless given)\n"
-    "  --nearest            chart the line of the fewest generations\n"
-    "  --title TEXT         the chart's title (none unless given)\n"
-    "  -o FILE              write the chart to FILE, replaced whole when the chart\n"
-    "                       is done (a device or a pipe is written in place);\n"
-    "                       standard output without -o or with -o -\n"
-    "  --format txt|pdf     the chart's text, or its printed pages as a PDF; without\n"
-    "                       --format, a PDF when FILE ends in .pdf\n"
-    "  --paper a4|letter    the paper of the PDF, or another that libpaper knows\n"
-    "                       (the system's, /etc/papersize, unless given)\n"
-    "  --print              also print the chart, as the dialogue's B does\n"
-    "  --printer NAME       print on the destination NAME\n"
-    "  --print-as raw|text  print the old printer's bytes (raw) or the PDF (text)\n"
-    "  --quiet              no progress line on standard error\n"
-    "\n"
-    "Exit status: 0 done, 1 not a descendant, 64 a usage mistake, 65 no individual\n"
-    "has the RIN or a name names nobody or several (listed on standard error), 66\n"
-    "no database in FOLDER, 69 the printer cannot take the job, 73 FILE cannot be\n"
-    "created, 74 a read or write error.\n",
-    runDescendant,
+    .name = "descendant",
+    .summary = "the descendant chart of a line of descent",
+    .operands = "FOLDER",
+    .options = kOptions,
+    .sharedOptions = ChartTargets::kOptions,
+    .about =
+        "Writes the descendant chart of the line from the ancestor down to the\n"
+        "descendant in the database in FOLDER, the bytes the dialogue writes to\n"
+        "descdat.txt (UTF-8, CR LF line ends) for the same choices and title, or as a\n"
+        "PDF the pages the chart prints. WHO is a RIN or a name as the charts write\n"
+        "names, SURNAME or \"SURNAME, Given\" (see gorven find); a name must name one\n"
+        "individual. Where the ancestor stands on several lines, the line is the\n"
+        "dialogue's, and standard error tells when a shorter one is there. Nothing is\n"
+        "written to the working folder.\n",
+    .exitStatuses =
+        "Exit status: 0 done, 1 not a descendant, 64 a usage mistake, 65 no individual\n"
+        "has the RIN or a name names nobody or several (listed on standard error), 66\n"
+        "no database in FOLDER, 69 the printer cannot take the job, 73 FILE cannot be\n"
+        "created, 74 a read or write error.\n",
+    .run = runDescendant,
 };
 
 }  // namespace gorven

@@ -21,8 +21,14 @@ GedcomHeader headerOfNow(std::string_view version) {
   return GedcomHeader{std::string(version), now};
 }
 
-int runExport(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"-o", true}});
+constexpr OptionRule kOptions[] = {
+    {"-o", "FILE",
+     "write to FILE, replaced whole when the export is done\n"
+     "(a device or a pipe is written in place); standard\n"
+     "output without -o or with -o -"},
+};
+
+int runExport(const Arguments& args, CommandContext& context) {
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   database.refuseAsOutput(args.value("-o"));
   const GedcomHeader header = headerOfNow(context.version);
@@ -38,24 +44,22 @@ int runExport(const std::vector<std::string>& arguments, CommandContext& context
 }  // namespace
 
 const Command kExportCommand{
-    "export",
-    "the whole database as GEDCOM, for other genealogy programs",
-    "Usage: gorven export FOLDER [-o FILE]\n"
-    "Writes the whole database in FOLDER as GEDCOM 5.5.1, which genealogy programs\n"
-    "import (GRAMPS, webtrees, ...): every individual with name, sex, birth and\n"
-    "death, every family with husband, wife, marriage and children; UTF-8 text\n"
-    "with CR LF line ends. A link that points nowhere is left out ('gorven check'\n"
-    "names it). The header is dated now, in local time; when SOURCE_DATE_EPOCH is\n"
-    "set, at the moment it names (seconds since 1970), in UTC.\n"
-    "\n"
-    "  -o FILE   write to FILE, replaced whole when the export is done (a device or\n"
-    "            a pipe is written in place); standard output without -o or with\n"
-    "            -o -\n"
-    "\n"
-    "Exit status: 0 done, 64 a usage mistake or a SOURCE_DATE_EPOCH that is not a\n"
-    "number of seconds, 66 no database in FOLDER, 73 FILE cannot be created, 74 a\n"
-    "read or write error.\n",
-    runExport,
+    .name = "export",
+    .summary = "the whole database as GEDCOM, for other genealogy programs",
+    .operands = "FOLDER",
+    .options = kOptions,
+    .about =
+        "Writes the whole database in FOLDER as GEDCOM 5.5.1, which genealogy programs\n"
+        "import (GRAMPS, webtrees, ...): every individual with name, sex, birth and\n"
+        "death, every family with husband, wife, marriage and children; UTF-8 text\n"
+        "with CR LF line ends. A link that points nowhere is left out ('gorven check'\n"
+        "names it). The header is dated now, in local time; when SOURCE_DATE_EPOCH is\n"
+        "set, at the moment it names (seconds since 1970), in UTC.\n",
+    .exitStatuses =
+        "Exit status: 0 done, 64 a usage mistake or a SOURCE_DATE_EPOCH that is not a\n"
+        "number of seconds, 66 no database in FOLDER, 73 FILE cannot be created, 74 a\n"
+        "read or write error.\n",
+    .run = runExport,
 };
 
 }  // namespace gorven

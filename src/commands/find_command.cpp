@@ -22,8 +22,11 @@ std::string jsonLine(const ListedPerson& person) {
       .text();
 }
 
-int runFind(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--json"}});
+constexpr OptionRule kOptions[] = {
+    {"--json", "", "one JSON object a line:\n{\"rin\":..,\"name\":..,\"birth\":..,\"death\":..}"},
+};
+
+int runFind(const Arguments& args, CommandContext& context) {
   if (args.positionals().size() < 2)
     usageMistake(args.positionals().empty() ? "the data folder is missing" : "the name is missing");
   if (args.positionals().size() > 2) usageMistake("unexpected argument '" + args.positionals()[2] + "'");
@@ -44,21 +47,21 @@ int runFind(const std::vector<std::string>& arguments, CommandContext& context) 
 }  // namespace
 
 const Command kFindCommand{
-    "find",
-    "find people by name: RIN, name, birth and death",
-    "Usage: gorven find FOLDER NAME [--json]\n"
-    "Lists everyone of the database in FOLDER whom the dialogue's name search offers\n"
-    "for NAME, one line each: RIN, name, birth date and death date, tab separated.\n"
-    "NAME is written as the charts write names, SURNAME or \"SURNAME, Given\", and\n"
-    "found as the dialogue finds it, also without regard to case and accents. A *\n"
-    "at the end of the surname or the given name finds the names that begin so\n"
-    "(\"AMB*\", \"AMBRUNNER, Jo*\"); a RIN finds that individual.\n"
-    "\n"
-    "  --json    one JSON object a line: {\"rin\":..,\"name\":..,\"birth\":..,\"death\":..}\n"
-    "\n"
-    "Exit status: 0 someone found, 1 nobody found, 64 a usage mistake, 66 no\n"
-    "database in FOLDER, 74 a read or write error.\n",
-    runFind,
+    .name = "find",
+    .summary = "find people by name: RIN, name, birth and death",
+    .operands = "FOLDER NAME",
+    .options = kOptions,
+    .about =
+        "Lists everyone of the database in FOLDER whom the dialogue's name search offers\n"
+        "for NAME, one line each: RIN, name, birth date and death date, tab separated.\n"
+        "NAME is written as the charts write names, SURNAME or \"SURNAME, Given\", and\n"
+        "found as the dialogue finds it, also without regard to case and accents. A *\n"
+        "at the end of the surname or the given name finds the names that begin so\n"
+        "(\"AMB*\", \"AMBRUNNER, Jo*\"); a RIN finds that individual.\n",
+    .exitStatuses =
+        "Exit status: 0 someone found, 1 nobody found, 64 a usage mistake, 66 no\n"
+        "database in FOLDER, 74 a read or write error.\n",
+    .run = runFind,
 };
 
 }  // namespace gorven

@@ -109,8 +109,15 @@ int runAll(const CommandContext& context, const CommandDatabase& database, Kinsh
   return loops.empty() ? kExitDone : kExitBadData;
 }
 
-int runInbreeding(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--base", true}, {"--all"}, {"--json"}});
+constexpr OptionRule kOptions[] = {
+    {"--base", "RIN", "the base individual (RIN 1 unless given)"},
+    {"--all", "", "everyone whose F is above 0 (not with --base)"},
+    {"--json", "",
+     "one JSON object (with --all one a line) instead of the\n"
+     "text, the fractions as \"1/16\" beside their decimals"},
+};
+
+int runInbreeding(const Arguments& args, CommandContext& context) {
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   if (args.has("--all") && args.has("--base")) usageMistake("--all and --base exclude each other");
   KinshipFamily family(database);
@@ -126,25 +133,22 @@ int runInbreeding(const std::vector<std::string>& arguments, CommandContext& con
 }  // namespace
 
 const Command kInbreedingCommand{
-    "inbreeding",
-    "the exact inbreeding coefficient of a base, or of everyone",
-    "Usage: gorven inbreeding FOLDER [--base RIN | --all] [--json]\n"
-    "Tells the inbreeding coefficient F of the base individual of the database in\n"
-    "FOLDER (the kinship coefficient of the father and the mother), exact, as a\n"
-    "fraction and as a percentage, and what each common ancestor of the father\n"
-    "and the mother adds to it, the most first. With --all, everyone whose F is\n"
-    "above 0, the highest first, one a line: RIN, name, fraction and percentage,\n"
-    "separated by tabs.\n"
-    "\n"
-    "  --base RIN   the base individual (RIN 1 unless given)\n"
-    "  --all        everyone whose F is above 0\n"
-    "  --json       one JSON object (with --all one a line) instead of the text,\n"
-    "               the fractions as \"1/16\" beside their decimals\n"
-    "\n"
-    "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, or\n"
-    "someone in an ancestry is their own ancestor (with --all, the others are\n"
-    "listed), 66 no database in FOLDER, 74 a read or write error.\n",
-    runInbreeding,
+    .name = "inbreeding",
+    .summary = "the exact inbreeding coefficient of a base, or of everyone",
+    .operands = "FOLDER",
+    .options = kOptions,
+    .about =
+        "Tells the inbreeding coefficient F of the base individual of the database in\n"
+        "FOLDER (the kinship coefficient of the father and the mother), exact, as a\n"
+        "fraction and as a percentage, and what each common ancestor of the father\n"
+        "and the mother adds to it, the most first. With --all, everyone whose F is\n"
+        "above 0, the highest first, one a line: RIN, name, fraction and percentage,\n"
+        "separated by tabs.\n",
+    .exitStatuses =
+        "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, or\n"
+        "someone in an ancestry is their own ancestor (with --all, the others are\n"
+        "listed), 66 no database in FOLDER, 74 a read or write error.\n",
+    .run = runInbreeding,
 };
 
 }  // namespace gorven

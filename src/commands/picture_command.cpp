@@ -7,12 +7,9 @@
 
 namespace gorven {
 
-int runPictureCommand(const std::vector<std::string>& arguments, CommandContext& context,
+int runPictureCommand(const Arguments& args, CommandContext& context,
                       std::initializer_list<std::string_view> formats, int mostGenerations,
                       int defaultGenerations, const std::function<std::string(const PictureRequest&)>& draw) {
-  const Arguments args(
-      arguments,
-      {{"--base", true}, {"--generations", true}, {"-o", true}, {"--format", true}, {"--paper", true}});
   const int generations = generationsOption(args, mostGenerations, defaultGenerations);
   // The command's formats are all pictures.
   const PictureFormat format = pictureFormatNamed(outputFormat(args, formats)).value();

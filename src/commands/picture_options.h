@@ -15,6 +15,13 @@ namespace gorven {
 std::string outputFormat(const Arguments& args, std::initializer_list<std::string_view> formats,
                          std::string_view fallback = "");
 
+// The options every picture command takes: --paper.
+inline constexpr OptionRule kPictureOptions[] = {
+    {"--paper", "a4|letter",
+     "the paper, or another that libpaper knows (the system's,\n"
+     "/etc/papersize, unless given)"},
+};
+
 // The paper --paper names (a4, letter, or any other paper libpaper knows, in any case), or else the
 // system's; a name libpaper does not know is a usage mistake.
 Paper paperOption(const Arguments& args);

@@ -232,8 +232,14 @@ std::string jsonLine(KinshipFamily& family, const Relation& relation) {
   return json.text();
 }
 
-int runRelate(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--json"}, {"--lines", true}});
+constexpr OptionRule kOptions[] = {
+    {"--lines", "N", "show at most N of the shortest lines (3 unless given)"},
+    {"--json", "",
+     "one JSON object instead of the text, the fractions as\n"
+     "\"1/16\" beside their decimals"},
+};
+
+int runRelate(const Arguments& args, CommandContext& context) {
   const std::vector<std::string>& positionals = args.positionals();
   if (positionals.size() < 3)
     usageMistake(positionals.empty() ? "the data folder is missing" : "two individuals are needed");
@@ -266,31 +272,29 @@ int runRelate(const std::vector<std::string>& arguments, CommandContext& context
 }  // namespace
 
 const Command kRelateCommand{
-    "relate",
-    "how two individuals are related, and their exact kinship",
-    "Usage: gorven relate FOLDER WHO WHO [--lines N] [--json]\n"
-    "Tells how the two individuals of the database in FOLDER are related by blood:\n"
-    "the nearest relationship in words (\"... is the second cousin once removed of\n"
-    "...\"), then every relationship through a nearest common ancestor or couple,\n"
-    "nearest first, with the links of both lines and how many lines of those\n"
-    "lengths there are; the number of common ancestors; the kinship coefficient,\n"
-    "exact, as a fraction and as a percentage; the coefficient of relationship;\n"
-    "and the shortest lines, each from the first individual up to the common\n"
-    "ancestor and down to the second. Two individuals not related by blood are\n"
-    "said to be so, with the nearest relationship through one marriage at either\n"
-    "end when there is one. WHO is a RIN or a name as the charts write names,\n"
-    "SURNAME or \"SURNAME, Given\" (see gorven find); a name must name one\n"
-    "individual.\n"
-    "\n"
-    "  --lines N    show at most N of the shortest lines (3 unless given)\n"
-    "  --json       one JSON object instead of the text, the fractions as \"1/16\"\n"
-    "               beside their decimals\n"
-    "\n"
-    "Exit status: 0 related, 1 not related by blood nor through one marriage, 64 a\n"
-    "usage mistake, 65 no individual has the RIN, a name names nobody or several\n"
-    "(listed on standard error), or someone in either ancestry is their own\n"
-    "ancestor, 66 no database in FOLDER, 74 a read or write error.\n",
-    runRelate,
+    .name = "relate",
+    .summary = "how two individuals are related, and their exact kinship",
+    .operands = "FOLDER WHO WHO",
+    .options = kOptions,
+    .about =
+        "Tells how the two individuals of the database in FOLDER are related by blood:\n"
+        "the nearest relationship in words (\"... is the second cousin once removed of\n"
+        "...\"), then every relationship through a nearest common ancestor or couple,\n"
+        "nearest first, with the links of both lines and how many lines of those\n"
+        "lengths there are; the number of common ancestors; the kinship coefficient,\n"
+        "exact, as a fraction and as a percentage; the coefficient of relationship;\n"
+        "and the shortest lines, each from the first individual up to the common\n"
+        "ancestor and down to the second. Two individuals not related by blood are\n"
+        "said to be so, with the nearest relationship through one marriage at either\n"
+        "end when there is one. WHO is a RIN or a name as the charts write names,\n"
+        "SURNAME or \"SURNAME, Given\" (see gorven find); a name must name one\n"
+        "individual.\n",
+    .exitStatuses =
+        "Exit status: 0 related, 1 not related by blood nor through one marriage, 64 a\n"
+        "usage mistake, 65 no individual has the RIN, a name names nobody or several\n"
+        "(listed on standard error), or someone in either ancestry is their own\n"
+        "ancestor, 66 no database in FOLDER, 74 a read or write error.\n",
+    .run = runRelate,
 };
 
 }  // namespace gorven

@@ -210,8 +210,13 @@ std::string jsonLine(const Summary& summary) {
       .text();
 }
 
-int runSummary(const std::vector<std::string>& arguments, CommandContext& context) {
-  const Arguments args(arguments, {{"--base", true}, {"--json"}, {"--quiet"}});
+constexpr OptionRule kOptions[] = {
+    {"--base", "RIN", "the base individual (RIN 1 unless given)"},
+    {"--json", "", "one JSON object instead of the text"},
+    kQuietOption,
+};
+
+int runSummary(const Arguments& args, CommandContext& context) {
   CommandDatabase database(context.files, onlyFolder(args.positionals()));
   const Rin base = baseOption(database, args);
   CommandProgress progress(context, args);
@@ -233,24 +238,22 @@ int runSummary(const std::vector<std::string>& arguments, CommandContext& contex
 }  // namespace
 
 const Command kSummaryCommand{
-    "summary",
-    "what the ancestry of a base individual holds, counted",
-    "Usage: gorven summary FOLDER [--base RIN] [--json] [--quiet]\n"
-    "Counts the ancestor index of the base individual of the database in FOLDER:\n"
-    "its paths (the index's entries, the base's own included), the distinct\n"
-    "ancestors and the generations reached; for each generation the paths, the\n"
-    "distinct people, the 2^(g-1) possible and the pedigree collapse (the share of\n"
-    "the paths that lead to someone a path of the generation reached already);\n"
-    "the ten ancestors reached by the most paths with their lowest numbers; and the\n"
-    "paths beyond generation 52, which the index leaves out.\n"
-    "\n"
-    "  --base RIN   the base individual (RIN 1 unless given)\n"
-    "  --json       one JSON object instead of the text\n"
-    "  --quiet      no progress line on standard error\n"
-    "\n"
-    "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, 66 no\n"
-    "database in FOLDER, 74 a read or write error.\n",
-    runSummary,
+    .name = "summary",
+    .summary = "what the ancestry of a base individual holds, counted",
+    .operands = "FOLDER",
+    .options = kOptions,
+    .about =
+        "Counts the ancestor index of the base individual of the database in FOLDER:\n"
+        "its paths (the index's entries, the base's own included), the distinct\n"
+        "ancestors and the generations reached; for each generation the paths, the\n"
+        "distinct people, the 2^(g-1) possible and the pedigree collapse (the share of\n"
+        "the paths that lead to someone a path of the generation reached already);\n"
+        "the ten ancestors reached by the most paths with their lowest numbers; and the\n"
+        "paths beyond generation 52, which the index leaves out.\n",
+    .exitStatuses =
+        "Exit status: 0 done, 64 a usage mistake, 65 no individual has the RIN, 66 no\n"
+        "database in FOLDER, 74 a read or write error.\n",
+    .run = runSummary,
 };
 
 }  // namespace gorven

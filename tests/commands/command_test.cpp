@@ -13,9 +13,13 @@
 namespace gorven::test {
 namespace {
 
+// The rules of the arguments' tests: two options that take a value, one that does not.
+constexpr OptionRule kRules[] = {
+    {"--base", "RIN", "the base"}, {"-o", "FILE", "the file"}, {"--once", "", "once"}};
+
 TEST(ArgumentsTest, OptionsTakeTheirValuesEitherWayAndTheRestIsPositional) {
   const Arguments arguments({"sample", "--base", "12", "-o=chart.txt", "--once", "-", "--", "--base"},
-                            {{"--base", true}, {"-o", true}, {"--once"}});
+                            kRules);
   EXPECT_EQ(arguments.positionals(), (std::vector<std::string>{"sample", "-", "--base"}));
   EXPECT_EQ(arguments.value("--base"), "12");
   EXPECT_EQ(arguments.value("-o"), "chart.txt");
@@ -36,7 +40,7 @@ TEST(ArgumentsTest, MistakesAreUsageFailuresThatNameThem) {
   };
   for (const auto& c : cases) {
     try {
-      const Arguments arguments(c.arguments, {{"--base", true}, {"--once"}});
+      const Arguments arguments(c.arguments, kRules);
       ADD_FAILURE() << c.message;
     } catch (const CommandFailure& failure) {
       EXPECT_EQ(failure.exitStatus, kExitCommandUsage) << c.message;
@@ -47,7 +51,7 @@ TEST(ArgumentsTest, MistakesAreUsageFailuresThatNameThem) {
 
 TEST(OutputFormatTest, TheEndingOfTheFileChoosesTheFormatInAnyCase) {
   const auto formatOf = [](const char* file) {
-    return outputFormat(Arguments({"-o", file}, {{"-o", true}}), {"pdf", "svg", "png"});
+    return outputFormat(Arguments({"-o", file}, kRules), {"pdf", "svg", "png"});
   };
   const struct {
     const char* file;
@@ -55,6 +59,33 @@ TEST(OutputFormatTest, TheEndingOfTheFileChoosesTheFormatInAnyCase) {
   } cases[] = {{"fan.pdf", "pdf"}, {"FAN.PDF", "pdf"}, {"a/b.svg", "svg"}, {"x.Png", "png"}, {".pdf", "pdf"}};
   for (const auto& c : cases) EXPECT_EQ(formatOf(c.file), c.format) << c.file;
   for (const char* file : {"chart.txt", "pdf", ""}) EXPECT_THROW(formatOf(file), CommandFailure) << file;
+}
+
+TEST(UsageTest, TheSynopsisAndTheListOfOptionsAreBuiltFromTheRules) {
+  constexpr OptionRule own[] = {
+      {.name = "--who", .value = "WHO", .help = "the one", .required = true},
+      {"--long-option-name", "VALUE", "its first line\nits second line"},
+  };
+  constexpr OptionRule shared[] = {{"--flag", "", "a flag"}, {"--another-flag", "", "another"}};
+  const Command command{.name = "x",
+                        .operands = "FOLDER",
+                        .options = own,
+                        .sharedOptions = shared,
+                        .about = "What x does.\n",
+                        .exitStatuses = "Exit status: 0 done.\n"};
+  EXPECT_EQ(usageOf(command),
+            "Usage: gorven x FOLDER --who WHO [--long-option-name VALUE] [--flag]\n"
+            "               [--another-flag]\n"
+            "What x does.\n"
+            "\n"
+            "  --who WHO            the one\n"
+            "  --long-option-name VALUE\n"
+            "                       its first line\n"
+            "                       its second line\n"
+            "  --flag               a flag\n"
+            "  --another-flag       another\n"
+            "\n"
+            "Exit status: 0 done.\n");
 }
 
 // Runs a command in a working folder of its own.
