@@ -48,7 +48,8 @@ bool isExecutable(const std::string& path) { return access(path.c_str(), X_OK) =
 // The program's path on PATH or in the administrator's folders, where cupsd and lpadmin lie; empty when
 // it is not installed.
 std::string findProgram(const std::string& name) {
-  std::stringstream folders(std::string(std::getenv("PATH") ? std::getenv("PATH") : "") + ":/usr/sbin:/sbin");
+  const char* searchPath = std::getenv("PATH");
+  std::stringstream folders(std::string(searchPath != nullptr ? searchPath : "") + ":/usr/sbin:/sbin");
   for (std::string folder; std::getline(folders, folder, ':');) {
     std::string path = folder;
     path.append("/").append(name);
