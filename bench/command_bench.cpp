@@ -3,7 +3,9 @@
 // beside its floor, the time to copy the chart file it writes twice; --once and summary on the same
 // ancestry, and find over 32,766 individuals, beside their budgets; export of a full pedigree of 32,766
 // individuals beside its budget of 1 s (and 16 MB, against its peak_rss_MB) and its floor, the time to copy
-// the file it writes twice. --database=FOLDER adds ahnentafel on that database's largest base;
+// the file it writes twice; descendants of the first couple of 32,766 individuals, as text and as its PDF
+// pages, beside their budget of 1 s (and 64 MB) and their floor. --database=FOLDER adds ahnentafel on that
+// database's largest base;
 // --program=PATH (or GORVEN_BENCH_BINARY=PATH) runs another build of the program.
 
 #include <benchmark/benchmark.h>
@@ -76,6 +78,13 @@ std::unique_ptr<test::TempFolder> folderOfFullPedigree() {
   return folder;
 }
 
+// A working folder whose "data/" holds the descendants of RIN 1 and their spouses, 32,766 individuals.
+std::unique_ptr<test::TempFolder> folderOfManyDescendants() {
+  auto folder = std::make_unique<test::TempFolder>();
+  writeDataFolder(folder->path(), writer::manyDescendants(32766));
+  return folder;
+}
+
 // A working folder whose "data/" holds 32,766 individuals over 200 surnames, as many as a database holds
 // (RIN 32,766 is record 32,767).
 std::unique_ptr<test::TempFolder> folderOfManyNames() {
@@ -137,6 +146,22 @@ int main(int argc, char** argv) {
         withinBudget(state, (*pedigree)->path(), {"export", "data", "-o", "export.ged"}, 1.0, "export.ged");
       },
       10);
+  auto descendants = std::make_shared<std::unique_ptr<gorven::test::TempFolder>>();
+  const struct {
+    const char* name;
+    const char* file;
+  } descendantsOutputs[] = {{"BM_DescendantsCommand/32766_individuals_txt", "descendants.txt"},
+                            {"BM_DescendantsCommand/32766_individuals_pdf", "descendants.pdf"}};
+  for (const auto& output : descendantsOutputs) {
+    registerOn(
+        output.name,
+        [=, file = output.file](benchmark::State& state) {
+          if (*descendants == nullptr) *descendants = folderOfManyDescendants();
+          withinBudget(state, (*descendants)->path(), {"descendants", "data", "--base", "1", "-o", file}, 1.0,
+                       file);
+        },
+        5);
+  }
   if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
     auto largest = std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(*database); });
     registerOn(

@@ -9,6 +9,7 @@
 #include "commands/command_failure.h"
 #include "commands/command_output.h"
 #include "commands/descendant_command.h"
+#include "commands/descendants_command.h"
 #include "commands/export_command.h"
 #include "commands/fan_command.h"
 #include "commands/find_command.h"
@@ -33,9 +34,9 @@ const Command kHelpCommand{
 
 // The commands, in the order `gorven help` lists them.
 const Command* const kCommands[] = {
-    &kAhnentafelCommand, &kDescendantCommand, &kFanCommand,    &kPedigreeCommand,
-    &kFindCommand,       &kSummaryCommand,    &kRelateCommand, &kInbreedingCommand,
-    &kExportCommand,     &kCheckCommand,      &kHelpCommand,
+    &kAhnentafelCommand, &kDescendantCommand, &kDescendantsCommand, &kFanCommand,
+    &kPedigreeCommand,   &kFindCommand,       &kSummaryCommand,     &kRelateCommand,
+    &kInbreedingCommand, &kExportCommand,     &kCheckCommand,       &kHelpCommand,
 };
 
 const Command* commandNamed(std::string_view name) {

@@ -86,9 +86,8 @@ int runAll(const CommandContext& context, const CommandDatabase& database, Kinsh
       if (!inbreeding.isZero()) inbred.push_back({node, inbreeding});
     } catch (const AncestorLoop& loop) {
       if (loops.insert(loop.rins).second) {
-        sayOnStandardError(context, "gorven: a loop in the parents links: RIN " +
-                                        std::to_string(loop.rins.front()) + " is their own ancestor (" +
-                                        loop.text() + "); the people it is an ancestor of are left out");
+        sayOnStandardError(context,
+                           "gorven: " + loopLine(loop) + "; the people it is an ancestor of are left out");
       }
     }
   }

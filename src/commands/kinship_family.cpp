@@ -83,9 +83,11 @@ JsonObject& addFraction(JsonObject& json, std::string_view name, const BinaryFra
       .addJson(std::string(name) + "Decimal", decimalText(value.value()));
 }
 
-void failOnLoop(const AncestorLoop& loop) {
-  throw CommandFailure{kExitBadData, "a loop in the parents links: RIN " + std::to_string(loop.rins.front()) +
-                                         " is their own ancestor (" + loop.text() + ")"};
+std::string loopLine(const AncestorLoop& loop) {
+  return "a loop in the parents links: RIN " + std::to_string(loop.rins.front()) +
+         " is their own ancestor (" + loop.text() + ")";
 }
+
+void failOnLoop(const AncestorLoop& loop) { throw CommandFailure{kExitBadData, loopLine(loop)}; }
 
 }  // namespace gorven

@@ -47,6 +47,8 @@ std::string fractionAndPercent(const BinaryFraction& value);
 // Adds `name` as the fraction's text ("1/16") and `name`Decimal as its decimal.
 JsonObject& addFraction(JsonObject& json, std::string_view name, const BinaryFraction& value);
 
+// "a loop in the parents links: RIN 5 is their own ancestor (5, 12, 7, 5)": how the commands name a loop.
+std::string loopLine(const AncestorLoop& loop);
 // The command's line for a loop in the parents links: status 65 and the loop's RINs.
 [[noreturn]] void failOnLoop(const AncestorLoop& loop);
 

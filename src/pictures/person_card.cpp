@@ -86,11 +86,11 @@ std::string fullName(const PersonCard& person) {
   return person.given + " " + person.surname;
 }
 
-std::string lifeYears(const PersonCard& person) {
+std::string lifeYears(const PersonCard& person, std::string_view dash) {
   const std::string birth = yearOf(person.born);
   const std::string death = yearOf(person.died);
   if (birth.empty()) return death.empty() ? "" : "d. " + death;
-  return death.empty() ? "b. " + birth : birth + "\u2013" + death;
+  return death.empty() ? "b. " + birth : birth + std::string(dash) + death;
 }
 
 std::string nameWithYears(const PersonCard& person) {

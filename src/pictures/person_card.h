@@ -30,9 +30,9 @@ MarriageCard readMarriageCard(const FamilyStore& store, MarriageId marriage);
 
 // The given names and the surname, "Johann Georg AMBRUNNER"; "RIN 12" for someone without a name.
 std::string fullName(const PersonCard& person);
-// The years of birth and death, "1868–1931", or "b. 1962" or "d. 1931" where one is known; empty where
-// neither is.
-std::string lifeYears(const PersonCard& person);
+// The years of birth and death, "1868–1931" (with `dash` between them), or "b. 1962" or "d. 1931" where
+// one is known; empty where neither is.
+std::string lifeYears(const PersonCard& person, std::string_view dash = "\u2013");
 // The whole name and, where a year is known, the years in brackets: "Johann Georg AMBRUNNER (1868–1931)".
 std::string nameWithYears(const PersonCard& person);
 // The year of a date text, with its qualifier: "Abt 1850" gives "c.1850", "Bef 1899" "bef.1899",

@@ -41,6 +41,7 @@ struct StatusFixture : RunFixture {
 
 const std::string kUsageOfAhnentafel = "Try 'gorven ahnentafel --help' for its usage.\n";
 const std::string kUsageOfFan = "Try 'gorven fan --help' for its usage.\n";
+const std::string kUsageOfDescendants = "Try 'gorven descendants --help' for its usage.\n";
 
 struct StatusCase {
   std::vector<std::string> arguments;
@@ -73,6 +74,28 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
       {{"descendant", "data", "--ancestor", "4", "--descendant", "1"},
        kExitAnswerIsNo,
        "gorven: individual 1 is not a descendant of 4 in the ancestor index of base RIN 1\n"},
+      {{"descendants", "data", "--base", "6"},
+       kExitBadData,
+       "gorven: --base 6: no individual has that RIN (the RINs go from 1 to 5)\n"},
+      {{"descendants", "data"},
+       kExitCommandUsage,
+       "gorven: option '--base' is missing\n" + kUsageOfDescendants},
+      {{"descendants", "data", "--base", "1", "--generations", "101"},
+       kExitCommandUsage,
+       "gorven: option '--generations' takes a number from 1 to 100, not '101'\n" + kUsageOfDescendants},
+      {{"descendants", "data", "--base", "1", "--generations", "0"},
+       kExitCommandUsage,
+       "gorven: option '--generations' takes a number from 1 to 100, not '0'\n" + kUsageOfDescendants},
+      {{"descendants", "data", "--base", "1", "--numbering", "ahnentafel"},
+       kExitCommandUsage,
+       "gorven: option '--numbering' takes register, daboville or henry, not 'ahnentafel'\n" +
+           kUsageOfDescendants},
+      {{"descendants", "data", "--base", "1", "--json", "--print"},
+       kExitCommandUsage,
+       "gorven: option '--print' does not go with '--json'\n" + kUsageOfDescendants},
+      {{"descendants", "data", "--base", "1", "-o", "missing/report.pdf"},
+       kExitCannotCreate,
+       "gorven: missing/report.pdf: No such file or directory.\n"},
       {{"find", "data", "Smith"}, kExitAnswerIsNo, ""},
       {{"ahnentafel", "data", "-o", "missing/chart.txt"},
        kExitCannotCreate,
@@ -194,6 +217,9 @@ TEST(CommandStatusesTest, AnOutputThatNamesAFileOfTheDatabaseIsRefusedAndTheFile
       {{"descendant", "data", "--ancestor", "2", "--descendant", "1", "-o", "./data/marr2.dat"},
        "marr2.dat",
        "gorven: ./data/marr2.dat: a file of the database in data/" + kRead},
+      {{"descendants", "data", "--base", "1", "--json", "-o", "data/name2.dat"},
+       "name2.dat",
+       "gorven: data/name2.dat: a file of the database in data/" + kRead},
       {{"export", "data/", "-o", "alias/name2.dat"},
        "name2.dat",
        "gorven: alias/name2.dat: a file of the database in data/" + kRead},
@@ -249,6 +275,7 @@ TEST(CommandStatusesTest, MemoryExhaustedEndsTheCommandAndLeavesNoUnfinishedOutp
 
 TEST(CommandStatusesTest, AFullStandardOutputIsAWriteError) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{"ahnentafel", "data"},
+                                                    {"descendants", "data", "--base", "2"},
                                                     {"find", "data", "Brant"},
                                                     {"summary", "data", "--json"},
                                                     {"export", "data"},

@@ -119,8 +119,9 @@ TEST(CommandsTest, EveryUsageFitsEightyColumns) {
   for (auto r = std::sregex_iterator(list.begin(), list.end(), row); r != std::sregex_iterator(); ++r) {
     names.push_back((*r)[1]);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"ahnentafel", "descendant", "fan", "pedigree", "find", "summary",
-                                             "relate", "inbreeding", "export", "check", "help"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ahnentafel", "descendant", "descendants", "fan", "pedigree", "find",
+                                      "summary", "relate", "inbreeding", "export", "check", "help"}));
   std::vector<std::string> texts = {list};
   for (const std::string& name : names) {
     ASSERT_TRUE(isCommand(name)) << name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -32,17 +33,22 @@ FamilyPerson personNamed(std::string_view surname, std::string_view given, char 
   return person;
 }
 
-// An ancestor with the texts a chart entry of real data shows: two given names, a birth date and a birth
-// place of three pieces, a death date and a death place, some of them with letters beyond ASCII.
-FamilyPerson ancestorOf(int generation, std::string_view surname, char sex, int parents) {
+// A person of `generation` with the texts a chart entry of real data shows: two given names, a birth
+// date in the year `born` and a birth place of three pieces, a death date and a death place, some of them
+// with letters beyond ASCII.
+FamilyPerson personWithTexts(int generation, int born, std::string_view surname, char sex, int parents) {
   FamilyPerson person = personNamed(surname, "Gen" + std::to_string(generation), sex, parents);
   person.given2 = sex == 'M' ? "Friedrich" : "Mathilde";
-  const int born = std::max(1, 1960 - 25 * generation);
   person.birth = FamilyDate{born, generation % 12 + 1, generation % 28 + 1};
   person.birthPlace = {"Kesselbrück", "Amt Lindenhag", "Germany"};
   person.death = FamilyDate{born + 55, 0, 0, 1};
   person.deathPlace = {"Grünfelden", "", "Germany"};
   return person;
+}
+
+// An ancestor of `generation` generations above someone born in 1960.
+FamilyPerson ancestorOf(int generation, std::string_view surname, char sex, int parents) {
+  return personWithTexts(generation, std::max(1, 1960 - 25 * generation), surname, sex, parents);
 }
 
 FamilyCouple coupleOf(int husband, int wife) {
@@ -96,6 +102,54 @@ Family manyNames(int count) {
     person.birth = FamilyDate{1800 + i % 190, i % 12 + 1, i % 28 + 1};
   }
   family.people.back().surname = "Lastborn";
+  return family;
+}
+
+Family manyDescendants(int count) {
+  Family family;
+  const auto add = [&family](FamilyPerson person) {
+    family.people.push_back(std::move(person));
+    return static_cast<int>(family.people.size());
+  };
+  const auto full = [&family, count] { return static_cast<int>(family.people.size()) >= count; };
+  // The couples whose children are still to come, and the generation of their children.
+  struct Parents {
+    int couple;
+    int generation;
+  };
+  std::deque<Parents> waiting;
+  const auto marry = [&](int husband, int wife, int generation) {
+    family.couples.push_back(coupleOf(husband, wife));
+    waiting.push_back({static_cast<int>(family.couples.size()), generation + 1});
+  };
+  marry(add(personWithTexts(0, 1500, "Stamm", 'M', 0)), add(personWithTexts(0, 1502, "Ahne", 'F', 0)), 0);
+  int children = 0;
+  int waitingSon = 0;
+  int waitingSonsParents = 0;
+  while (!waiting.empty() && !full()) {
+    const Parents parents = waiting.front();
+    waiting.pop_front();
+    const std::string surname =
+        family
+            .people[static_cast<size_t>(family.couples[static_cast<size_t>(parents.couple) - 1].husband) - 1]
+            .surname;
+    const int born = 1500 + 25 * parents.generation;
+    for (int i = 0; i <= parents.couple % 4 && !full(); ++i) {
+      const char sex = ++children % 2 == 1 ? 'M' : 'F';
+      const int child = add(personWithTexts(parents.generation, born + i * 2, surname, sex, parents.couple));
+      if (sex == 'F' && waitingSon != 0 && waitingSonsParents != parents.couple) {
+        marry(waitingSon, child, parents.generation);
+        waitingSon = 0;
+      } else if (sex == 'M' && children % 20 == 1 && waitingSon == 0) {
+        waitingSon = child;
+        waitingSonsParents = parents.couple;
+      } else if (!full()) {
+        const int spouse =
+            add(personWithTexts(parents.generation, born, inventedSurname(child), sex == 'M' ? 'F' : 'M', 0));
+        marry(sex == 'M' ? child : spouse, sex == 'M' ? spouse : child, parents.generation);
+      }
+    }
+  }
   return family;
 }
 

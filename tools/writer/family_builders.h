@@ -20,4 +20,11 @@ Family manyIndividuals(int count);
 // through every record before its one candidate.
 Family manyNames(int count);
 
+// `count` people (at most 32766), the descendants of RIN 1 and his wife RIN 2 and their spouses, with the
+// texts of real records: the couples, generation by generation, have one to four children in turn, and
+// each child marries someone without parents in the database, but every tenth son waits for the next
+// daughter born of other parents, most often a cousin, so that their children descend from the first couple
+// twice.
+Family manyDescendants(int count);
+
 }  // namespace gorven::writer
