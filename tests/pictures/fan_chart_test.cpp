@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -108,6 +109,73 @@ TEST(FanChartTest, NamesStandInTheCellsOfTheirNumbers) {
     }
     EXPECT_EQ(numbers, std::multiset<uint32_t>(c.numbers.begin(), c.numbers.end())) << c.given;
   }
+}
+
+// The fan of a page: its centre and radius, as it fills the page's width between margins of 10 mm.
+struct FanPlace {
+  Point centre;
+  double radius;
+};
+FanPlace fanPlaceOn(const Paper& page) {
+  const double radius = page.width / 2 - 28.35;
+  return FanPlace{Point{page.width / 2, 28.35 + radius}, radius};
+}
+
+// In ten generations of a collapsing ancestry every cell is recorded, the outer ones far too narrow for a
+// name, and 16 ancestors stand more than once: each cell says something, those of the repeated ancestors
+// past the twelve colours their mark.
+TEST(FanChartTest, EveryRecordedCellSaysSomethingAndRepeatedAncestorsPastTheColoursTheirMark) {
+  test::CollapsingFamily family(10);
+  const PafStore store = family.openStore();
+  const FanChart chart = readFanChart(store, Rin(1), 10);
+  ASSERT_EQ(chart.repeated.size(), 16u);
+  const Paper page = landscape(kA4);
+  test::RecordingCanvas canvas;
+  drawFanChart(chart, page, canvas);
+  const FanPlace fan = fanPlaceOn(page);
+  std::map<uint32_t, std::vector<std::string>> textsOf;
+  for (const test::RecordingCanvas::DrawnText& text : canvas.texts()) {
+    const uint32_t number = numberAt(text.middle(), fan.centre, fan.radius, 10);
+    if (number != 0) textsOf[number].push_back(text.text);
+  }
+  for (uint32_t number = 1; number < 1024; ++number) EXPECT_TRUE(textsOf.contains(number)) << number;
+  for (size_t i = kRepeatedColours; i < chart.repeated.size(); ++i) {
+    const std::string mark = "(" + std::to_string(i + 1) + ")";
+    for (uint32_t number : chart.repeated[i].numbers) {
+      ASSERT_FALSE(textsOf[number].empty()) << number;
+      EXPECT_TRUE(textsOf[number].front().starts_with(mark)) << number << ": " << textsOf[number].front();
+    }
+  }
+}
+
+// A title too long for its place beside the half circle is set smaller, or in two lines, and never runs
+// into the rings.
+TEST(FanChartTest, ALongTitleEndsBeforeTheRings) {
+  RunFixture fixture;
+  fixture.writeData(R"(
+person 1 M surname="Hohenzollern-Sigm" given="Maximilian Joseph" given2="Emanuel Ludwig II"
+person 2 M surname="Hohenzollern" given="Friedrich"
+person 3 F given="Dorothea"
+couple 1 husband=2 wife=3
+child 1 of 1
+)");
+  const PafStore store = fixture.openStore();
+  const Paper page = landscape(kA4);
+  test::RecordingCanvas canvas;
+  drawFanChart(readFanChart(store, Rin(1), 6), page, canvas);
+  const FanPlace fan = fanPlaceOn(page);
+  std::string title;
+  for (const test::RecordingCanvas::DrawnText& text : canvas.texts()) {
+    if (text.rotation != 0 || text.start.y > 100) continue;
+    title += text.text + "|";
+    const double bottom = text.start.y + 0.24 * text.font.size;
+    const double above = fan.centre.y - bottom;
+    const double ringEdge = fan.centre.x - std::sqrt(fan.radius * fan.radius - above * above);
+    EXPECT_LT(text.start.x + text.width, ringEdge) << text.text;
+  }
+  EXPECT_EQ(title,
+            "Fan chart of Maximilian Joseph|Emanuel Ludwig II HOHENZOLLERN-SIGM|"
+            "2 generations: 2 of 2 ancestors recorded, none beyond|");
 }
 
 // The PDF has one landscape page, and its text is real text: pdftotext finds the names (a slanting line
