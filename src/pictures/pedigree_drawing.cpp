@@ -63,25 +63,12 @@ std::vector<std::string> eventLine(const char* label, const std::string& date, c
   return ways;
 }
 
-// "Johann Georg" as "J. G.", "Émile" as "É.": each name's first character, whole in UTF-8.
-std::string initialsOf(const std::string& given) {
-  std::string initials;
-  for (size_t start = 0; start < given.size();) {
-    const size_t end = std::min(given.find(' ', start), given.size());
-    size_t afterFirst = start;
-    decodeUtf8(given, &afterFirst);
-    if (!initials.empty()) initials += ' ';
-    initials += given.substr(start, afterFirst - start) + ".";
-    start = end + 1;
-  }
-  return initials;
-}
-
-// The whole name, then with the given names as initials: "J. G. AMBRUNNER".
+// The whole name, then with the given names ever shorter: "George H. W. BUSH", "G. H. W. BUSH".
 std::vector<std::string> nameLine(const PersonCard& person) {
-  std::vector<std::string> ways{fullName(person)};
-  if (!person.given.empty() && !person.surname.empty())
-    ways.push_back(initialsOf(person.given) + " " + person.surname);
+  if (person.given.empty() || person.surname.empty()) return {fullName(person)};
+  std::vector<std::string> ways;
+  for (const std::string& given : shortenedGivenNames(person.given))
+    ways.push_back(given + " " + person.surname);
   return ways;
 }
 
@@ -132,16 +119,19 @@ std::vector<std::vector<std::string>> eventLines(const Pedigree& pedigree, const
 // A box holds the name and four lines.
 constexpr size_t kBoxLines = 5;
 
-// The name in one line where it fits, or where the box has a line to spare, the given names over the
-// surname.
+// The name in one line where it fits whole; or, where the box has a line to spare, the given names over
+// the surname, where they fit whole or without their parts in brackets; or else in one line, the given
+// names shortened as far as needed.
 std::vector<std::vector<std::string>> nameLines(Canvas& canvas, const PersonCard& person, const Font& font,
                                                 double width, bool lineToSpare) {
   const std::vector<std::string> oneLine = nameLine(person);
-  if (!lineToSpare || person.given.empty() || person.surname.empty() ||
-      canvas.measure(oneLine.front(), font).width <= width) {
+  const auto fits = [&](const std::string& text) { return canvas.measure(text, font).width <= width; };
+  if (!lineToSpare || person.given.empty() || person.surname.empty() || fits(oneLine.front()))
     return {oneLine};
-  }
-  return {{person.given, initialsOf(person.given)}, {person.surname}};
+  const std::vector<std::string> given = shortenedGivenNames(person.given);
+  const bool bracketsDropped = given.size() > 1 && given[1] == withoutBracketed(person.given);
+  if (fits(given[0]) || (bracketsDropped && fits(given[1]))) return {given, {person.surname}};
+  return {oneLine};
 }
 
 void drawBoxNumber(Canvas& canvas, const ChartFrame& frame, Point corner, int box, double* width) {
@@ -165,11 +155,14 @@ void drawBox(Canvas& canvas, const ChartFrame& frame, const Pedigree& pedigree, 
   const std::string reference = referenceLine(here);
   const std::vector<std::vector<std::string>> eventTexts = eventLines(pedigree, chart, box);
   const bool lineToSpare = 2 + eventTexts.size() + (reference.empty() ? 0 : 1) <= kBoxLines;
+  // The first line shares its row with the box's number; a second has the whole width.
+  const double besideNumber = width - numberWidth - kPadding;
   double baseline = corner.y + kPadding;
   for (const std::vector<std::string>& ways :
-       nameLines(canvas, pedigree.people.at(here.rin), name, width - numberWidth - kPadding, lineToSpare)) {
-    baseline += baseline == corner.y + kPadding ? name.size : 1.1 * name.size;
-    drawFitting(canvas, ways, name, Point{corner.x + kPadding, baseline}, width - numberWidth - kPadding);
+       nameLines(canvas, pedigree.people.at(here.rin), name, besideNumber, lineToSpare)) {
+    const bool first = baseline == corner.y + kPadding;
+    baseline += first ? name.size : 1.1 * name.size;
+    drawFitting(canvas, ways, name, Point{corner.x + kPadding, baseline}, first ? besideNumber : width);
   }
   for (const std::vector<std::string>& ways : eventTexts) {
     baseline += 1.2 * events.size;

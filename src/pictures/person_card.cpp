@@ -1,5 +1,6 @@
 #include "pictures/person_card.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -62,6 +63,14 @@ std::string dualYear(const std::string& year) {
   return year.substr(0, 5) + year.substr(7);
 }
 
+// The letters of the scripts code page 437 holds: Latin, with its accented letters, and Greek.
+bool isLetter(char32_t character) {
+  if (character < 0x80) return (character | 0x20) >= U'a' && (character | 0x20) <= U'z';
+  if (character == U'\u00D7' || character == U'\u00F7') return false;  // × and ÷
+  return (character >= U'\u00C0' && character <= U'\u024F') ||
+         (character >= U'\u0370' && character <= U'\u03FF');
+}
+
 }  // namespace
 
 PersonCard readPersonCard(const FamilyStore& store, Rin rin) {
@@ -97,6 +106,51 @@ std::string nameWithYears(const PersonCard& person) {
   std::string text = fullName(person);
   if (const std::string years = lifeYears(person); !years.empty()) text += " (" + years + ")";
   return text;
+}
+
+std::string withoutBracketed(std::string_view names) {
+  std::string kept;
+  int depth = 0;
+  for (char c : names) {
+    if (c == '(') ++depth;
+    if (depth == 0) kept += c;
+    if (c == ')' && depth > 0) --depth;
+  }
+  std::string single;
+  for (const std::string& word : wordsOf(kept)) single += (single.empty() ? "" : " ") + word;
+  return single;
+}
+
+// A regnal number, "IV", which stays whole among initials.
+bool isRomanNumeral(const std::string& word) {
+  return word.find_first_not_of("IVXLCDM") == std::string::npos;
+}
+
+std::string initialsOf(std::string_view names) {
+  std::string initials;
+  for (const std::string& word : wordsOf(withoutBracketed(names))) {
+    size_t afterFirst = 0;
+    if (!isLetter(decodeUtf8(word, &afterFirst))) continue;
+    if (!initials.empty()) initials += ' ';
+    initials += isRomanNumeral(word) ? word : word.substr(0, afterFirst) + ".";
+  }
+  return initials;
+}
+
+std::vector<std::string> shortenedGivenNames(const std::string& given) {
+  const std::string plain = withoutBracketed(given);
+  std::vector<std::string> ways{given, plain};
+  if (const size_t blank = plain.find(' '); blank != std::string::npos) {
+    const std::string rest = initialsOf(plain.substr(blank + 1));
+    ways.push_back(plain.substr(0, blank) + (rest.empty() ? "" : " " + rest));
+  }
+  ways.push_back(initialsOf(given));
+  std::vector<std::string> distinct;
+  for (const std::string& way : ways) {
+    if (!way.empty() && std::find(distinct.begin(), distinct.end(), way) == distinct.end())
+      distinct.push_back(way);
+  }
+  return distinct;
 }
 
 std::string yearOf(std::string_view date) {

@@ -122,6 +122,28 @@ TEST(PedigreeDrawingTest, AnSvgShowsThePagesOneUnderTheOther) {
   EXPECT_EQ(boxesOf(svg), 15u + 3);
 }
 
+// Names too long for their boxes are shortened to names and initials, never to a bracket or a full stop
+// alone.
+TEST(PedigreeDrawingTest, ShortenedNamesLeaveNoPunctuationAlone) {
+  RunFixture fixture;
+  fixture.writeData(R"family(
+person 1 F surname="Oldenburg" given="Dorothea" given2="(of Denmark)"
+person 2 M surname="Wittelsbach" given="Friedrich I" given2="(der Weise)"
+person 3 F surname="Hohenzollern" given="Sophie Charlotte" given2="Augusta Maria"
+couple 1 husband=2 wife=3
+child 1 of 1
+)family");
+  const PafStore store = fixture.openStore();
+  const std::vector<PdfWord> words =
+      test::pdfWords(drawPedigree(readPedigree(store, Rin(1), 0), kA4, PictureFormat::kPdf));
+  for (const PdfWord& word : words) {
+    EXPECT_NE(word.text.find_first_not_of("().,-"), std::string::npos) << "[" << word.text << "]";
+  }
+  // The box and the heading.
+  EXPECT_EQ(test::wordsOf(words, "Dorothea").size(), 2u);
+  EXPECT_EQ(test::wordsOf(words, "OLDENBURG").size(), 2u);
+}
+
 TEST(PedigreeDrawingTest, ABaseWithoutAncestorsGivesAPedigreeOfOneBox) {
   const std::string pdf = pedigreeOf(17, kA4, PictureFormat::kPdf);
   EXPECT_EQ(test::pdfInfo(pdf).at("Pages"), "1");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/pictures/picture_families.h"
 
 namespace gorven::test {
@@ -52,6 +55,26 @@ TEST(PersonCardTest, TheNameWithYearsBracketsTheYearsWhereAnyIsKnown) {
   nameless.rin = Rin(12);
   nameless.died = "1931";
   EXPECT_EQ(nameWithYears(nameless), "RIN 12 (d. 1931)");
+}
+
+// Shortened given names read as names: the parts in brackets go first, then the names after the first
+// become initials, then all of them; a word that begins with no letter gives no initial, and a regnal
+// number stays whole.
+TEST(PersonCardTest, GivenNamesAreShortenedToNamesAndInitials) {
+  const struct {
+    const char* given;
+    std::vector<std::string> ways;
+  } cases[] = {
+      {"George Herbert Walker", {"George Herbert Walker", "George H. W.", "G. H. W."}},
+      {"Dorothea (of Denmark)", {"Dorothea (of Denmark)", "Dorothea", "D."}},
+      {"Friedrich I (der Weise)", {"Friedrich I (der Weise)", "Friedrich I", "F. I"}},
+      {"Christian IV", {"Christian IV", "C. IV"}},
+      {"Émile", {"Émile", "É."}},
+      {"Anna (Sophie", {"Anna (Sophie", "Anna", "A."}},
+      {"Jean-Baptiste 2nd", {"Jean-Baptiste 2nd", "Jean-Baptiste", "J."}},
+      {"(Sisi)", {"(Sisi)"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shortenedGivenNames(c.given), c.ways) << c.given;
 }
 
 TEST(PersonCardTest, CardsHoldTheTextsInUtf8WithoutTheChartsFilling) {
