@@ -160,6 +160,13 @@ TextRun runOf(const RingSector& sector) {
   return length >= sector.outer - sector.inner ? TextRun::kAcross : TextRun::kAlong;
 }
 
+// The cell's widest extent across its lines' run: its depth for a run across the radius, its outer arc
+// for a run along it.
+double widestAcrossRun(const RingSector& sector) {
+  if (runOf(sector) == TextRun::kAcross) return sector.outer - sector.inner;
+  return sector.outer * (sector.endAngle - sector.startAngle) * kDegree;
+}
+
 // A block measured and placed in a cell.
 struct PlacedBlock {
   MeasuredBlock block;
@@ -186,8 +193,11 @@ PlacedBlock bestOfGroup(Canvas& canvas, const RingSector& sector, const std::vec
 // says nothing.
 void drawCellText(Canvas& canvas, const FanFrame& frame, const RingSector& sector, const PersonCard& person,
                   uint32_t number, const std::string& mark) {
-  // The chosen block refers to its lines, which must outlive it.
-  const std::vector<std::vector<TextBlock>> groups = cellTexts(person, mark);
+  // A line is at least as high as its font's size: where even the smallest text has no room across the
+  // run, no name is measured. The chosen block refers to its lines, which must outlive it.
+  const bool roomForNames = widestAcrossRun(sector) >= kSmallestText + 2 * kCellPadding;
+  const std::vector<std::vector<TextBlock>> groups =
+      roomForNames ? cellTexts(person, mark) : std::vector<std::vector<TextBlock>>{};
   const std::vector<TextBlock> shortest = shortestTexts(number, mark);
   PlacedBlock chosen;
   for (const std::vector<TextBlock>& group : groups) {
