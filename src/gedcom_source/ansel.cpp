@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "gedcom_source/composed_letters.h"
 #include "platform/base/cp437.h"
+#include "platform/base/latin_letters.h"
 
 namespace gorven {
 namespace {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/base/latin_letters.h"
+
 namespace gorven {
 namespace {
 
@@ -247,18 +249,33 @@ size_t utf8Length(std::string_view text) {
       text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string utf8ToCp437(std::string_view text) {
+std::optional<char> cp437Of(char32_t character) {
+  if (character < 0x80) return static_cast<char>(character);
+  const auto found = unicodeToCp437().find(character);
+  if (found == unicodeToCp437().end()) return std::nullopt;
+  return static_cast<char>(found->second);
+}
+
+namespace {
+
+// `text` in code page 437, each character the code page lacks as "?", or first decomposed as far as
+// needed when `decomposeLetters` is set.
+std::string toCp437(std::string_view text, bool decomposeLetters) {
   std::string out;
   for (size_t pos = 0; pos < text.size();) {
-    char32_t c = decodeUtf8(text, &pos);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    auto found = unicodeToCp437().find(c);
-    out += found == unicodeToCp437().end() ? '?' : static_cast<char>(found->second);
+    char32_t character = decodeUtf8(text, &pos);
+    std::optional<char> byte = cp437Of(character);
+    while (!byte && decomposeLetters && (character = decomposedLetter(character)) != 0)
+      byte = cp437Of(character);
+    out += byte.value_or('?');
   }
   return out;
 }
+
+}  // namespace
+
+std::string utf8ToCp437(std::string_view text) { return toCp437(text, false); }
+
+std::string utf8ToCp437Letters(std::string_view text) { return toCp437(text, true); }
 
 }  // namespace gorven

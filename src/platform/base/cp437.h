@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ std::string cp437ToUtf8Exactly(std::string_view text);
 int controlCodeOf(char32_t character);
 // The number of characters of the UTF-8 `text`: its bytes that do not go on a character begun before.
 size_t utf8Length(std::string_view text);
+// The same, but a letter the code page lacks becomes the letter it is made of, by Unicode's decomposition,
+// as far as needed for one the code page holds: È becomes E, ǘ ü. The form in which typed names are sought.
+std::string utf8ToCp437Letters(std::string_view text);
+// The code page 437 byte of `character`; none where the code page lacks it.
+std::optional<char> cp437Of(char32_t character);
 // Appends the UTF-8 form of one character.
 void appendUtf8(std::string& out, char32_t character);
 // Decodes the UTF-8 character at `text[*pos]` and moves *pos past it; an invalid byte gives U+FFFD.

@@ -76,6 +76,27 @@ TEST(Cp437Test, ControlCodesAreKnownByTheirGraphicForms) {
   EXPECT_EQ(utf8Length("M\u00fcller \u2640"), 8u);
 }
 
+// A typed name keeps every letter the code page holds; one it lacks becomes the letter it is made of, as
+// far as needed; a letter made of none, and every other character the code page lacks, is "?".
+TEST(Cp437Test, TypedLettersTheCodePageLacksBecomeTheLettersTheyAreMadeOf) {
+  static const struct {
+    const char* utf8;
+    const char* lettersUtf8;  // utf8ToCp437Letters, shown in UTF-8
+    const char* plainUtf8;    // utf8ToCp437, shown in UTF-8
+  } cases[] = {
+      {"ADÈLE", "ADELE", "AD?LE"},
+      {"Adèle", "Adèle", "Adèle"},
+      {"ÏŸÂÔ", "IYAO", "????"},
+      {"Łódź Ő", "?ódz O", "?ód? ?"},
+      {"ǘ", "ü", "?"},
+      {"€ ✓", "? ?", "? ?"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cp437ToUtf8(utf8ToCp437Letters(c.utf8)), c.lettersUtf8) << c.utf8;
+    EXPECT_EQ(cp437ToUtf8(utf8ToCp437(c.utf8)), c.plainUtf8) << c.utf8;
+  }
+}
+
 TEST(Cp437Test, LongTextsConvertWholeAndAppendBehindWhatIsThere) {
   std::string text;
   for (int i = 0; i < 1000; ++i) text += static_cast<char>((i * 37) % 256);

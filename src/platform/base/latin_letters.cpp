@@ -1,7 +1,10 @@
-#include "gedcom_source/composed_letters.h"
+#include "platform/base/latin_letters.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+
+#include "platform/base/cp437.h"
 
 namespace gorven {
 namespace {
@@ -126,6 +129,30 @@ constexpr Composition kCompositions[] = {
     {0x1ECC, 0x302, 0x1ED8}, {0x1ECD, 0x302, 0x1ED9},
 };
 
+// The compositions in the order of the composed letters, for decomposing them.
+constexpr auto kByComposed = [] {
+  std::array<Composition, std::size(kCompositions)> byComposed{};
+  std::copy(std::begin(kCompositions), std::end(kCompositions), byComposed.begin());
+  std::sort(byComposed.begin(), byComposed.end(),
+            [](const Composition& a, const Composition& b) { return a.composed < b.composed; });
+  return byComposed;
+}();
+
+// A run of Latin letters in which capitals and small letters alternate, the capital on an even code or on
+// an odd one.
+struct CasePairs {
+  char32_t first;
+  char32_t last;
+  bool capitalOnEven;
+};
+
+// Latin Extended-A, -B and Additional, as far as their letters pair so.
+constexpr CasePairs kCasePairs[] = {
+    {0x100, 0x137, true},  {0x139, 0x148, false},  {0x14A, 0x177, true},   {0x179, 0x17E, false},
+    {0x1CD, 0x1DC, false}, {0x1DE, 0x1EF, true},   {0x1F4, 0x1F5, true},   {0x1F8, 0x21F, true},
+    {0x222, 0x233, true},  {0x1E00, 0x1E95, true}, {0x1EA0, 0x1EFF, true},
+};
+
 }  // namespace
 
 char32_t composedLetter(char32_t letter, char32_t mark) {
@@ -136,6 +163,34 @@ char32_t composedLetter(char32_t letter, char32_t mark) {
                        });
   if (found == std::end(kCompositions) || found->letter != letter || found->mark != mark) return 0;
   return found->composed;
+}
+
+char32_t decomposedLetter(char32_t composed) {
+  const auto* found = std::lower_bound(
+      kByComposed.begin(), kByComposed.end(), composed,
+      [](const Composition& composition, char32_t wanted) { return composition.composed < wanted; });
+  return found != kByComposed.end() && found->composed == composed ? found->letter : 0;
+}
+
+char32_t latinCapital(char32_t character) {
+  if (character >= U'a' && character <= U'z') return character - 0x20;
+  // Latin-1: à to þ lie 32 codes above their capitals, but for the sign ÷; ÿ's capital is in Extended-A.
+  if (character >= 0xE0 && character <= 0xFE && character != 0xF7) return character - 0x20;
+  if (character == 0xFF) return 0x178;
+  if (character == 0x131) return U'I';  // dotless i
+  if (character == 0x17F) return U'S';  // long s
+  for (const CasePairs& pairs : kCasePairs) {
+    if (character < pairs.first || character > pairs.last) continue;
+    const bool even = character % 2 == 0;
+    return even == pairs.capitalOnEven ? character : character - 1;
+  }
+  return character;
+}
+
+std::string latinCapitals(std::string_view utf8) {
+  std::string capitals;
+  for (size_t at = 0; at < utf8.size();) appendUtf8(capitals, latinCapital(decodeUtf8(utf8, &at)));
+  return capitals;
 }
 
 }  // namespace gorven
