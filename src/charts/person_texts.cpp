@@ -6,7 +6,7 @@
 #include "db/dates.h"
 #include "db/names.h"
 #include "platform/base/cp437.h"
-#include "platform/base/cp437_letters.h"
+#include "platform/base/latin_letters.h"
 #include "platform/base/number_to_text.h"
 
 namespace gorven {
@@ -38,7 +38,7 @@ PersonTexts readPersonTexts(const Database& db, const IndividualRecord& record, 
 }
 
 void readPersonTexts(const Database& db, const IndividualRecord& record, Rin rin, PersonTexts& texts) {
-  setUtf8(texts.surname, surnameText(chartName(db, record.surnameLink).text()));
+  texts.surname = surnameText(chartName(db, record.surnameLink).text());
   setUtf8(texts.given1, chartName(db, record.givenName1Link).text());
   setUtf8(texts.given2, chartName(db, record.givenName2Link).text());
   formatDate(record.birthDate, texts.birth);
@@ -89,7 +89,7 @@ void readPersonTexts(const FamilyStore& store, Rin rin, PersonTexts& texts) {
   const Person person = store.person(rin, TextUse::kChart);
   std::string cp437;
   assignCp437(person.surname, cp437);
-  setUtf8(texts.surname, surnameText(cp437));
+  texts.surname = surnameText(cp437);
   assignCp437(person.givenName1, cp437);
   setUtf8(texts.given1, cp437);
   assignCp437(person.givenName2, cp437);
@@ -136,11 +136,7 @@ std::string rinInParentheses(const PersonTexts& person, std::string_view opening
 }
 
 std::string surnameText(std::string_view chartNameText) {
-  const std::string_view t = chartNameText;
-  if (t.empty() || t == " " || t.starts_with("UNKNOWN") || t.starts_with(" UNKNOWN")) {
-    return std::string(8, '_');
-  }
-  return displayCapitals(t);
+  return isMissingSurname(chartNameText) ? std::string(8, '_') : latinCapitals(cp437ToUtf8(chartNameText));
 }
 
 std::string descentGivenName(std::string_view chartNameText) {

@@ -53,8 +53,9 @@ PersonTexts readSpouseTexts(const Database& db, const Spouse& spouse);
 // The RIN text after `opening`, closed by ")".
 std::string rinInParentheses(const PersonTexts& person, std::string_view opening);
 
-// Eight underscores for a surname that is empty, a single blank, or begins with "UNKNOWN" or " UNKNOWN"
-// (compared exactly); otherwise the surname in capitals.
+// The surname text, in UTF-8, of the code page 437 text of a surname: eight underscores for a surname that
+// is missing (isMissingSurname); otherwise the surname with each letter in its capital, also where the
+// code page lacks it (è as È), and every other character as it is ("de_Beauharnais" as "DE_BEAUHARNAIS").
 std::string surnameText(std::string_view chartNameText);
 // Descendant layout: the given name with its leading commas and blanks removed.
 std::string descentGivenName(std::string_view chartNameText);

@@ -61,6 +61,11 @@ std::string foldedName(std::string_view text) {
   return folded;
 }
 
+bool isMissingSurname(std::string_view chartNameText) {
+  const std::string_view t = chartNameText;
+  return t.empty() || t == " " || t.starts_with("UNKNOWN") || t.starts_with(" UNKNOWN");
+}
+
 bool sortsBefore(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) { return codeOf(x) < codeOf(y); });

@@ -20,6 +20,9 @@ std::string_view trimName(std::string_view text);
 std::string_view trimFilling(std::string_view text);
 // Moves every character above "Z" 32 codes down: the comparison form of the name tree and search keys.
 std::string upperName(std::string_view text);
+// True for a surname the charts show as a line to be filled in: a text that is empty or one blank, or
+// begins with "UNKNOWN" or " UNKNOWN" (compared exactly, so Unknown is a surname).
+bool isMissingSurname(std::string_view chartNameText);
 // The form in which names compare without regard to case and accents: every letter becomes its plain
 // capital (u, U, u umlaut and U umlaut alike all become U), a letter of its own (sharp s, ae) its capital
 // or itself; every other character stays.

@@ -31,22 +31,9 @@ std::string tidy(std::string_view chartText) {
   return text;
 }
 
-// The capitals of the Latin letters that code page 437 has only in small letters (á, í, ó, ú, è, â, ...),
-// which a picture can show: "MORáVEK" becomes "MORÁVEK".
-std::string latinCapitals(const std::string& text) {
-  std::string capitals;
-  for (size_t at = 0; at < text.size();) {
-    char32_t character = decodeUtf8(text, &at);
-    if (character >= U'\u00E0' && character <= U'\u00FE' && character != U'\u00F7') character -= 0x20;
-    if (character == U'\u00FF') character = U'\u0178';
-    appendUtf8(capitals, character);
-  }
-  return capitals;
-}
-
 // The charts write a surname that is not known as a line to be filled in; a picture leaves it out.
 std::string surnameOf(const PersonTexts& texts) {
-  return texts.surname.find_first_not_of('_') == std::string::npos ? "" : latinCapitals(tidy(texts.surname));
+  return texts.surname.find_first_not_of('_') == std::string::npos ? "" : tidy(texts.surname);
 }
 
 std::string givenNames(const PersonTexts& texts) {

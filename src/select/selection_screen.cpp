@@ -18,10 +18,11 @@ constexpr int kSurnameRow = 4;
 constexpr int kGivenNameRow = 5;
 constexpr int kMessageRow = 10;
 
-// Typed text arrives as UTF-8; names are compared and shown in the database's code page.
+// Typed text arrives as UTF-8; names are compared and shown in the database's code page, a letter it lacks
+// as the letter it is made of (È as E), which the search then finds without regard to accents.
 std::string readField(Console& console, int row) {
   console.moveTo(row, kFieldColumn);
-  return utf8ToCp437(console.readLine());
+  return utf8ToCp437Letters(console.readLine());
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

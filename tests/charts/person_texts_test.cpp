@@ -17,8 +17,9 @@ TEST(PersonTextsTest, SurnameTextFollowsTheUnknownRuleExactly) {
       {" UNKNOWN", "________"},   {" UNKNOWNISH", "________"},
       {"Unknown", "UNKNOWN"},     {"smith", "SMITH"},
       {"UNKNOW", "UNKNOW"},       {"  ", "  "},
-      {"  UNKNOWN", "  UNKNOWN"}, {"m\x81ller", "M\x9aLLER"},
-      {"van Dyke", "VAN DYKE"},
+      {"  UNKNOWN", "  UNKNOWN"}, {"m\x81ller", "MÜLLER"},  // code page 437 in, UTF-8 out
+      {"van Dyke", "VAN DYKE"},   {"de_Beauharnais", "DE_BEAUHARNAIS"},
+      {"Tr\x8Aves", "TRÈVES"},    {"O'Neil {x}", "O'NEIL {X}"},
   };
   for (const auto& c : cases) EXPECT_EQ(surnameText(c.stored), c.shown) << "[" << c.stored << "]";
 }

@@ -69,6 +69,50 @@ TEST(FindCommandTest, ListsEveryoneTheNameSearchOffersOneLineEach) {
   }
 }
 
+// People without a surname, as most of a royal pedigree: Albert Edward has none, the other Albert the
+// surname UNKNOWN, which the charts show as missing too; and letters beyond the code page.
+constexpr const char* kRoyalFamily = R"(
+person 1 M given="Albert" given2="Edward"
+person 2 M surname="Coburg" given="Albert"
+person 3 M surname="UNKNOWN" given="Albert"
+person 4 F surname="Marchetaud" given="Adèle"
+person 5 M given="Alberich"
+person 6 F surname="de_Beauharnais" given="Joséphine"
+person 7 F surname="Trèves" given="Rotrude"
+)";
+
+// A given name alone finds its bearers without a surname first, then the others; a typed letter that code
+// page 437 lacks is sought as the letter it is made of; a surname shows only letters in capitals, each
+// its own, in UTF-8.
+TEST(FindCommandTest, GivenNamesAloneLettersTheCodePageLacksAndPrefixes) {
+  static const struct {
+    std::vector<std::string> asked;
+    const char* lines;
+  } cases[] = {
+      {{", Albert"}, "1\t________, Albert Edward\n3\t________, Albert\n2\tCOBURG, Albert\n"},
+      {{"--given", "albert"}, "1\t________, Albert Edward\n3\t________, Albert\n2\tCOBURG, Albert\n"},
+      {{", Al*"},
+       "1\t________, Albert Edward\n3\t________, Albert\n5\t________, Alberich\n2\tCOBURG, Albert\n"},
+      {{"Coburg", "--given", "Al*"}, "2\tCOBURG, Albert\n"},
+      {{"MARCHETAUD, ADÈLE"}, "4\tMARCHETAUD, Adèle\n"},
+      {{"TRÈVES"}, "7\tTRÈVES, Rotrude\n"},
+      {{"de_beauharnais"}, "6\tDE_BEAUHARNAIS, Joséphine\n"},
+  };
+  RunFixture fixture;
+  fixture.writeData(kRoyalFamily);
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"find", "data"};
+    arguments.insert(arguments.end(), c.asked.begin(), c.asked.end());
+    const CommandRun find(fixture.work.path(), arguments);
+    EXPECT_EQ(find.status, kExitDone) << c.asked.front() << find.errors();
+    std::string lines = find.output();
+    // Nobody here has a date: each line ends in two empty columns.
+    for (size_t at = lines.find("\t\t\n"); at != std::string::npos; at = lines.find("\t\t\n", at))
+      lines.erase(at, 2);
+    EXPECT_EQ(lines, c.lines) << c.asked.front();
+  }
+}
+
 TEST(FindCommandTest, WritesOneJsonObjectALine) {
   const CommandRun find = LookupFixture().run({"find", "data", "ashdown, l*", "--json"});
   EXPECT_EQ(

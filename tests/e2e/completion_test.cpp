@@ -44,7 +44,7 @@ TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
       {{"descendant", "sample", "--paper", ""}, "a4 letter\n"},
       {{"fan", "--paper", "a4", "s"}, "sample\n"},
       {{"pedigree", "--generations", ""}, "\n"},
-      {{"find", "-"}, "--help --json\n"},
+      {{"find", "-"}, "--given --help --json\n"},
       {{"export", "-"}, "--help -o\n"},
       {{"check", "sample", "-"}, "--help --json\n"},
       {{"export", "sample", "-o", "ch"}, "chart.txt\n"},

@@ -116,7 +116,7 @@ TEST(NameSearchTest, TypedNamesAreShownInCapitalsAndWithACapitalFirstLetter) {
   } cases[] = {
       {"smith", "john", true, "SMITH, John not found."},  // both in the tree, nobody bears both
       {"ashdown", "zed", false, "ASHDOWN, Zed not found."}, {"Nobody", "", false, "NOBODY,  not found."},
-      {"müller", "über", false, "MÜLLER, Über not found."}, {"o_neil", "_x", false, "O?NEIL, ?x not found."},
+      {"müller", "über", false, "MÜLLER, Über not found."}, {"o_neil", "_x", false, "O_NEIL, _x not found."},
       {"ASHDOWN ", "", false, "ASHDOWN ,  not found."},  // a trailing blank is part of the key
   };
   for (const auto& c : cases) {
@@ -184,6 +184,50 @@ TEST(NameSearchTest, ANameTheTreeDoesNotHoldIsSoughtWithoutRegardToCaseAndAccent
     EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << c.surname;
     EXPECT_EQ(offeredRins(s), c.offered) << c.surname << " " << c.givenName;
     EXPECT_EQ(s.console.rowText(10), blanks(23) + c.notFound) << c.surname;
+  }
+}
+
+// People without a surname, as most of a royal pedigree: Albert Edward has none, the other Albert the
+// surname UNKNOWN, which the charts show as missing too; and letters beyond the code page.
+constexpr const char* kRoyalFamily = R"(
+person 1 M given="Albert" given2="Edward"
+person 2 M surname="Coburg" given="Albert"
+person 3 M surname="UNKNOWN" given="Albert"
+person 4 F surname="Marchetaud" given="Adèle"
+person 5 M given="Alberich"
+person 6 F surname="de_Beauharnais" given="Joséphine"
+person 7 F surname="Trèves" given="Rotrude"
+)";
+
+// A given name without a surname is sought among the people without one, then among all; a typed letter
+// that code page 437 lacks is sought as the letter it is made of; the candidates show only letters in
+// capitals, the plain one where the code page lacks a capital.
+TEST(NameSearchTest, GivenNamesAloneAndLettersTheCodePageLacksFindTheirBearers) {
+  static const struct {
+    const char* surname;
+    const char* givenName;
+    std::vector<int> offered;
+    const char* firstShown;
+    const char* notFound;
+  } cases[] = {
+      {"", "Albert", {1, 3, 2}, ", Albert Edward", ", Albert not found."},
+      {"", "ALBERT", {1, 3, 2}, ", Albert Edward", ", ALBERT not found."},
+      {"", "Alberich", {5}, ", Alberich", ", Alberich not found."},
+      {"", "Nobody", {}, "", ", Nobody not found."},
+      {"MARCHETAUD", "ADÈLE", {4}, "MARCHETAUD, Adèle", "MARCHETAUD, ADELE not found."},
+      {"TRÈVES", "", {7}, "TREVES, Rotrude", "TREVES,  not found."},
+      {"de_beauharnais", "", {6}, "DE_BEAUHARNAIS, Joséphine", "DE_BEAUHARNAIS,  not found."},
+  };
+  for (const auto& c : cases) {
+    SelectionScenario s(kRoyalFamily);
+    typeName(s, c.surname, c.givenName);
+    s.console.press("NCNCNCq");
+    EXPECT_EQ(exitStatusOfSelection(s), kExitNormal) << c.surname << ", " << c.givenName;
+    EXPECT_EQ(offeredRins(s), c.offered) << c.surname << ", " << c.givenName;
+    const std::vector<std::string> rows = offeredRows(s);
+    const std::string firstShown = rows.empty() ? "" : rows.front().substr(24);
+    EXPECT_EQ(firstShown, c.firstShown) << c.surname << ", " << c.givenName;
+    EXPECT_EQ(s.console.rowText(10), blanks(23) + c.notFound) << c.surname << ", " << c.givenName;
   }
 }
 

@@ -198,6 +198,15 @@ void appendWithForms(std::string& out, std::string_view text, const std::array<U
   }
 }
 
+// The code page 437 byte of the letter a character the code page lacks is made of, as far as Unicode
+// decomposes it (È gives E); "?" for a character that is no such letter.
+char decomposedByte(char32_t character) {
+  while ((character = decomposedLetter(character)) != 0) {
+    if (const std::optional<char> byte = cp437Of(character)) return *byte;
+  }
+  return '?';
+}
+
 }  // namespace
 
 void appendCp437AsUtf8(std::string& out, std::string_view text) { appendWithForms(out, text, kUtf8Forms); }
@@ -233,7 +242,7 @@ void appendUtf8AsCp437(std::string& out, std::string_view text) {
     }
     const char32_t c = decodeUtf8(text, &pos);
     const unsigned char byte = c < 0x80 ? static_cast<unsigned char>(c) : c < bytes.size() ? bytes[c] : 0;
-    out += byte == 0 && c != 0 ? '?' : static_cast<char>(byte);
+    out += byte == 0 && c != 0 ? decomposedByte(c) : static_cast<char>(byte);
   }
 }
 
@@ -258,16 +267,14 @@ std::optional<char> cp437Of(char32_t character) {
 
 namespace {
 
-// `text` in code page 437, each character the code page lacks as "?", or first decomposed as far as
-// needed when `decomposeLetters` is set.
+// `text` in code page 437, each character the code page lacks as "?", or when `decomposeLetters` is set as
+// decomposedByte gives it.
 std::string toCp437(std::string_view text, bool decomposeLetters) {
   std::string out;
   for (size_t pos = 0; pos < text.size();) {
-    char32_t character = decodeUtf8(text, &pos);
-    std::optional<char> byte = cp437Of(character);
-    while (!byte && decomposeLetters && (character = decomposedLetter(character)) != 0)
-      byte = cp437Of(character);
-    out += byte.value_or('?');
+    const char32_t character = decodeUtf8(text, &pos);
+    const std::optional<char> byte = cp437Of(character);
+    out += byte ? *byte : decomposeLetters ? decomposedByte(character) : '?';
   }
   return out;
 }

@@ -17,10 +17,14 @@ std::string cp437ToUtf8(std::string_view text);
 void appendCp437AsUtf8(std::string& out, std::string_view text);
 // Characters without a code page 437 form become "?"; invalid UTF-8 bytes too.
 std::string utf8ToCp437(std::string_view text);
+// The same, but a letter the code page lacks becomes the letter it is made of, by Unicode's decomposition,
+// as far as needed for one the code page holds: È becomes E, ǘ ü. The form in which typed names are sought.
+std::string utf8ToCp437Letters(std::string_view text);
 // Appends the code page 437 form of the UTF-8 `text` to `out`, as a text goes to a code page 437 device
 // (the console, the printer): the inverse of appendCp437AsUtf8, under which the graphic forms of the
-// control codes become those codes again (the text of a damaged name holds them). A character without a
-// code page 437 form becomes "?", and so does an invalid UTF-8 byte.
+// control codes become those codes again (the text of a damaged name holds them). A letter without a code
+// page 437 form becomes the letter it is made of, as far as Unicode decomposes it (È as E); any other
+// character without one becomes "?", and so does an invalid UTF-8 byte.
 void appendUtf8AsCp437(std::string& out, std::string_view text);
 std::string utf8ToCp437Exactly(std::string_view text);
 // The exact UTF-8 form of `text`, appended to `out`: as appendCp437AsUtf8, but NUL stays NUL, so that
@@ -32,9 +36,6 @@ std::string cp437ToUtf8Exactly(std::string_view text);
 int controlCodeOf(char32_t character);
 // The number of characters of the UTF-8 `text`: its bytes that do not go on a character begun before.
 size_t utf8Length(std::string_view text);
-// The same, but a letter the code page lacks becomes the letter it is made of, by Unicode's decomposition,
-// as far as needed for one the code page holds: È becomes E, ǘ ü. The form in which typed names are sought.
-std::string utf8ToCp437Letters(std::string_view text);
 // The code page 437 byte of `character`; none where the code page lacks it.
 std::optional<char> cp437Of(char32_t character);
 // Appends the UTF-8 form of one character.

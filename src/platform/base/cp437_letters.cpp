@@ -3,21 +3,13 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/base/cp437.h"
+#include "platform/base/latin_letters.h"
+
 namespace gorven {
 namespace {
 
 constexpr unsigned char codeOf(char c) { return static_cast<unsigned char>(c); }
-
-// The code page 437 letters above 127 that have a capital there, and their capitals in the same order:
-// u umlaut, e acute, a umlaut, a ring, c cedilla, ae, o umlaut, n tilde.
-constexpr std::string_view kHighSmallLetters = "\x81\x82\x84\x86\x87\x91\x94\xA4";
-constexpr std::string_view kHighCapitalLetters = "\x9A\x90\x8E\x8F\x80\x92\x99\xA5";
-
-// The capital of a character above 127, or the character itself when code page 437 has none.
-char highCapital(char c) {
-  size_t at = kHighSmallLetters.find(c);
-  return at == std::string_view::npos ? c : kHighCapitalLetters[at];
-}
 
 // The code page 437 letters above 127 that names are written with, codes 128 to 154 and 160 to 165 and
 // sharp s (225): in order, C cedilla, u umlaut, e acute, a circumflex, a umlaut, a grave, a ring,
@@ -51,15 +43,28 @@ bool isNameLetter(char c) {
 
 char plainCapital(char c) { return kPlainCapitalOf[codeOf(c)]; }
 
+namespace {
+
+// The display capital of each byte, worked out once: the charts bring every surname to capitals.
+const std::array<char, 256>& displayCapitalOf() {
+  static const std::array<char, 256> capitals = [] {
+    std::array<char, 256> table{};
+    for (size_t code = 0; code < table.size(); ++code) {
+      const char c = static_cast<char>(code);
+      const char32_t character = cp437ToUnicode(static_cast<unsigned char>(code));
+      const char32_t capital = latinCapital(character);
+      table[code] = capital == character ? c : cp437Of(capital).value_or(plainCapital(c));
+    }
+    return table;
+  }();
+  return capitals;
+}
+
+}  // namespace
+
 std::string displayCapitals(std::string_view text) {
   std::string capitals(text);
-  for (char& c : capitals) {
-    if (codeOf(c) > 127) {
-      c = highCapital(c);
-    } else if (codeOf(c) > 'Z') {
-      c = static_cast<char>(codeOf(c) - 32);
-    }
-  }
+  for (char& c : capitals) c = displayCapitalOf()[codeOf(c)];
   return capitals;
 }
 

@@ -13,9 +13,9 @@ bool isNameLetter(char c);
 // The plain capital of a letter: u, U, u umlaut and U umlaut alike give U; a letter of its own (sharp s,
 // ae) gives its capital or itself; every other character stays.
 char plainCapital(char c);
-// The capitals shown on screen and in charts: every character up to 127 above "Z" 32 codes down (a to z
-// become A to Z, "_" becomes "?"); the letters above 127 that have a capital in the code page (u umlaut, e
-// acute, ...) get it; every other character above 127 stays.
+// The capitals shown on screen and in charts: only letters change, each to its capital (a to A, e acute to
+// E acute), or to its plain capital where the code page lacks its own (e grave to E); every other
+// character, "_" among them, stays.
 std::string displayCapitals(std::string_view text);
 
 }  // namespace gorven

@@ -14,20 +14,34 @@ TEST(DisplayCapitalsTest, CodePageLettersGetTheirCapitalsAndOtherHighCharactersS
     std::string utf8;
     std::string capitals;
   } cases[] = {
-      {"Müller", "MÜLLER"}, {"Hélène", "HÉLèNE"}, {"Bäcker", "BÄCKER"}, {"Françoise", "FRANÇOISE"},
-      {"Muñoz", "MUÑOZ"},   {"Åse", "ÅSE"},       {"Læsø", "LÆS?"},     {"Höß", "HÖß"},
-      {"O_Neil", "O?NEIL"}, {"Ãa", "?A"},         {"äöü", "ÄÖÜ"},       {"ÜÉ½", "ÜÉ½"},
+      {"Müller", "MÜLLER"},
+      {"Hélène", "HÉLENE"},  // è has no capital in the code page: its plain one
+      {"Bäcker", "BÄCKER"},
+      {"Françoise", "FRANÇOISE"},
+      {"Muñoz", "MUÑOZ"},
+      {"Åse", "ÅSE"},
+      {"Læsø", "LÆS?"},
+      {"Höß", "HÖß"},
+      {"O_Neil", "O_NEIL"},
+      {"de_Beauharnais {x}", "DE_BEAUHARNAIS {X}"},
+      {"Rotrude de Trèves", "ROTRUDE DE TREVES"},
+      {"àâêîôûÿáíóú", "AAEIOUYAIOU"},
+      {"Ãa", "?A"},
+      {"äöü", "ÄÖÜ"},
+      {"ÜÉ½αΣ", "ÜÉ½αΣ"},  // the Greek signs are no letters
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cp437ToUtf8(displayCapitals(utf8ToCp437(c.utf8))), c.capitals) << c.utf8;
   }
 }
 
-TEST(DisplayCapitalsTest, CharactersUpTo127AboveZMoveDown32) {
+// Unlike the keys of the name tree, in which every character above "Z" moves 32 codes down, so that "_"
+// becomes "?".
+TEST(DisplayCapitalsTest, OfTheCharactersUpTo127OnlyTheSmallLettersMove) {
   for (int code = 0; code < 128; ++code) {
     const std::string text(1, static_cast<char>(code));
-    const std::string capital(1, static_cast<char>(code > 'Z' ? code - 32 : code));
-    EXPECT_EQ(displayCapitals(text), capital) << code;
+    const bool small = code >= 'a' && code <= 'z';
+    EXPECT_EQ(displayCapitals(text), std::string(1, static_cast<char>(small ? code - 32 : code))) << code;
   }
 }
 
