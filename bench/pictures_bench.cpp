@@ -191,7 +191,7 @@ std::string glyphRunPages(const std::vector<TextPage>& pages, const Paper& paper
   std::unordered_map<std::string, unsigned long> glyphOf;
   std::vector<cairo_glyph_t> glyphs;
   for (const TextPage& page : pages) {
-    const TextPageLayout layout = textPageLayout(paper, page.size(), measures);
+    const TextPageLayout layout = textPageLayout(paper, page.size(), textPageColumns(page), measures);
     cairo_set_font_size(cr, layout.fontSize);
     cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
     double baseline = layout.firstBaseline;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/cp437.h"
-#include "platform/printing/printer.h"
 
 namespace gorven {
 
@@ -33,9 +32,7 @@ void PdfPages::addText(std::string_view text) {
     } else if (control == '\f') {
       ejectSheet();
     } else if (control < 0) {
-      if (column_ == kPrinterColumns) endLine();
       appendUtf8(line_, c);
-      ++column_;
     }
   }
 }
@@ -43,7 +40,6 @@ void PdfPages::addText(std::string_view text) {
 void PdfPages::endLine() {
   page_.push_back(std::move(line_));
   line_.clear();
-  column_ = 0;
 }
 
 // What came before the form feed on its line is printed on the sheet it ejects.

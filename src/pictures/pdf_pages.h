@@ -12,12 +12,13 @@ namespace gorven {
 using TextPage = std::vector<std::string>;
 
 // The printed pages as the sheets of a PDF, in UTF-8: each line goes on the sheet as the old printer
-// printed it, a line longer than the printer's 80 columns going on in the next line as the printer broke
-// it; a page break starts a new sheet (whose first line is the one the line end after the form feed moved
-// past). A control code in a line's text (shown by its graphic form, as a damaged name's) does what it did
-// on the old printer, which got the code itself: a form feed ejects the sheet there, a line feed starts a
-// new line, and every other one is left out, as are the control sequences. A sheet left blank after the
-// last page break only moved the paper and is no sheet of the chart.
+// printed it, but whole, also where it is longer than the printer's 80 columns (which broke it mid-word):
+// its sheet is set in the size that fits it. A page break starts a new sheet (whose first line is the one
+// the line end after the form feed moved past). A control code in a line's text (shown by its graphic
+// form, as a damaged name's) does what it did on the old printer, which got the code itself: a form feed
+// ejects the sheet there, a line feed starts a new line, and every other one is left out, as are the
+// control sequences. A sheet left blank after the last page break only moved the paper and is no sheet of
+// the chart.
 class PdfPages final : public ChartSink {
  public:
   PdfPages() : ChartSink(ChartForm::kPrinter) {}
@@ -42,7 +43,6 @@ class PdfPages final : public ChartSink {
   std::vector<TextPage> pages_;
   TextPage page_;
   std::string line_;
-  int column_ = 0;
   std::string title_;
 };
 

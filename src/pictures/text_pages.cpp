@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "pictures/cairo_canvas.h"
+#include "platform/base/cp437.h"
 #include "platform/printing/printer.h"
 
 namespace gorven {
@@ -34,14 +35,21 @@ void drawPage(Canvas& canvas, const TextPage& page, const TextPageLayout& layout
 
 }  // namespace
 
-TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasures& measures) {
+size_t textPageColumns(const TextPage& page) {
+  size_t columns = kPrinterColumns;
+  for (const std::string& line : page) columns = std::max(columns, utf8Length(line));
+  return columns;
+}
+
+TextPageLayout textPageLayout(const Paper& paper, size_t lines, size_t columns,
+                              const FontMeasures& measures) {
   TextPageLayout layout;
   layout.margin = kMargin;
   const double width = paper.width - 2 * kMargin;
   const double height = paper.height - 2 * kMargin;
   const double gaps = static_cast<double>(std::max<size_t>(lines, 1) - 1);
   const double lineHeight = measures.ascent + measures.descent;
-  layout.fontSize = width / (kPrinterColumns * measures.advance);
+  layout.fontSize = width / (static_cast<double>(columns) * measures.advance);
   // From the first line's top to the last line's bottom the lines fill the height.
   layout.linePitch = gaps > 0 ? (height - lineHeight * layout.fontSize) / gaps : height;
   if (layout.linePitch < layout.fontSize) {
@@ -59,7 +67,7 @@ std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper,
   const FontMeasures measures = monospacedMeasures(canvas);
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) canvas.nextPage();
-    drawPage(canvas, pages[i], textPageLayout(paper, pages[i].size(), measures));
+    drawPage(canvas, pages[i], textPageLayout(paper, pages[i].size(), textPageColumns(pages[i]), measures));
   }
   return canvas.finish();
 }

@@ -26,14 +26,19 @@ struct FontMeasures {
   double descent = 0;
 };
 
-// The layout of a page of `lines` lines on `paper` in a monospaced font of `measures`: 80 columns fill
-// the width between the margins, and the lines spread over the height, no further apart than 1.25 times
-// the font size (so that the short last page of a chart is set as its full pages). On a page whose lines
-// would have to stand closer than the font size, the font shrinks to make room.
-TextPageLayout textPageLayout(const Paper& paper, size_t lines, const FontMeasures& measures);
+// The columns a page's lines need: the characters of its widest line, and the printer's 80 at least.
+size_t textPageColumns(const TextPage& page);
 
-// A PDF of one page of `paper` for each text page, its lines real text in DejaVu Sans Mono; `title` is the
-// document's title. No pages give one empty page.
+// The layout of a page of `lines` lines of at most `columns` characters on `paper` in a monospaced font of
+// `measures`: the columns fill the width between the margins, and the lines spread over the height, no
+// further apart than 1.25 times the font size (so that the short last page of a chart is set as its full
+// pages). On a page whose lines would have to stand closer than the font size, the font shrinks to make
+// room.
+TextPageLayout textPageLayout(const Paper& paper, size_t lines, size_t columns, const FontMeasures& measures);
+
+// A PDF of one page of `paper` for each text page, its lines real text in DejaVu Sans Mono, each page set
+// in the size that fits its columns (textPageColumns); `title` is the document's title. No pages give one
+// empty page.
 std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title);
 
 // The spooler printer's typesetter: the sheets of the printer lines (printedSheets) as textPagesPdf sets

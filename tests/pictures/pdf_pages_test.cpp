@@ -30,7 +30,7 @@ TEST(PdfPagesTest, FormFeedsMakeTheSheetsAndLineFeedsTheLines) {
        "A\x1b\x12"
        "B\x7f\r\n",
        {{"AB"}}},
-      {"a long line", std::string(83, 'x') + "\r\n", {{std::string(80, 'x'), "xxx"}}},
+      {"a line longer than 80 columns", std::string(83, 'x') + "\r\n", {{std::string(83, 'x')}}},
   };
   for (const auto& c : cases) EXPECT_EQ(printedSheets(c.printed), c.pages) << c.name;
 }
@@ -46,13 +46,13 @@ TEST(PdfPagesTest, LinesAndPageBreaksFillTheSheetsAsThePrinterDoes) {
   pages.writeLine("C\fD");
   pages.endPage();
   pages.finish();
-  const std::vector<TextPage> expected{{"AB", std::string(80, 'x'), "xxx"}, {"", "", "C"}, {"D"}};
+  const std::vector<TextPage> expected{{"AB", std::string(83, 'x')}, {"", "", "C"}, {"D"}};
   EXPECT_EQ(pages.pages(), expected);
   EXPECT_EQ(pages.pages(), printedSheets("AB\r\n" + std::string(83, 'x') + "\r\n\f\r\n\r\nC\fD\r\n\f\r\n"));
 }
 
-// A line's text is UTF-8: its letters stay, whether code page 437 has them or not, the 80 columns count
-// characters, and the graphic form of a control code does what the code did on the old printer.
+// A line's text is UTF-8: its letters stay, whether code page 437 has them or not, a long line of them
+// stays whole, and the graphic form of a control code does what the code did on the old printer.
 TEST(PdfPagesTest, ALinesLettersStayAndItsControlCodesDoWhatThePrinterDid) {
   std::string accented;
   for (int i = 0; i < 83; ++i) accented += "\u00e9";
@@ -60,8 +60,7 @@ TEST(PdfPagesTest, ALinesLettersStayAndItsControlCodesDoWhatThePrinterDid) {
   pages.writeLine("M\u00fcller \u2640 \u0141\u25d9x\u263a\u2302y");
   pages.writeLine(accented);
   pages.finish();
-  const std::vector<TextPage> expected{{"M\u00fcller "},
-                                       {" \u0141", "xy", accented.substr(0, 160), accented.substr(160)}};
+  const std::vector<TextPage> expected{{"M\u00fcller "}, {" \u0141", "xy", accented}};
   EXPECT_EQ(pages.pages(), expected);
 }
 

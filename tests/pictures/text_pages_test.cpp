@@ -20,19 +20,22 @@ const Paper kLetter{"letter", 612, 792};
 // DejaVu Sans Mono's measures.
 constexpr FontMeasures kMono{0.602, 0.928, 0.236};
 
-TEST(TextPageLayoutTest, EightyColumnsFillTheWidthAndTheLinesTheHeight) {
+TEST(TextPageLayoutTest, ThePagesColumnsFillTheWidthAndTheLinesTheHeight) {
   const struct {
     const Paper& paper;
     size_t lines;
+    size_t columns;
     bool fillsHeight;  // otherwise the lines stand at the widest pitch
     bool fillsWidth;   // otherwise the font has shrunk
-  } cases[] = {{kA4, 60, true, true},      {kLetter, 60, true, true}, {kA4, 87, true, false},
-               {kLetter, 87, true, false}, {kA4, 20, false, true},    {kA4, 1, false, true}};
+  } cases[] = {{kA4, 60, 80, true, true},      {kLetter, 60, 80, true, true}, {kA4, 87, 80, true, false},
+               {kLetter, 87, 80, true, false}, {kA4, 20, 80, false, true},    {kA4, 1, 80, false, true},
+               {kA4, 60, 117, false, true},    {kLetter, 90, 96, true, false}};
   for (const auto& c : cases) {
-    const TextPageLayout layout = textPageLayout(c.paper, c.lines, kMono);
-    const std::string name = c.paper.name + ", " + std::to_string(c.lines) + " lines";
+    const TextPageLayout layout = textPageLayout(c.paper, c.lines, c.columns, kMono);
+    const std::string name =
+        c.paper.name + ", " + std::to_string(c.lines) + " lines of " + std::to_string(c.columns) + " columns";
     EXPECT_NEAR(layout.margin, 42.5, 1) << name;  // 15 mm
-    const double columns = 80 * kMono.advance * layout.fontSize;
+    const double columns = static_cast<double>(c.columns) * kMono.advance * layout.fontSize;
     const double width = c.paper.width - 2 * layout.margin;
     EXPECT_LE(columns, width + 1e-9) << name;
     EXPECT_EQ(columns > width - 1e-9, c.fillsWidth) << name;
@@ -43,6 +46,19 @@ TEST(TextPageLayoutTest, EightyColumnsFillTheWidthAndTheLinesTheHeight) {
     EXPECT_GE(layout.linePitch, layout.fontSize - 1e-9) << name;
     EXPECT_LE(layout.linePitch, 1.25 * layout.fontSize + 1e-9) << name;
   }
+}
+
+// A page needs the columns of its widest line, in characters, and 80 at least.
+TEST(TextPageLayoutTest, APageNeedsTheColumnsOfItsWidestLine) {
+  const struct {
+    TextPage page;
+    size_t columns;
+  } cases[] = {{{}, 80},
+               {{"short", ""}, 80},
+               {{std::string(80, 'x')}, 80},
+               {{"a", std::string(81, 'x'), "b"}, 81},
+               {{"M\u00fcller, J\u00f6rg " + std::string(100, '-')}, 113}};
+  for (const auto& c : cases) EXPECT_EQ(textPageColumns(c.page), c.columns) << c.columns;
 }
 
 std::vector<TextPage> threePages() {
@@ -100,6 +116,29 @@ TEST(TextPagesPdfTest, EightyColumnsSpanTheWidthBetweenTheMargins) {
   const std::vector<test::PdfWord> xs = test::wordsOf(words, std::string(80, 'x'));
   ASSERT_EQ(xs.size(), 1u);
   EXPECT_NEAR(xs[0].xMin, 42.5, 1);
+  EXPECT_NEAR(xs[0].xMax, kA4.width - 42.5, 1);
+}
+
+// A line wider than 80 columns stays one line of whole words, its page set in the size that spans it
+// between the margins; the other pages keep their 80 columns.
+TEST(TextPagesPdfTest, APageOfALongLineIsSetInTheSizeThatFitsIt) {
+  const std::string longLine =
+      " 9  WINDSOR, Elizabeth Alexandra Mary (9) b: 21 Apr 1926 Mayfair, London, "
+      "England, Great Britain";
+  ASSERT_GT(longLine.size(), 90u);
+  const std::vector<TextPage> pages{{std::string(80, 'x')}, {"", longLine, "short"}};
+  const std::string pdf = textPagesPdf(pages, kA4, "");
+  EXPECT_EQ(wordLines(pdfPageLines(pdf, 2)), wordLines(pages[1]));
+  const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+  const std::vector<test::PdfWord> first = test::wordsOf(words, "9");
+  const std::vector<test::PdfWord> last = test::wordsOf(words, "Britain");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(last.size(), 1u);
+  const double column = (kA4.width - 2 * 42.5) / static_cast<double>(longLine.size());
+  EXPECT_NEAR(first[0].xMin, 42.5 + column, 1);
+  EXPECT_NEAR(last[0].xMax, kA4.width - 42.5, 1);
+  const std::vector<test::PdfWord> xs = test::wordsOf(words, std::string(80, 'x'));
+  ASSERT_EQ(xs.size(), 1u);
   EXPECT_NEAR(xs[0].xMax, kA4.width - 42.5, 1);
 }
 

@@ -403,10 +403,10 @@ TEST_F(RealSpoolerTest, AThreePageChartPrintsOnThreeSheetsOfLetterAndOfA4) {
 }
 
 // The longest page a chart can make has 87 lines (27 generation headings of two lines each on an
-// Ahnentafel page); a line longer than 80 characters goes on in the next line.
-TEST_F(RealSpoolerTest, TheLongestChartPageFitsOnOneSheetAndLongLinesBreakAfterEightyCharacters) {
+// Ahnentafel page); a line longer than 80 characters stays whole, its sheet set in the size that fits it.
+TEST_F(RealSpoolerTest, TheLongestChartPageFitsOnOneSheetAndALongLineStaysWhole) {
   std::string page = std::string(100, 'x') + "\r\n";
-  for (int line = 3; line <= 87; ++line) page += "line " + std::to_string(line) + "\r\n";
+  for (int line = 2; line <= 87; ++line) page += "line " + std::to_string(line) + "\r\n";
   for (const QueuePaper& paper : kPapers) {
     const std::string queue = addPdfQueue(paper);
     EnvironmentVariable systemPaper("PAPERSIZE", paper.systemName);
@@ -428,7 +428,7 @@ TEST_F(RealSpoolerTest, TheLongestChartPageFitsOnOneSheetAndLongLinesBreakAfterE
       longest = std::max(longest, row.size());
     }
     EXPECT_EQ(count, 87u) << queue;
-    EXPECT_EQ(longest, 80u) << queue;
+    EXPECT_EQ(longest, 100u) << queue;
   }
 }
 
