@@ -1,6 +1,7 @@
 #include "charts/ahnentafel_chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -148,12 +149,12 @@ class PrintedEntries {
 
   // The printer lines of `entry`: one, or two with a death line; number 1's with its spouse's.
   int linesOf(const IndexEntry& entry) {
+    // A RIN of a damaged index can be negative, a fraction, huge or not a number: it is tested before it
+    // is taken as an index of the slots.
     const float value = entry.rin.value();
-    const auto slot = static_cast<size_t>(value);
-    const bool slotted =
-        value >= 1 && value < static_cast<float>(kSlots) && static_cast<float>(slot) == value;
+    const bool slotted = value >= 1 && value < static_cast<float>(kSlots) && std::floor(value) == value;
     if (!slotted || entry.number == 1) return read(entry);
-    int& lines = lines_[slot];
+    int& lines = lines_[static_cast<size_t>(value)];
     if (lines == 0) lines = read(entry);
     return lines;
   }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,48 @@ TEST(AhnentafelPagesTest, PageCountIsThePagesOfThePrintedChart) {
     ChartOutput output(std::move(counter));
     printAhnentafelChart(db, source, output);
     EXPECT_EQ(countAhnentafelPages(db, source), printed.pages());
+  }
+}
+
+// A damaged index can hold any float as a RIN: the count reads such an entry as the chart does (the same
+// pages, or the same failure), never taking the number for a place in its table.
+TEST(AhnentafelPagesTest, ARinOfADamagedIndexIsCountedAsTheChartReadsIt) {
+  const std::string family = pedigreeFamily(3);
+  static const float kRins[] = {-1.0F,
+                                -1e30F,
+                                1e30F,
+                                2.5F,
+                                0.0F,
+                                std::numeric_limits<float>::quiet_NaN(),
+                                std::numeric_limits<float>::infinity()};
+  for (const float rin : kRins) {
+    SCOPED_TRACE(rin);
+    ChartFixture run;
+    run.writeData(family);
+    run.writeIndex({entryOf(1, 1), entryOf(2, 2), entryOf(3, rin)});
+    const Database db = openDatabase(*run.files, run.dataFolder);
+    const AncestorIndex index = openAncestorIndex(*run.files);
+    IndexFileEntries source(index);
+    auto counter = std::make_unique<PageCounter>();
+    const PageCounter& printed = *counter;
+    ChartOutput output(std::move(counter));
+    std::string chartFailure;
+    try {
+      printAhnentafelChart(db, source, output);
+    } catch (const std::exception& failure) {
+      chartFailure = failure.what();
+    }
+    std::string countFailure;
+    uint64_t pages = 0;
+    try {
+      pages = countAhnentafelPages(db, source);
+    } catch (const std::exception& failure) {
+      countFailure = failure.what();
+    }
+    EXPECT_EQ(countFailure, chartFailure);
+    if (chartFailure.empty()) {
+      EXPECT_EQ(pages, printed.pages());
+    }
   }
 }
 
