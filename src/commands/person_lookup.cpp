@@ -51,8 +51,11 @@ std::unique_ptr<NameBearers> bearersOf(const FamilyStore& store, std::string_vie
   return store.findBearers(query);
 }
 
+// A header whose highest RIN is below 1, of an empty or damaged file, leaves no RIN to name.
 std::string rinRange(const CommandDatabase& database) {
-  return "the RINs go from 1 to " + bareNumber(database.highestRin());
+  const std::string highest = bareNumber(database.highestRin());
+  if (!(database.highestRin() >= 1)) return "indiv2.dat names no RIN: its highest RIN is " + highest;
+  return "the RINs go from 1 to " + highest;
 }
 
 }  // namespace

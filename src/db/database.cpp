@@ -101,16 +101,22 @@ NameRecord readName(const Database& db, int link) {
   return decodeName(readRecord<kNameRecordLength>(*db.names, recordNumberOfLink(link)));
 }
 
-std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link) {
-  return readRecordPart<kNameRecordLength, kNameTextLength>(*db.names, recordNumberOfLink(link),
-                                                            kNameTextOffset);
+std::optional<std::array<uint8_t, kNameTextLength>> readNameText(const Database& db, int link) {
+  if (link < 0) return std::nullopt;
+  const uint64_t number = recordNumberOfLink(link);
+  // A record the file's view shows is stored; only for another must the file's length be asked.
+  if (db.names->view(number, kNameTextOffset, kNameTextLength).data() == nullptr &&
+      number > nameRecordCount(db)) {
+    return std::nullopt;
+  }
+  return readRecordPart<kNameRecordLength, kNameTextLength>(*db.names, number, kNameTextOffset);
 }
 
 uint64_t individualRecordCount(const Database& db) { return recordCount(*db.individuals); }
 
 uint64_t lastStoredRin(const Database& db, double highestRin) {
   const uint64_t stored = individualRecordCount(db);
-  const uint64_t lastStored = stored > 0 ? stored - 1 : 0;
+  const uint64_t lastStored = std::min<uint64_t>(stored > 0 ? stored - 1 : 0, kHighestLink);
   if (!(highestRin >= 1)) return 0;  // also a header that reads as no number
   if (highestRin >= static_cast<double>(lastStored)) return lastStored;
   return static_cast<uint64_t>(highestRin);

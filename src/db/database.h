@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "db/records.h"
@@ -38,12 +39,14 @@ int16_t readParentsLink(const Database& db, Rin rin);
 Couple readCouple(const Database& db, int link);
 // The name record of link `link`: record link + 1 of name2.dat.
 NameRecord readName(const Database& db, int link);
-// The stored text of the name record of link `link`, read on its own from the record readName reads.
-std::array<uint8_t, kNameTextLength> readNameText(const Database& db, int link);
+// The stored text of the name record of link `link`, read on its own from the record readName reads; none
+// when the link leads nowhere: below 0, or to a record beyond the end of name2.dat.
+std::optional<std::array<uint8_t, kNameTextLength>> readNameText(const Database& db, int link);
 // The number of records indiv2.dat holds, its header included.
 uint64_t individualRecordCount(const Database& db);
 // The last RIN to read up to `highestRin` (the header's): records beyond the end of indiv2.dat read as
-// zeros, so it is at most the RIN of the last stored record; 0 when the header names no RIN.
+// zeros, so it is at most the RIN of the last stored record, and no link reaches beyond kHighestLink; 0 when
+// the header names no RIN.
 uint64_t lastStoredRin(const Database& db, double highestRin);
 // The number of records marr2.dat holds, its header included.
 uint64_t marriageRecordCount(const Database& db);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/cp437_letters.h"
 #include "platform/base/text_to_number.h"
@@ -14,11 +15,12 @@ constexpr unsigned char codeOf(char c) { return static_cast<unsigned char>(c); }
 // Every character above "Z" moves 32 codes down, letters and others alike.
 char upperCharacter(char c) { return codeOf(c) > 'Z' ? static_cast<char>(codeOf(c) - 32) : c; }
 
-// The stored text of the name record of link `link`, untrimmed.
+// The stored text of the name record of link `link`, untrimmed; empty for a link that leads nowhere.
 NameText storedText(const Database& db, int link) {
-  const std::array<uint8_t, kNameTextLength> stored = readNameText(db, link);
   NameText name;
-  std::copy(stored.begin(), stored.end(), name.characters.begin());
+  const std::optional<std::array<uint8_t, kNameTextLength>> stored = readNameText(db, link);
+  if (!stored) return name;
+  std::copy(stored->begin(), stored->end(), name.characters.begin());
   name.length = name.characters.size();
   return name;
 }
@@ -35,7 +37,7 @@ std::string_view trimmed(std::string_view text, Dropped dropped) {
 template <typename Trim>
 NameText fetchedName(const Database& db, int link, Trim trim) {
   NameText name = storedText(db, link);
-  name.length = hasPositiveValue(name.text()) ? 0 : trim(name.text()).size();
+  if (name.length != 0) name.length = hasPositiveValue(name.text()) ? 0 : trim(name.text()).size();
   return name;
 }
 
@@ -77,7 +79,8 @@ NameText wholeName(const Database& db, int link) { return fetchedName(db, link, 
 
 std::string candidateName(const Database& db, int link) {
   if (link <= 0) return "";
-  return std::string(trimName(readName(db, link).nameText));
+  const NameText stored = storedText(db, link);
+  return stored.length == 0 ? "" : std::string(trimName(stored.text()));
 }
 
 std::string nameTreeKey(std::string_view storedText) { return upperName(trimName(storedText)); }

@@ -37,13 +37,14 @@ struct NameText {
   size_t length = 0;
   std::string_view text() const { return {characters.data(), length}; }
 };
-// The text of a chart entry's link: empty when the stored text's numeric value is above 0, otherwise the
-// text after trimName. The link is not tested: 0 reads the header record.
+// The text of a chart entry's link: empty for a link that leads nowhere (below 0, or beyond the end of
+// name2.dat) and when the stored text's numeric value is above 0, otherwise the text after trimName. A link
+// of 0 reads the header record.
 NameText chartName(const Database& db, int link);
-// The same text whole: the numeric test of chartName, then trimFilling, so that no letter is lost. The link
-// is not tested either.
+// The same text whole: the tests of chartName, then trimFilling, so that no letter is lost.
 NameText wholeName(const Database& db, int link);
-// The text of a candidate's link: empty for a link not above 0, otherwise the stored text after trimName.
+// The text of a candidate's link: empty for a link not above 0 or beyond the end of name2.dat, otherwise
+// the stored text after trimName.
 std::string candidateName(const Database& db, int link);
 // The text at which the name tree's entry (link 1) splits the tree: the keys that sort after it lie on its
 // higher side.

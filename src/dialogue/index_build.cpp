@@ -68,6 +68,7 @@ void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::s
   // when the index was cut short since.
   IndexInfo info = describeDatabase(files, dataFolder, baseRin);
   info.indexSize = files.fileInfo(kIndexFileName).size;
+  info.indexChecksum = indexChecksum(openAncestorIndex(files));
   writeIndexInfo(files, info);
   unfinished.finish(kIndexFileName);
   unfinished.finish(kIndexInfoFileName);

@@ -27,9 +27,8 @@ class DatabaseCheck {
 
   CheckCounts run() {
     checkHighestRin();
-    for (int rin = 1; rin <= records_.lastRin(); ++rin) {
-      if (records_.isIndividual(rin)) checkIndividual(rin);
-    }
+    // A negative link leads nowhere even from a record that holds nothing else.
+    for (int rin = 1; rin <= records_.lastRin(); ++rin) checkIndividual(rin);
     for (int link = 1; link <= records_.lastMarriage(); ++link) checkMarriage(link);
     for (std::vector<int>& loop : ancestorLoops(records_)) reportLoop(std::move(loop));
     counts_.problems += checkNameTree(db_, report_);
@@ -70,14 +69,15 @@ class DatabaseCheck {
                                              {"death place's second piece", person.deathPlaceLinks[1]},
                                              {"death place's third piece", person.deathPlaceLinks[2]}}};
     for (const NameField& name : names) checkNameLink(rinText(rin), {rin}, {}, name);
-    checkSex(rin, person.sex);
+    if (records_.isIndividual(rin)) checkSex(rin, person.sex);
   }
 
   // True when the link names a marriage record that holds something; otherwise reports a link that
   // leaves the file or names an empty record.
   bool checkMarriageLink(int rin, std::string_view field, int link, ProblemKind beyond, ProblemKind empty) {
-    if (link <= 0) return false;
     const std::string which = rinText(rin) + ": the " + std::string(field) + " " + std::to_string(link);
+    if (link < 0) problem({ProblemKind::kNegativeLink, {rin}, {link}, {}, which + kNegativeLinkEnding});
+    if (link <= 0) return false;
     if (link > records_.lastMarriage()) {
       problem({beyond,
                {rin},
@@ -105,14 +105,23 @@ class DatabaseCheck {
 
   void checkNameLink(const std::string& owner, std::vector<int> rins, std::vector<int> marriages,
                      const NameField& name) {
-    if (name.link <= 0 || static_cast<uint64_t>(name.link) < nameRecords_) return;
+    const std::string which =
+        owner + ": the " + std::string(name.field) + " link " + std::to_string(name.link);
+    if (name.link < 0) {
+      problem({ProblemKind::kNegativeLink,
+               std::move(rins),
+               std::move(marriages),
+               {name.link},
+               which + kNegativeLinkEnding});
+      return;
+    }
+    if (name.link == 0 || static_cast<uint64_t>(name.link) < nameRecords_) return;
     const std::string lastLink = nameRecords_ == 0 ? "none" : "link " + std::to_string(nameRecords_ - 1);
     problem({ProblemKind::kNameLinkBeyondFile,
              std::move(rins),
              std::move(marriages),
              {name.link},
-             owner + ": the " + std::string(name.field) + " link " + std::to_string(name.link) +
-                 " is beyond name2.dat, whose last record is " + lastLink});
+             which + " is beyond name2.dat, whose last record is " + lastLink});
   }
 
   // A blank is the files' unknown sex.
@@ -141,10 +150,13 @@ class DatabaseCheck {
   }
 
   void checkSpouse(int link, std::string_view role, int rin) {
-    if (rin <= 0) return;
     const std::string which =
         "marriage " + std::to_string(link) + ": the " + std::string(role) + " RIN " + std::to_string(rin);
-    if (static_cast<double>(rin) > records_.highestRin()) {
+    if (rin < 0) {
+      problem({ProblemKind::kNegativeLink, {rin}, {link}, {}, which + " is negative and names nobody"});
+    } else if (rin == 0) {
+      return;
+    } else if (static_cast<double>(rin) > records_.highestRin()) {
       problem({ProblemKind::kSpouseAboveHighestRin,
                {rin},
                {link},

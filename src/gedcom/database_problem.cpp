@@ -30,6 +30,8 @@ std::string_view problemKindName(ProblemKind kind) {
       return "name-tree-loop";
     case ProblemKind::kHighestRinBeyondFile:
       return "highest-rin-beyond-file";
+    case ProblemKind::kNegativeLink:
+      return "negative-link";
   }
   return "unknown";
 }

@@ -23,7 +23,11 @@ enum class ProblemKind {
   kNameTreeOutOfOrder,      // two texts of the name tree in the wrong order
   kNameTreeLoop,            // a link of the name tree back to a record it reached before
   kHighestRinBeyondFile,    // a highest RIN beyond the records of indiv2.dat
+  kNegativeLink,            // a link or a husband or wife RIN below 0, which no record can answer
 };
+
+// How the message of a link below 0 ends, after the field and the link: no record has a number below 1.
+inline constexpr const char* kNegativeLinkEnding = " is negative and leads nowhere";
 
 // The kind's name in a machine's form: "parents-link-beyond-file", ...
 std::string_view problemKindName(ProblemKind kind);

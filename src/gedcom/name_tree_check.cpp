@@ -74,12 +74,13 @@ class NameTreeWalk {
     previous_ = Previous{node.link, key, shown(node.link, node.record)};
   }
 
-  // The link `link` of the record of `parent`, to follow; 0 for none, and for a link that leaves the
-  // file or leads back into the tree walked so far, which are reported.
+  // The link `link` of the record of `parent`, to follow; 0 for none, and for a link that is negative,
+  // leaves the file or leads back into the tree walked so far, which are reported.
   int child(int parent, int link, std::string_view side) {
-    if (link <= 0) return 0;
     const std::string which = "name tree: the " + std::string(side) + " link " + std::to_string(link) +
                               " of link " + std::to_string(parent);
+    if (link < 0) problem(ProblemKind::kNegativeLink, {parent, link}, which + kNegativeLinkEnding);
+    if (link <= 0) return 0;
     if (static_cast<uint64_t>(link) >= records_) {
       problem(ProblemKind::kNameLinkBeyondFile, {parent, link},
               which + " is beyond name2.dat, whose last record is link " + std::to_string(records_ - 1));

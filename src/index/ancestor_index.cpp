@@ -44,6 +44,19 @@ IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number) {
   return decodeIndexEntry(bytes);
 }
 
+uint64_t indexChecksum(const AncestorIndex& index) {
+  constexpr uint64_t kOffsetBasis = 0xcbf29ce484222325;
+  constexpr uint64_t kPrime = 0x100000001b3;
+  uint64_t checksum = kOffsetBasis;
+  const uint64_t entries = indexEntryCount(index);
+  std::array<uint8_t, kIndexEntryLength> bytes{};
+  for (uint64_t number = 1; number <= entries; ++number) {
+    index.file->read(number, bytes);
+    for (const uint8_t byte : bytes) checksum = (checksum ^ byte) * kPrime;
+  }
+  return checksum;
+}
+
 IndexEntryWriter::IndexEntryWriter(const AncestorIndex& index) : index_(index) {}
 
 void IndexEntryWriter::add(const IndexEntry& entry) {

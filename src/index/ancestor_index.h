@@ -57,6 +57,9 @@ AncestorIndex createAncestorIndex(CheckedFileSystem& files);
 uint64_t indexEntryCount(const AncestorIndex& index);
 // Entry `number` (1 to indexEntryCount); an entry beyond the end reads as number 0 and RIN 0.
 IndexEntry readIndexEntry(const AncestorIndex& index, uint64_t number);
+// A checksum of the index's whole entries, their bytes in file order (64-bit FNV-1a): another content of
+// the same size gives another checksum, but for one chance in 2^64.
+uint64_t indexChecksum(const AncestorIndex& index);
 
 // Writes the entries of a new gorven.idx from record 1 on, in the order they are added. They go to the file
 // many at a time, so that an entry costs little more than its encoding.

@@ -1,6 +1,7 @@
 #include "index/index_info.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <memory>
 #include <string_view>
@@ -20,9 +21,48 @@ std::string fileLine(const IndexInfo::DatabaseFile& file) {
 }
 
 template <typename Number>
-bool parseNumber(std::string_view text, Number* number) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *number);
+bool parseNumber(std::string_view text, Number* number, int base = 10) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *number, base);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// A folder's path as one line: its backslashes, line feeds and carriage returns escaped.
+std::string escapedPath(std::string_view path) {
+  std::string line;
+  for (const char c : path) {
+    if (c == '\\') {
+      line += "\\\\";
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+// The path of an escaped line. A backslash before any other character stands for itself, as in the info
+// files of earlier versions, which escaped nothing.
+std::string unescapedPath(std::string_view line) {
+  std::string path;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+    if (line[i] == '\\' && (next == '\\' || next == 'n' || next == 'r')) {
+      path += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+      ++i;
+    } else {
+      path += line[i];
+    }
+  }
+  return path;
+}
+
+std::string hexadecimal(uint64_t value) {
+  std::array<char, 16> digits{};
+  const std::string text(digits.begin(), std::to_chars(digits.begin(), digits.end(), value, 16).ptr);
+  return std::string(16 - text.size(), '0') + text;
 }
 
 // Reads one "file" value: a name, then "missing" or the size and the modification time.
@@ -48,14 +88,17 @@ bool parseLine(std::string_view line, IndexInfo* info) {
   const std::string_view key = line.substr(0, blank);
   const std::string_view value = line.substr(blank + 1);
   if (key == "folder") {
-    info->folder = std::string(value);
+    info->folder = unescapedPath(value);
   } else if (key == "typed") {
-    info->typedFolder = std::string(value);
+    info->typedFolder = unescapedPath(value);
   } else if (key == "base") {
     info->baseRin = rinOfText(value);
   } else if (key == "index") {
     info->indexSize.emplace();
     return parseNumber(value, &*info->indexSize);
+  } else if (key == "checksum") {
+    info->indexChecksum.emplace();
+    return value.size() == 16 && parseNumber(value, &*info->indexChecksum, 16);
   } else if (key == "file") {
     info->databaseFiles.emplace_back();
     return parseFile(value, &info->databaseFiles.back());
@@ -90,10 +133,12 @@ IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFold
 void writeIndexInfo(CheckedFileSystem& files, const IndexInfo& info) {
   const std::unique_ptr<CheckedTextWriter> file = files.createTextFile(kIndexInfoFileName);
   for (const std::string& line :
-       {"folder " + info.folder, "typed " + info.typedFolder, "base " + bareNumber(info.baseRin.value())}) {
+       {"folder " + escapedPath(info.folder), "typed " + escapedPath(info.typedFolder),
+        "base " + bareNumber(info.baseRin.value())}) {
     file->writeLine(line);
   }
   if (info.indexSize) file->writeLine("index " + std::to_string(*info.indexSize));
+  if (info.indexChecksum) file->writeLine("checksum " + hexadecimal(*info.indexChecksum));
   for (const IndexInfo::DatabaseFile& databaseFile : info.databaseFiles)
     file->writeLine(fileLine(databaseFile));
   file->close();
@@ -135,8 +180,12 @@ std::vector<std::string> indexNotes(CheckedFileSystem& files, const std::string&
       notes.push_back(std::move(*mismatch));
   }
   const uint64_t size = files.fileInfo(kIndexFileName).size;
-  if (size % kIndexEntryLength != 0 || (built && built->indexSize && *built->indexSize != size))
+  if (size % kIndexEntryLength != 0 || (built && built->indexSize && *built->indexSize != size)) {
     notes.emplace_back("The index is incomplete or was changed since it was built.");
+  } else if (built && built->indexChecksum &&
+             *built->indexChecksum != indexChecksum(openAncestorIndex(files))) {
+    notes.emplace_back("The index was changed since it was built.");
+  }
   return notes;
 }
 

@@ -25,14 +25,17 @@ struct IndexInfo {
   // The size of gorven.idx in bytes once it was built; none in an info file of the earlier form, which did
   // not tell it.
   std::optional<uint64_t> indexSize;
+  // The checksum of gorven.idx once it was built (indexChecksum); none in an info file of an earlier form.
+  std::optional<uint64_t> indexChecksum;
 };
 
 // The database in `dataFolder` (ending in "/") as it is now, for an index of `baseRin`.
 IndexInfo describeDatabase(CheckedFileSystem& files, const std::string& dataFolder, Rin baseRin);
 
-// Writes gorven.idx.info anew. Its lines are "folder", "typed", "base", "index" (the index's size in bytes)
-// and "file" each followed by a blank and the value, a file's value being its name and then its size and
-// modification time in nanoseconds, or "missing".
+// Writes gorven.idx.info anew. Its lines are "folder", "typed", "base", "index" (the index's size in bytes),
+// "checksum" (16 hexadecimal digits) and "file" each followed by a blank and the value, a file's value being
+// its name and then its size and modification time in nanoseconds, or "missing". In the folders a backslash
+// is written "\\", a line feed "\n" and a carriage return "\r", so that each stays one line.
 void writeIndexInfo(CheckedFileSystem& files, const IndexInfo& info);
 // The contents of gorven.idx.info; none when there is none, or it cannot be understood.
 std::optional<IndexInfo> readIndexInfo(CheckedFileSystem& files);
@@ -47,7 +50,8 @@ std::optional<std::string> indexMismatch(const IndexInfo& built, const IndexInfo
 // without an info file (or with one that cannot be understood), else "It was built for base RIN N." for the
 // same folder and the line of indexMismatch, if any; then
 // "The index is incomplete or was changed since it was built." when the index is not a whole number of
-// entries or not of the size it was built with, as one cut short by a program killed while it wrote it.
+// entries or not of the size it was built with, as one cut short by a program killed while it wrote it, or
+// "The index was changed since it was built." when its size is right but its checksum is not.
 std::vector<std::string> indexNotes(CheckedFileSystem& files, const std::string& dataFolder);
 
 }  // namespace gorven

@@ -16,6 +16,16 @@ void askAbortOrRetry(Console& console) {
   if (waitForChoice(console, "AaRr") == 1) throw ProgramEnd{kExitAborted};
 }
 
+// Shows the prompt of a failure that no retry can mend; throws ProgramEnd when the user aborts.
+void askAbort(Console& console) {
+  console.endLine();
+  printAt(console, 1, "");
+  printKeyedQuestion(console, {"Enter <", "A", ">bort "});
+  console.endLine();
+  waitForChoice(console, "Aa");
+  throw ProgramEnd{kExitAborted};
+}
+
 // The line of the failure's cause, when it has one.
 void showCause(Console& console, const Status& failure) {
   if (failure.message().empty()) return;
@@ -44,8 +54,16 @@ void reportFailure(Console& console, const Status& failure) {
     askAbortOrRetry(console);
     return;
   }
+  constexpr std::string_view kGeneralMessage = "Unknown Error Encountered.  Program Terminating.";
+  // The record would be asked for again, and fail again.
+  if (failure.isNoSuchRecord()) {
+    showFailure(console, kGeneralMessage, failure);
+    console.print("A retry cannot read it: the database files are damaged.");
+    console.endLine();
+    askAbort(console);
+  }
   for (;;) {
-    showFailure(console, "Unknown Error Encountered.  Program Terminating.", failure);
+    showFailure(console, kGeneralMessage, failure);
     askAbortOrRetry(console);
   }
 }

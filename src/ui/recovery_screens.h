@@ -13,8 +13,9 @@ namespace gorven {
 // Reports `failure`: the message of its kind, a line that names its cause (the Status's message, which says
 // it in words a user understands), and the abort-or-retry prompt; a file in use by another process is
 // reported by its cause alone. Returns when the user asks to carry a device fault or a file in use out
-// again. After any other failure nothing can be carried out again, so a retry fails at once and the report
-// is shown again, until abort. Abort throws ProgramEnd.
+// again. A read of a record that no file has is reported with a line that says a retry cannot read it,
+// and only abort is offered. After any other failure nothing can be carried out again, so a retry fails at
+// once and the report is shown again, until abort. Abort throws ProgramEnd.
 void reportFailure(Console& console, const Status& failure);
 
 // The dialogue's failure policy: every failure is reported on the console, whose retry has the operation

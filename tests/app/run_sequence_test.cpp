@@ -157,12 +157,25 @@ struct IndexInfoCase {
   std::vector<std::string> lines;
 };
 
-// The info file as the program wrote it before it told the index's size.
-void forgetTheIndexSize(ProgramScenario& run) {
+// The info file without its line of `key`, as the program wrote it before it told that.
+void forgetInfoLine(ProgramScenario& run, const std::string& key) {
   std::string info = run.work.read("gorven.idx.info");
-  const size_t line = info.find("index ");
+  const size_t line = info.find(key + " ");
   info.erase(line, info.find('\n', line) + 1 - line);
   run.work.write("gorven.idx.info", info);
+}
+
+// The info file as the program wrote it before it told the index's size (and its checksum).
+void forgetTheIndexSize(ProgramScenario& run) {
+  forgetInfoLine(run, "index");
+  forgetInfoLine(run, "checksum");
+}
+
+// The index as long as it was, with another RIN in its first entry.
+void changeAnEntry(ProgramScenario& run) {
+  std::string index = run.work.read("gorven.idx");
+  index[10] = static_cast<char>(index[10] ^ 0x01);
+  run.work.write("gorven.idx", index);
 }
 
 TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrFromOtherFiles) {
@@ -211,6 +224,17 @@ TEST(IndexInfoScenarioTest, TheIndexQuestionSaysWhenTheIndexWasBuiltElsewhereOrF
       {"an info file of the earlier form, which does not tell the size",
        "data",
        forgetTheIndexSize,
+       {sameFolder}},
+      {"an index of the right size with another entry",
+       "data",
+       changeAnEntry,
+       {sameFolder, "The index was changed since it was built."}},
+      {"an info file of the earlier form, which tells no checksum, and another entry",
+       "data",
+       [](ProgramScenario& run) {
+         forgetInfoLine(run, "checksum");
+         changeAnEntry(run);
+       },
        {sameFolder}},
       {"an info file of the earlier form and an index cut short within an entry",
        "data",

@@ -6,12 +6,14 @@
 
 #include <csignal>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "commands/command_failure.h"
 #include "platform/base/cleanup.h"
 #include "tests/commands/command_run.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/memoryless_files.h"
 #include "tests/support/run_fixture.h"
 
@@ -29,13 +31,14 @@ couple 1 husband=2 wife=3
 child 1 of 1
 )";
 
-// A working folder with the family in "data", a folder without a database in "empty" and an empty
-// indiv2.dat in "zero".
+// A working folder with the family in "data", a folder without a database in "empty", an empty
+// indiv2.dat in "zero" and one whose header names no RIN in "nobody".
 struct StatusFixture : RunFixture {
   StatusFixture() {
     writeData(kFamily);
     work.write("empty/notes.txt", "");
     work.write("zero/indiv2.dat", "");
+    writeData("person 1 M surname=\"Lone\"\ndamage indiv 0 highest=-5\n", "nobody/");
   }
 };
 
@@ -60,6 +63,9 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
       {{"summary", "data", "--base", "0"},
        kExitBadData,
        "gorven: --base 0: no individual has that RIN (the RINs go from 1 to 5)\n"},
+      {{"summary", "nobody"},
+       kExitBadData,
+       "gorven: --base 1: no individual has that RIN (indiv2.dat names no RIN: its highest RIN is -5)\n"},
       {{"descendant", "data", "--ancestor", "Brant", "--descendant", "1"},
        kExitBadData,
        "gorven: --ancestor Brant: 2 individuals bear that name; give the RIN of one:\n"
@@ -200,6 +206,53 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
     EXPECT_EQ(run.errors(), c.errors);
     EXPECT_EQ(run.output(), "");
     EXPECT_EQ(fixture.work.listing(), before);
+  }
+}
+
+// A picture as SVG without the numbers cairo gives its surfaces, which count the surfaces of the process.
+std::string withoutSurfaceNumbers(const std::string& svg) {
+  return std::regex_replace(svg, std::regex("id=\"surface[0-9]+\""), "id=\"surface\"");
+}
+
+// A name or place link that leads nowhere, below 0 or beyond the end of name2.dat, reads as an empty text,
+// as a link of 0 does: every command ends and writes as it does on the database whose links are 0.
+TEST(CommandStatusesTest, ANameLinkThatLeadsNowhereReadsAsAnEmptyTextInEveryCommand) {
+  const EnvironmentVariable moment("SOURCE_DATE_EPOCH", "0");
+  const auto family = [](const std::string& link) {
+    return R"(
+person 1 M surname="Ashdown" given="Lukas" bplace="York|Yorks|England"
+person 2 M surname="Ashdown" given="Tobias" died="1990" dplace="Leeds"
+person 3 F surname="Kell" given="Ines"
+couple 1 husband=2 wife=3 date="1950" place="Leeds|Yorks"
+child 1 of 1
+damage indiv 1 surname=)" +
+           link + " bplace=" + link + "\ndamage indiv 2 dplace=" + link + "\ndamage indiv 3 given=" + link +
+           "\ndamage marr 1 place=" + link + "\n";
+  };
+  const std::vector<std::vector<std::string>> commands = {
+      {"ahnentafel", "data"},
+      {"descendant", "data", "--ancestor", "2", "--descendant", "1"},
+      {"find", "data", "Ashdown"},
+      {"find", "data", "1"},
+      {"summary", "data"},
+      {"relate", "data", "1", "3"},
+      {"export", "data"},
+      {"fan", "data", "--format", "svg"},
+      {"pedigree", "data", "--format", "svg"},
+  };
+  for (const char* link : {"-1", "-32768", "30000"}) {
+    RunFixture damaged;
+    damaged.writeData(family(link));
+    RunFixture none;
+    none.writeData(family("0"));
+    for (const std::vector<std::string>& arguments : commands) {
+      SCOPED_TRACE(std::string(link) + ": " + arguments[0] + " " + arguments.back());
+      const CommandRun run(damaged.work.path(), arguments);
+      const CommandRun expected(none.work.path(), arguments);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.errors(), "");
+      EXPECT_EQ(withoutSurfaceNumbers(run.output()), withoutSurfaceNumbers(expected.output()));
+    }
   }
 }
 

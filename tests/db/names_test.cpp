@@ -175,9 +175,19 @@ TEST_F(NamesTest, ChartNameOfLinkZeroReadsTheHeaderThroughTheNumericTest) {
   EXPECT_EQ(chartName(open(), 0).text(), "Header");
 }
 
-TEST_F(NamesTest, ChartNameOfALinkBeyondTheFileIsOneZeroCharacter) {
+// No record answers a negative link or one beyond the end of the file: every use reads an empty text, as
+// for a link of 0, and no read fails. The file holds the header, the tree's entry and links 2 and 3.
+TEST_F(NamesTest, ALinkThatLeadsNowhereReadsAsAnEmptyText) {
   write(onePerson("Smith", "Anna"));
-  EXPECT_EQ(chartName(open(), 30000).text(), std::string(1, '\0'));
+  Database db = open();
+  ASSERT_EQ(nameRecordCount(db), 4u);
+  EXPECT_EQ(chartName(db, 3).text(), "Smith") << "the last record";
+  for (int link : {4, 30000, 32767, -1, -2, -32768}) {
+    EXPECT_EQ(chartName(db, link).text(), "") << link;
+    EXPECT_EQ(wholeName(db, link).text(), "") << link;
+    EXPECT_EQ(candidateName(db, link), "") << link;
+  }
+  EXPECT_EQ(console.dump(), "") << "no failure reported";
 }
 
 TEST_F(NamesTest, CandidateNameSkipsLinksNotAboveZeroAndTakesNoNumericTest) {

@@ -139,18 +139,23 @@ ProgramResult runWithFiles(const std::string& folder, const std::vector<std::str
 TEST(CommandsTest, AnOutputThatNamesAStandardDescriptorIsWrittenToIt) {
   RunFolder folder;
   ASSERT_EQ(symlink("/proc/self/fd/1", (folder.path() + "to-output").c_str()), 0);
-  const std::string chart = runWithInput(folder.path(), "", {"ahnentafel", "sample"}).output;
   static const struct {
+    std::vector<std::string> command;
     const char* output;
     bool toOutput;  // the chart goes to standard output, else to standard error
-  } cases[] = {{"/dev/stdout", true},
-               {"/dev/stderr", false},
-               {"/dev/fd/1", true},
-               {"/proc/self/fd/2", false},
-               {"to-output", true}};
+  } cases[] = {{{"ahnentafel", "sample"}, "/dev/stdout", true},
+               {{"ahnentafel", "sample"}, "/dev/stderr", false},
+               {{"ahnentafel", "sample"}, "/dev/fd/1", true},
+               {{"ahnentafel", "sample"}, "/proc/self/fd/2", false},
+               {{"ahnentafel", "sample"}, "to-output", true},
+               {{"fan", "sample", "--format", "svg"}, "/dev/stdout", true},
+               {{"pedigree", "sample", "--format", "svg"}, "/proc/self/fd/2", false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.output);
-    const ProgramResult run = runWithFiles(folder.path(), {"ahnentafel", "sample", "-o", c.output});
+    SCOPED_TRACE(c.command.front() + " -o " + c.output);
+    const std::string chart = runWithInput(folder.path(), "", c.command).output;
+    std::vector<std::string> arguments = c.command;
+    arguments.insert(arguments.end(), {"-o", c.output});
+    const ProgramResult run = runWithFiles(folder.path(), arguments);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(c.toOutput ? run.output : run.errors, chart);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "to-output"));

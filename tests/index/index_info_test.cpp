@@ -27,9 +27,11 @@ TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
   written.typedFolder = "~/my tree";
   written.baseRin = Rin(1.5);
   written.indexSize = 12582900;
+  written.indexChecksum = 0x0123456789abcdef;
   writeIndexInfo(files, written);
   EXPECT_EQ(memory.fileBytes("gorven.idx.info"),
             "folder /home/ada/my tree/\r\ntyped ~/my tree\r\nbase 1.5\r\nindex 12582900\r\n"
+            "checksum 0123456789abcdef\r\n"
             "file indiv2.dat 4600 1700000000123456789\r\nfile marr2.dat 588 1700000000000000000\r\n"
             "file name2.dat missing\r\n");
   const std::optional<IndexInfo> read = readIndexInfo(files);
@@ -38,7 +40,47 @@ TEST(IndexInfoTest, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(read->typedFolder, written.typedFolder);
   EXPECT_EQ(read->baseRin.value(), 1.5);
   EXPECT_EQ(read->indexSize, 12582900u);
+  EXPECT_EQ(read->indexChecksum, 0x0123456789abcdefu);
   EXPECT_EQ(indexMismatch(*read, written), std::nullopt);
+}
+
+// A folder's path may hold any byte but NUL: each folder stays one line of the file, and reads back as it
+// was.
+TEST(IndexInfoTest, AFolderWithLineEndsOrBackslashesStaysOneLine) {
+  static const struct {
+    const char* folder;
+    const char* line;
+  } cases[] = {
+      {"/home/ada/two\nlines/", "folder /home/ada/two\\nlines/"},
+      {"/home/ada/\r\n/", "folder /home/ada/\\r\\n/"},
+      {"/home/ada/back\\slash\\n/", "folder /home/ada/back\\\\slash\\\\n/"},
+      {"/home/ada/end\\", "folder /home/ada/end\\\\"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem memory;
+    CheckedFileSystem files(memory, failTheTest());
+    IndexInfo written = sampleInfo();
+    written.folder = c.folder;
+    written.typedFolder = c.folder;
+    writeIndexInfo(files, written);
+    const std::string bytes = memory.fileBytes("gorven.idx.info");
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), c.line);
+    const std::optional<IndexInfo> read = readIndexInfo(files);
+    ASSERT_TRUE(read.has_value()) << c.line;
+    EXPECT_EQ(read->folder, c.folder);
+    EXPECT_EQ(read->typedFolder, c.folder);
+  }
+}
+
+// The info files of earlier versions escaped nothing: a backslash before another character is itself.
+TEST(IndexInfoTest, ABackslashOfAnEarlierInfoFileIsItself) {
+  MemoryFileSystem memory;
+  CheckedFileSystem files(memory, failTheTest());
+  memory.writeFile("gorven.idx.info", "folder /a\\b/\r\ntyped a\\b\r\nbase 3\r\n");
+  const std::optional<IndexInfo> read = readIndexInfo(files);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->folder, "/a\\b/");
+  EXPECT_EQ(read->indexChecksum, std::nullopt);
 }
 
 // An info file written before the index's size was told still tells the rest.
@@ -57,9 +99,10 @@ TEST(IndexInfoTest, AMissingOrGarbledFileTellsNothing) {
   MemoryFileSystem memory;
   CheckedFileSystem files(memory, failTheTest());
   EXPECT_EQ(readIndexInfo(files), std::nullopt);
-  for (const char* garbled : {"", "nonsense\r\n", "folder /a/\r\nfile indiv2.dat 12\r\n",
-                              "folder /a/\r\nfile indiv2.dat twelve 5\r\n",
-                              "folder /a/\r\nindex 12 bytes\r\n", "colour blue\r\n"}) {
+  for (const char* garbled :
+       {"", "nonsense\r\n", "folder /a/\r\nfile indiv2.dat 12\r\n",
+        "folder /a/\r\nfile indiv2.dat twelve 5\r\n", "folder /a/\r\nindex 12 bytes\r\n",
+        "folder /a/\r\nchecksum 12\r\n", "folder /a/\r\nchecksum 0123456789abcdeg\r\n", "colour blue\r\n"}) {
     memory.writeFile("gorven.idx.info", garbled);
     EXPECT_EQ(readIndexInfo(files), std::nullopt) << garbled;
   }

@@ -242,5 +242,18 @@ TEST(NameSearchTest, ScanStopsAtTheLastStoredRecordWhateverTheHeaderClaims) {
   EXPECT_EQ(s.recorder.highestRecordRead("data/indiv2.dat"), 13u);  // RIN 12, the last record the file holds
 }
 
+// No link reaches a RIN above 32,767, the largest a 16-bit field holds: a file beyond it lies outside the
+// format, and a scan of it would last as long as the file is large.
+TEST(NameSearchTest, ScanStopsAtTheLargestRinALinkHolds) {
+  SelectionScenario s(kSearchFamily);
+  claimHighestRin(s, "  99999999");
+  s.data.patch("indiv2.dat", 40000 * 92, std::string(92, '\0'));  // the record of RIN 40,000
+  typeName(s, "kell", "");
+  s.console.press("NCNCNCq");
+  EXPECT_EQ(exitStatusOfSelection(s), kExitNormal);
+  EXPECT_EQ(offeredRows(s).size(), 3u);
+  EXPECT_EQ(s.recorder.highestRecordRead("data/indiv2.dat"), 32768u);  // RIN 32,767
+}
+
 }  // namespace
 }  // namespace gorven::test

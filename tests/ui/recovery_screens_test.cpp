@@ -73,6 +73,25 @@ TEST(RecoveryScreensTest, AGeneralFailureCannotBeRetriedOnlyAbortLeadsOn) {
   EXPECT_TRUE(console.scriptDone());
 }
 
+// A damaged link names a record no file has, and asks for it again on every retry.
+TEST(RecoveryScreensTest, ARecordThatNoFileHasIsReportedWithAbortAlone) {
+  MemoryConsole console;
+  console.press("RrA");
+  EXPECT_EQ(exitStatusOf([&] {
+              reportFailure(console,
+                            Status::NoSuchRecord("name2.dat: there is no record 0 (a link is damaged)."));
+            }),
+            kExitAborted);
+  EXPECT_EQ(console.rowText(1), kGeneralMessage);
+  EXPECT_EQ(console.rowText(2), "name2.dat: there is no record 0 (a link is damaged).");
+  EXPECT_EQ(console.rowText(3), "A retry cannot read it: the database files are damaged.");
+  EXPECT_EQ(console.rowText(4), "");
+  EXPECT_EQ(console.rowText(5), "Enter <A>bort");
+  EXPECT_EQ(console.rowColours(5), std::string(7, '7') + "F" + std::string(5, '7'));
+  EXPECT_EQ(console.rowText(6), "") << "shown once: R is no answer";
+  EXPECT_TRUE(console.scriptDone());
+}
+
 TEST(RecoveryScreensTest, MessagesKeepTheCurrentColour) {
   MemoryConsole console;
   console.press("R");

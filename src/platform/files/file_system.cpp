@@ -11,7 +11,7 @@ class EmptyRecordFile : public RecordFile {
 
   size_t recordLength() const override { return recordLength_; }
   Status read(uint64_t number, std::span<uint8_t> record) override {
-    if (number < 1) return Status::IoError("bad record number 0");
+    if (number < 1) return Status::NoSuchRecord("bad record number 0");
     std::fill(record.begin(), record.end(), uint8_t{0});
     return Status::OK();
   }

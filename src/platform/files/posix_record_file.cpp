@@ -33,7 +33,8 @@ bool recordOffset(uint64_t number, size_t recordLength, off_t* offset) {
 }
 
 Status badRecordNumber(const std::string& path, uint64_t number) {
-  return Status::IoError(path + ": there is no record " + std::to_string(number) + " (a link is damaged).");
+  return Status::NoSuchRecord(path + ": there is no record " + std::to_string(number) +
+                              " (a link is damaged).");
 }
 
 Status badRecordSize(const std::string& path) {

@@ -90,8 +90,8 @@ TEST_F(PosixFileSystemTest, RecordNumberZeroIsAFailure) {
                               std::pair{"new.dat", FileSystem::Access::kCreate}}) {
     auto file = open(name, 4, access);
     std::vector<uint8_t> record(4);
-    EXPECT_EQ(file->read(0, record).code(), Status::Code::kIoError);
-    EXPECT_EQ(file->write(0, record).code(), Status::Code::kIoError);
+    EXPECT_EQ(file->read(0, record).code(), Status::Code::kNoSuchRecord);
+    EXPECT_FALSE(file->write(0, record).ok());
   }
 }
 
