@@ -33,8 +33,7 @@ void ParentGraph::throwLoop(const std::vector<int>& path, int repeated) {
   for (int node : loop) found.rins.push_back(rinOf(node));
   std::rotate(found.rins.begin(), std::min_element(found.rins.begin(), found.rins.end()), found.rins.end());
   found.rins.push_back(found.rins.front());
-  // The path's people are left unmeasured, except those of the loop, which tell it from now on.
-  for (int node : path) nodes_[static_cast<size_t>(node)].state = State::kUnseen;
+  // The people of the loop tell it from now on; the rest of the path is left unmeasured by the caller.
   for (int node : loop) {
     nodes_[static_cast<size_t>(node)].state = State::kInLoop;
     loops_[node] = found;
@@ -57,28 +56,38 @@ void ParentGraph::measureHeights(int start) {
     path.push_back(node);
   };
   if (nodes_[static_cast<size_t>(start)].state == State::kDone) return;
-  enter(start);
-  while (!steps.empty()) {
-    Step& step = steps.back();
-    Node& node = nodes_[static_cast<size_t>(step.node)];
-    if (step.nextParent == 2) {
-      const int father = node.father;
-      const int mother = node.mother;
-      int height = 0;
-      for (int parent : {father, mother}) {
-        if (parent >= 0) height = std::max(height, nodes_[static_cast<size_t>(parent)].height + 1);
+  try {
+    enter(start);
+    while (!steps.empty()) {
+      Step& step = steps.back();
+      Node& node = nodes_[static_cast<size_t>(step.node)];
+      if (step.nextParent == 2) {
+        const int father = node.father;
+        const int mother = node.mother;
+        int height = 0;
+        for (int parent : {father, mother}) {
+          if (parent >= 0) height = std::max(height, nodes_[static_cast<size_t>(parent)].height + 1);
+        }
+        node.height = height;
+        node.state = State::kDone;
+        steps.pop_back();
+        path.pop_back();
+        continue;
       }
-      node.height = height;
-      node.state = State::kDone;
-      steps.pop_back();
-      path.pop_back();
-      continue;
+      const int parent = step.nextParent++ == 0 ? node.father : node.mother;
+      if (parent < 0) continue;
+      const State state = nodes_[static_cast<size_t>(parent)].state;
+      if (state == State::kOnPath) throwLoop(path, parent);
+      if (state != State::kDone) enter(parent);
     }
-    const int parent = step.nextParent++ == 0 ? node.father : node.mother;
-    if (parent < 0) continue;
-    const State state = nodes_[static_cast<size_t>(parent)].state;
-    if (state == State::kOnPath) throwLoop(path, parent);
-    if (state != State::kDone) enter(parent);
+  } catch (...) {
+    // Whatever ends the walk (a loop found or met again, a failed read), the people still on its path are
+    // left unmeasured, so that a later walk through them does not take them for a loop of its own.
+    for (int node : path) {
+      Node& left = nodes_[static_cast<size_t>(node)];
+      if (left.state == State::kOnPath) left.state = State::kUnseen;
+    }
+    throw;
   }
 }
 
