@@ -17,6 +17,6 @@ EndTheBenchmark endTheBenchmark;
 }  // namespace
 
 CheckedDisk::CheckedDisk(const std::string& folder)
-    : disk(makePosixFileSystem(folder)), files(*disk, endTheBenchmark) {}
+    : disk(makePosixFileSystem(folder)), files(*disk, endTheBenchmark), unfinished(folder) {}
 
 }  // namespace gorven::bench

@@ -70,7 +70,7 @@ double buildSeconds(const WorkFolder& work, uint64_t bound) {
   test::NullConsole console;
   console.type(std::to_string(work.baseRin()));
   const Clock::time_point start = Clock::now();
-  buildAncestorIndex(console, disk.files, "data/", bound);
+  buildAncestorIndex(console, disk.files, disk.unfinished, "data/", bound);
   const double seconds = secondsSince(start);
   removeBuildFiles(work);
   return seconds;

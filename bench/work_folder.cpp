@@ -90,7 +90,7 @@ void WorkFolder::buildIndexApart() {
     test::NullConsole console;
     console.type(std::to_string(baseRin_));
     CheckedDisk disk(path());
-    buildAncestorIndex(console, disk.files, "data/");
+    buildAncestorIndex(console, disk.files, disk.unfinished, "data/");
     _exit(0);
   }
   int status = 0;

@@ -45,12 +45,13 @@ void showUnreadable(Console& console, const Presence& presence) {
   showReenterOrQuit(console, {"", utf8ToCp437(presence.path), utf8ToCp437(cause)});
 }
 
-std::string askDataFolder(Console& console, FileSystem& files) {
+std::string askDataFolder(Console& console, const DialogueFiles& files) {
   printAt(console, 15, "");
   printKeyedQuestion(console, {"Enter ", "drive:\\path", " of ", "PAF", " data files ?  "});
-  const std::string typed = console.readLineWithCompletion(
-      [&files](std::string_view beforeCursor) { return completeFolder(files, beforeCursor); });
-  return dataFolderOf(typed, files.homeFolder());
+  const std::string typed = console.readLineWithCompletion([&files](std::string_view beforeCursor) {
+    return completeFolder(files.folders, files.home, beforeCursor);
+  });
+  return dataFolderOf(typed, files.home.path());
 }
 
 }  // namespace
@@ -61,11 +62,11 @@ std::string dataFolderOf(std::string_view typed, std::string_view home) {
   return folder;
 }
 
-std::optional<std::string> startRun(Console& console, FileSystem& files) {
+std::optional<std::string> startRun(Console& console, const DialogueFiles& files) {
   for (int i = 0; i < 3; ++i) console.endLine();
   for (;;) {
     const std::string dataFolder = askDataFolder(console, files);
-    const Presence presence = testPresence(files, dataFolder);
+    const Presence presence = testPresence(files.files, dataFolder);
     switch (presence.kind) {
       case Presence::Kind::kPresent:
         return dataFolder;

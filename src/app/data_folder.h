@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/file_system.h"
+#include "app/dialogue_files.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -17,7 +17,7 @@ std::string dataFolderOf(std::string_view typed, std::string_view home);
 // presence test of indiv2.dat, with the dialogues of data not found, of a path not found and of a folder or
 // an indiv2.dat that cannot be read (which names it and the cause). Returns the data folder
 // when the data is present, none when the user chose to quit. The presence test has failures of its own, so
-// `files` is the plain file system, not one that resolves failures by the recovery dialogue.
-std::optional<std::string> startRun(Console& console, FileSystem& files);
+// `files.files` is the plain file system, not one that resolves failures by the recovery dialogue.
+std::optional<std::string> startRun(Console& console, const DialogueFiles& files);
 
 }  // namespace gorven

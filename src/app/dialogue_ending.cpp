@@ -9,14 +9,14 @@
 
 namespace gorven {
 
-DialogueEnding runDialogueToItsEnd(Console& console, FileSystem& files, Printer& printer) {
+DialogueEnding runDialogueToItsEnd(Console& console, const DialogueFiles& files, Printer& printer) {
   try {
     DialogueEnding ending{runDialogue(console, files, printer), ""};
     console.flush();
     return ending;
   } catch (const InputEnded&) {
     // The unwinding has removed an index the run had not finished; one that is there stays.
-    return {kExitInputEnded, files.fileExists(kIndexFileName)
+    return {kExitInputEnded, files.files.fileExists(kIndexFileName)
                                  ? "input ended before the program did; index kept."
                                  : "input ended before the program did."};
   } catch (const OutputFailed& failure) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/files/file_system.h"
+#include "app/dialogue_files.h"
 #include "platform/printing/printer.h"
 #include "platform/terminal/console.h"
 
@@ -19,6 +19,6 @@ struct DialogueEnding {
 // when the input ended (script mode; "index kept." when an index is there), when the transcript could not
 // be written, or with memory exhausted ("out of memory", kExitOutOfMemory). Each way out unwinds the
 // dialogue first, which removes the files it had not finished.
-DialogueEnding runDialogueToItsEnd(Console& console, FileSystem& files, Printer& printer);
+DialogueEnding runDialogueToItsEnd(Console& console, const DialogueFiles& files, Printer& printer);
 
 }  // namespace gorven

@@ -13,6 +13,9 @@
 #include "platform/base/cleanup.h"
 #include "platform/base/shown_text.h"
 #include "platform/files/posix_file_system.h"
+#include "platform/files/posix_folder_listing.h"
+#include "platform/files/posix_home_folder.h"
+#include "platform/files/posix_unfinished_files.h"
 #include "platform/printing/spooler_printer.h"
 #include "platform/terminal/console_factory.h"
 #include "ui/program_end.h"
@@ -41,9 +44,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<Console> console = makeConsole();
     if (console == nullptr) return 3;  // the console has said why
     std::unique_ptr<FileSystem> files = makePosixFileSystem("");
+    PosixFolderListing folders;
+    PosixHomeFolder home;
+    PosixUnfinishedFiles unfinished;
     const TextPagesTypesetter typesetter;
     std::unique_ptr<Printer> printer = makeSpoolerPrinter(commandLine.printer, typesetter);
-    ending = runDialogueToItsEnd(*console, *files, *printer);
+    ending = runDialogueToItsEnd(*console, {*files, folders, home, unfinished}, *printer);
   }
   // The console is gone, so the terminal is itself again.
   if (!ending.message.empty()) std::fprintf(stderr, "gorven: %s\n", ending.message.c_str());

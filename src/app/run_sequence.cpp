@@ -27,6 +27,9 @@ struct Program {
   // The file system and printer every step uses: their failures go to the recovery screens. The presence
   // test of the data folder, which reports its failures itself, and the index lock use files.target().
   CheckedFileSystem& files;
+  // The plain file system with the folders and home folder of the folder prompt and the registry of the
+  // files an index build makes.
+  const DialogueFiles& plainFiles;
   CheckedPrinter& printer;
   // The folder typed at the start of the run, ending in "/".
   std::string dataFolder;
@@ -157,7 +160,7 @@ void keepOrErase(Program& program) {
 }
 
 Step dataFolderStep(Program& program) {
-  std::optional<std::string> folder = startRun(program.console, program.files.target());
+  std::optional<std::string> folder = startRun(program.console, program.plainFiles);
   if (!folder) return Step::kAnotherRunOrQuit;
   program.dataFolder = *folder;
   return Step::kIndexQuestion;
@@ -174,7 +177,7 @@ void runSteps(Program& program) {
         step = indexQuestion(program);
         break;
       case Step::kBuildIndex:
-        buildAncestorIndex(program.console, program.files, program.dataFolder);
+        buildAncestorIndex(program.console, program.files, program.plainFiles.unfinished, program.dataFolder);
         step = Step::kChartTypeMenu;
         break;
       case Step::kChartTypeMenu:
@@ -192,11 +195,11 @@ void runSteps(Program& program) {
 
 }  // namespace
 
-int runDialogue(Console& console, FileSystem& files, Printer& printer) {
+int runDialogue(Console& console, const DialogueFiles& files, Printer& printer) {
   RecoveryScreens recovery(console);
-  CheckedFileSystem checkedFiles(files, recovery);
+  CheckedFileSystem checkedFiles(files.files, recovery);
   CheckedPrinter checkedPrinter(printer, recovery);
-  Program program{console, checkedFiles, checkedPrinter, "", "", nullptr};
+  Program program{console, checkedFiles, files, checkedPrinter, "", "", nullptr};
   try {
     console.clear();
     showBanner(console);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files/file_system.h"
+#include "app/dialogue_files.h"
 #include "platform/printing/printer.h"
 #include "platform/terminal/console.h"
 
@@ -8,6 +8,6 @@ namespace gorven {
 
 // The dialogue, the program without a command: the banner, then runs until the user quits, aborts or input
 // ends. Returns the exit status; throws InputEnded when the console's input has ended.
-int runDialogue(Console& console, FileSystem& files, Printer& printer);
+int runDialogue(Console& console, const DialogueFiles& files, Printer& printer);
 
 }  // namespace gorven

@@ -26,14 +26,14 @@ std::string expandHome(std::string_view typed, std::string_view home) {
   return std::string(home) + std::string(rest);
 }
 
-Completion completeFolder(FileSystem& files, std::string_view beforeCursor) {
+Completion completeFolder(FolderListing& folders, HomeFolder& home, std::string_view beforeCursor) {
   // "~" is a whole folder name already.
-  if (beforeCursor == "~") return {files.homeFolder().empty() ? "" : "/", {}};
+  if (beforeCursor == "~") return {home.path().empty() ? "" : "/", {}};
   const size_t slash = beforeCursor.rfind('/');
   const std::string_view folder = slash == std::string_view::npos ? "" : beforeCursor.substr(0, slash + 1);
   const std::string_view part = beforeCursor.substr(folder.size());
   std::vector<std::string> names;
-  if (!files.listSubfolders(expandHome(folder, files.homeFolder()), &names).ok()) return {};
+  if (!folders.listSubfolders(expandHome(folder, home.path()), &names).ok()) return {};
   std::erase_if(names, [&](const std::string& name) {
     return !name.starts_with(part) || (name.starts_with('.') && !part.starts_with('.'));
   });

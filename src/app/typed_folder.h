@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/file_system.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/home_folder.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -19,6 +20,6 @@ std::string expandHome(std::string_view typed, std::string_view home);
 // when there is none; "~" expanded). A single such folder completes with its name and a "/"; several give
 // the beginning their names share and, as the choices, their names with a "/" in byte order; none, or a
 // folder that cannot be read, gives nothing. Names beginning with "." count only when the part does.
-Completion completeFolder(FileSystem& files, std::string_view beforeCursor);
+Completion completeFolder(FolderListing& folders, HomeFolder& home, std::string_view beforeCursor);
 
 }  // namespace gorven

@@ -54,10 +54,10 @@ WalkOutcome writeIndexOfBase(Console& console, CheckedFileSystem& files, const s
 
 }  // namespace
 
-void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
-                        uint64_t entryBound) {
+void buildAncestorIndex(Console& console, CheckedFileSystem& files, UnfinishedFileRegistry& registry,
+                        const std::string& dataFolder, uint64_t entryBound) {
   // A later run must never find a partial gorven.idx, nor an info file without its index.
-  UnfinishedFiles unfinished(files.target(), {kIndexFileName, kIndexInfoFileName});
+  UnfinishedFiles unfinished(registry, {kIndexFileName, kIndexInfoFileName});
   Rin baseRin;
   const WalkOutcome walk = writeIndexOfBase(console, files, dataFolder, entryBound, &baseRin);
   // The entries were written in ascending order of number: the sorting screens tell the step as the build

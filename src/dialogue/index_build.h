@@ -5,6 +5,7 @@
 
 #include "index/ancestor_walk.h"
 #include "platform/files/checked_files.h"
+#include "platform/files/unfinished_files.h"
 #include "platform/terminal/console.h"
 
 namespace gorven {
@@ -16,9 +17,10 @@ namespace gorven {
 // `entryBound` entries with a line that says so. When the walk left out paths beyond 2^52, the complete build
 // ends with a line that counts them and waits for a key. An interrupted build leaves no gorven.idx and no
 // gorven.idx.info; one killed outright, which can remove nothing, never leaves a gorven.idx that is not
-// whole. REQUIRES: neither gorven.idx nor gorven.idx.info exists.
-void buildAncestorIndex(Console& console, CheckedFileSystem& files, const std::string& dataFolder,
-                        uint64_t entryBound = kIndexEntryBound);
+// whole; `registry` is the registry that removes what it had not finished. REQUIRES: neither gorven.idx
+// nor gorven.idx.info exists.
+void buildAncestorIndex(Console& console, CheckedFileSystem& files, UnfinishedFileRegistry& registry,
+                        const std::string& dataFolder, uint64_t entryBound = kIndexEntryBound);
 
 // The work files of the builds of earlier versions, which wrote the entries as text lines, in visiting
 // order and in order of number, before they wrote gorven.idx; one killed outright could leave them.

@@ -166,7 +166,7 @@ TEST(FileSafetyTest, MemoryExhaustedEndsTheDialogueAndLeavesNoUnfinishedFile) {
   s.console.type("data");
   s.console.type("");
   MemorylessFiles files(s.recorder);
-  const DialogueEnding ending = runDialogueToItsEnd(s.console, files, s.printer);
+  const DialogueEnding ending = runDialogueToItsEnd(s.console, s.dialogueFiles(files), s.printer);
   EXPECT_EQ(ending.exitStatus, kExitOutOfMemory);
   EXPECT_EQ(ending.message, "out of memory");
   EXPECT_EQ(s.work.listing(), before);

@@ -9,7 +9,9 @@ namespace gorven::test {
 // A whole execution of the program in a fresh working folder, on the in-memory screen. The program wraps
 // the recording file system and the fake printer with its recovery dialogue itself.
 struct ProgramScenario : RunFixture {
-  int run() { return runDialogue(console, recorder, printer); }
+  int run() { return runDialogue(console, dialogueFiles(), printer); }
+  DialogueFiles dialogueFiles(FileSystem& through) { return {through, folders, home, unfinished}; }
+  DialogueFiles dialogueFiles() { return dialogueFiles(recorder); }
 };
 
 // Three people: a child with both parents.

@@ -90,7 +90,7 @@ TEST_F(RunSequenceTest, IndexIsReusedAcrossExecutions) {
   second.press("E");
   second.press("AN");
   second.press("QK");
-  EXPECT_EQ(runDialogue(second, s.recorder, s.printer), kExitNormal);
+  EXPECT_EQ(runDialogue(second, s.dialogueFiles(), s.printer), kExitNormal);
   EXPECT_EQ(s.work.read("gorven.idx"), built);
   EXPECT_EQ(occurrences(second.dump(), "Enter base RIN"), 0u);
 }

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "platform/files/posix_file_system.h"
+#include "platform/files/posix_folder_listing.h"
+#include "tests/support/fixed_home_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace gorven::test {
@@ -38,18 +37,6 @@ TEST(TypedFolderTest, ALeadingTildeIsTheHomeFolder) {
   }
 }
 
-// The real file system on a working folder, with a home folder of the test's own.
-class FilesWithHome : public FileSystemWrapper {
- public:
-  FilesWithHome(std::unique_ptr<FileSystem> files, std::string home)
-      : FileSystemWrapper(*files), files_(std::move(files)), home_(std::move(home)) {}
-  std::string homeFolder() override { return home_; }
-
- private:
-  std::unique_ptr<FileSystem> files_;
-  std::string home_;
-};
-
 TEST(TypedFolderTest, TabCompletesAFolderNameAsFarAsItIsUnique) {
   TempFolder root;
   for (const char* folder : {"work/sample", "work/samples", "work/family/deep", "work/.hidden", "work/Müller",
@@ -58,7 +45,8 @@ TEST(TypedFolderTest, TabCompletesAFolderNameAsFarAsItIsUnique) {
   }
   root.write("work/notes.txt", "");
   std::filesystem::create_directory_symlink(root.path() + "work/family", root.path() + "work/link");
-  FilesWithHome files(makePosixFileSystem(root.path() + "work/"), root.path() + "home");
+  PosixFolderListing folders(root.path() + "work/");
+  FixedHomeFolder home(root.path() + "home");
   const std::string absolute = root.path() + "home/p";
   const struct {
     std::string typed;
@@ -81,7 +69,7 @@ TEST(TypedFolderTest, TabCompletesAFolderNameAsFarAsItIsUnique) {
       {"~p", ""},            // no other user's home folder
       {absolute, "af/"},     // an absolute path
   };
-  for (const auto& c : cases) EXPECT_EQ(completeFolder(files, c.typed).addition, c.added) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(completeFolder(folders, home, c.typed).addition, c.added) << c.typed;
   const struct {
     const char* typed;
     std::vector<std::string> choices;
@@ -92,7 +80,8 @@ TEST(TypedFolderTest, TabCompletesAFolderNameAsFarAsItIsUnique) {
       {"fa", {}},
       {"x", {}},
   };
-  for (const auto& c : several) EXPECT_EQ(completeFolder(files, c.typed).choices, c.choices) << c.typed;
+  for (const auto& c : several)
+    EXPECT_EQ(completeFolder(folders, home, c.typed).choices, c.choices) << c.typed;
 }
 
 }  // namespace

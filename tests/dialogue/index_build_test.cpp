@@ -25,7 +25,7 @@ const std::vector<std::string> kDatabaseFiles = {"data", "data/indiv2.dat", "dat
                                                  "data/name2.dat"};
 
 void build(IndexFixture& fixture, uint64_t entryBound = kIndexEntryBound) {
-  buildAncestorIndex(fixture.console, *fixture.files, fixture.dataFolder, entryBound);
+  buildAncestorIndex(fixture.console, *fixture.files, fixture.unfinished, fixture.dataFolder, entryBound);
 }
 
 std::vector<std::string> withDatabase(std::vector<std::string> names) {

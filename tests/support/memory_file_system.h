@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/files/file_system.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/unfinished_files.h"
 
 namespace gorven::test {
 
@@ -15,8 +17,9 @@ namespace gorven::test {
 // a file lies in it or it was made with makeFolder(); the empty folder and "/" are always there. Record
 // files read the bytes in place, so every read sees the file as it is now; a record file made anew takes
 // its place when it is finished, a text file when it is closed. Locks are held against the other locks of the
-// same file system, by the process id 1. Nothing of it is ever written to disk.
-class MemoryFileSystem : public FileSystem {
+// same file system, by the process id 1. It lists its own folders, and its registry of unfinished files
+// removes only the files it made. Nothing of it is ever written to disk.
+class MemoryFileSystem : public FileSystem, public FolderListing, public UnfinishedFileRegistry {
  public:
   void makeFolder(const std::string& folder) { folders_.insert(folder); }
   void writeFile(const std::string& path, std::string bytes);
@@ -35,8 +38,6 @@ class MemoryFileSystem : public FileSystem {
   Status checkFolder(const std::string& folder) override;
   std::string findInFolder(const std::string& folder, std::string_view name) override;
   Status listSubfolders(const std::string& folder, std::vector<std::string>* names) override;
-  // Memory has no home folder: a typed "~" stays as it is.
-  std::string homeFolder() override { return ""; }
   Status fileInfo(const std::string& path, FileInfo* info) override;
   std::string absoluteFolder(const std::string& folder) override;
   Status lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, int64_t* holder) override;

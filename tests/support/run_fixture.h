@@ -7,6 +7,9 @@
 #include "db/database.h"
 #include "db/paf_store.h"
 #include "platform/files/checked_files.h"
+#include "platform/files/posix_folder_listing.h"
+#include "platform/files/posix_home_folder.h"
+#include "platform/files/posix_unfinished_files.h"
 #include "platform/printing/checked_printer.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/folder.h"
@@ -19,8 +22,9 @@ namespace gorven::test {
 
 // What a step of the program works with, as the program wires it, on a fresh working folder: the
 // in-memory screen and keyboard keeping their transcript, the real file system on the working folder seen
-// through a recording one that fails on demand, the fake printer, and the file system and the printer
-// checked by the recovery screens. The data folder is "data/".
+// through a recording one that fails on demand, with the real folders, home folder and registry of
+// unfinished files beside it, the fake printer, and the file system and the printer checked by the
+// recovery screens. The data folder is "data/".
 struct RunFixture {
   RunFixture();
 
@@ -30,6 +34,9 @@ struct RunFixture {
   FakePrinter printer;
   std::unique_ptr<FileSystem> disk;
   RecordingFileSystem recorder{*disk};
+  PosixFolderListing folders{work.path()};
+  PosixHomeFolder home;
+  PosixUnfinishedFiles unfinished{work.path()};
   // What the modules are handed: failures go to the recovery screens on the console.
   RecoveryScreens recovery{console};
   std::unique_ptr<CheckedFileSystem> files;

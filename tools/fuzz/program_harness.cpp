@@ -22,6 +22,7 @@
 #include "index/ancestor_walk.h"
 #include "platform/terminal/script_console.h"
 #include "tests/support/fake_printer.h"
+#include "tests/support/fixed_home_folder.h"
 
 namespace gorven::fuzz {
 namespace {
@@ -211,6 +212,7 @@ std::set<std::string> inputPaths(const ProgramInput& input) {
 void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory) {
   placeInput(input, memory);
   SmallDiskFileSystem files(memory);
+  test::FixedHomeFolder home;
   test::FakePrinter printer;
   if (input.printerFaultAt != 0) printer.goOffLineAt(input.printerFaultAt);
   static std::FILE* const transcript = std::fopen("/dev/null", "w");
@@ -218,7 +220,7 @@ void runWholeProgram(const ProgramInput& input, test::MemoryFileSystem& memory) 
   {
     std::unique_ptr<Console> console = makeScriptConsole(script, transcript);
     try {
-      runDialogue(*console, files, printer);
+      runDialogue(*console, {files, memory, home, memory}, printer);
       console->flush();
     } catch (const InputEnded&) {
     }
@@ -242,6 +244,7 @@ std::optional<CommandRun> runCommandLine(const ProgramInput& input, const std::v
   placeInput(input, memory);
   if (!walksNoAncestry(arguments.front()) && !ancestriesAreSmall(memory)) return std::nullopt;
   SmallDiskFileSystem files(memory);
+  test::FixedHomeFolder home;
   const int output = memoryFile("");
   const int errors = memoryFile("");
   CommandContext context{files, output, errors,

@@ -41,18 +41,4 @@ std::unique_ptr<RecordFile> makeEmptyRecordFile(size_t recordLength) {
   return std::make_unique<EmptyRecordFile>(recordLength);
 }
 
-UnfinishedFiles::UnfinishedFiles(FileSystem& files, std::initializer_list<std::string> paths)
-    : files_(files), paths_(paths) {
-  for (const std::string& path : paths_) files_.markUnfinished(path);
-}
-
-UnfinishedFiles::~UnfinishedFiles() {
-  for (const std::string& path : paths_) files_.discardUnfinished(path);
-}
-
-void UnfinishedFiles::finish(const std::string& path) {
-  files_.markFinished(path);
-  std::erase(paths_, path);
-}
-
 }  // namespace gorven

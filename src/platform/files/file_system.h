@@ -2,12 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/base/status.h"
 
@@ -100,8 +98,9 @@ inline bool isSameFile(const FileInfo& a, const FileInfo& b) {
 // names.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
-// The program's only way to the file system. Relative paths are taken from the working directory the
-// file system was made with.
+// The program's way to its files. Relative paths are taken from the working directory the file system was
+// made with. The home folder, the listing of a folder's folders and the registry of unfinished files are
+// interfaces of their own (HomeFolder, FolderListing, UnfinishedFileRegistry).
 // Failures name a file by the path the program gave, as the user knows it.
 class FileSystem {
  public:
@@ -156,21 +155,6 @@ class FileSystem {
   // exactly that name wins, otherwise the first whose name differs only in case; with none, the exact
   // name.
   virtual std::string findInFolder(const std::string& folder, std::string_view name) = 0;
-  // The names of the folders in `folder` (empty for the working directory, or ending in "/"), links to
-  // folders among them, "." and ".." left out, sorted.
-  virtual Status listSubfolders(const std::string& folder, std::vector<std::string>* names) = 0;
-  // The user's home folder; empty when it cannot be told.
-  virtual std::string homeFolder() = 0;
-
-  // Unfinished files: files the program is about to make that must not be left behind unless they are
-  // finished. From markUnfinished on, a signal that ends the program removes the file once this file
-  // system has made it, from the moment it is made; never a file that someone else put at that name.
-  virtual void markUnfinished(const std::string& path) = 0;
-  // The file is finished and stays.
-  virtual void markFinished(const std::string& path) = 0;
-  // Removes the unfinished file if this file system made it and it is still there. Nothing is reported:
-  // this runs while the program unwinds after a failure, when nothing may be asked any more.
-  virtual void discardUnfinished(const std::string& path) = 0;
 };
 
 // A file system that hands every call on to another one; a subclass changes the calls it is for.
@@ -209,34 +193,9 @@ class FileSystemWrapper : public FileSystem {
   std::string findInFolder(const std::string& folder, std::string_view name) override {
     return target_.findInFolder(folder, name);
   }
-  Status listSubfolders(const std::string& folder, std::vector<std::string>* names) override {
-    return target_.listSubfolders(folder, names);
-  }
-  std::string homeFolder() override { return target_.homeFolder(); }
-  void markUnfinished(const std::string& path) override { target_.markUnfinished(path); }
-  void markFinished(const std::string& path) override { target_.markFinished(path); }
-  void discardUnfinished(const std::string& path) override { target_.discardUnfinished(path); }
 
  private:
   FileSystem& target_;
-};
-
-// The files an operation makes, unfinished until finish(): the end of the guard's life discards every one
-// not finished, whether a failure followed by abort, the end of input or any other exception unwinds the
-// operation.
-class UnfinishedFiles {
- public:
-  UnfinishedFiles(FileSystem& files, std::initializer_list<std::string> paths);
-  ~UnfinishedFiles();
-  UnfinishedFiles(const UnfinishedFiles&) = delete;
-  UnfinishedFiles& operator=(const UnfinishedFiles&) = delete;
-
-  // The operation is done with `path`, which it has kept or deleted itself: the guard leaves it alone.
-  void finish(const std::string& path);
-
- private:
-  FileSystem& files_;
-  std::vector<std::string> paths_;
 };
 
 }  // namespace gorven

@@ -2,23 +2,21 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <optional>
 
-#include "platform/base/cleanup.h"
 #include "platform/files/descriptor_writer.h"
 #include "platform/files/posix_lock.h"
 #include "platform/files/posix_record_file.h"
 #include "platform/files/posix_text_file.h"
 #include "platform/files/system_paths.h"
+#include "platform/files/working_directory.h"
 
 namespace gorven {
 namespace {
@@ -38,28 +36,9 @@ std::optional<std::string> nameIgnoringCase(const std::string& folder, std::stri
   return found;
 }
 
-// True when the entry `entry` of the open folder `directory` is a folder, or a link to one.
-bool isFolder(DIR* directory, const dirent& entry) {
-  if (entry.d_type == DT_DIR) return true;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
-  struct stat info;
-  return fstatat(dirfd(directory), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
-}
-
-// The process's working directory, ending in "/"; empty when it cannot be told.
-std::string processWorkingDirectory() {
-  std::array<char, PATH_MAX> directory{};
-  if (getcwd(directory.data(), directory.size()) == nullptr) return "";
-  return std::string(directory.data()) + "/";
-}
-
 class PosixFileSystem : public FileSystem {
  public:
-  explicit PosixFileSystem(std::string workingDirectory)
-      : workingDirectory_(workingDirectory.empty() ? processWorkingDirectory()
-                                                   : std::move(workingDirectory)) {
-    if (!workingDirectory_.empty() && workingDirectory_.back() != '/') workingDirectory_ += '/';
-  }
+  explicit PosixFileSystem(std::string workingDirectory) : workingDirectory_(std::move(workingDirectory)) {}
 
   Status openRecordFile(const std::string& path, size_t recordLength, Access access,
                         std::unique_ptr<RecordFile>* file) override {
@@ -150,52 +129,15 @@ class PosixFileSystem : public FileSystem {
     return found ? folder + *found : exact;
   }
 
-  Status listSubfolders(const std::string& folder, std::vector<std::string>* names) override {
-    names->clear();
-    DIR* directory = opendir(resolveFolder(folder).c_str());
-    if (directory == nullptr) return PosixError(folder, errno);
-    while (const dirent* entry = readdir(directory)) {
-      const std::string_view name = entry->d_name;
-      if (name != "." && name != ".." && isFolder(directory, *entry)) names->emplace_back(name);
-    }
-    closedir(directory);
-    std::sort(names->begin(), names->end());
-    return Status::OK();
-  }
-
-  // $HOME, as the shell takes it for "~"; without it, the home folder the user database gives.
-  std::string homeFolder() override {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
-    std::array<char, 4096> buffer{};
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
-      return "";
-    return found->pw_dir;
-  }
-
-  void markUnfinished(const std::string& path) override { removeOnAbnormalEnd(resolve(path)); }
-  void markFinished(const std::string& path) override { forgetOnAbnormalEnd(resolve(path)); }
-  void discardUnfinished(const std::string& path) override { removeMadeFile(resolve(path)); }
-
  private:
-  // Paths are absolute once resolved, so that the registry of unfinished files, which a signal handler
-  // reads, names the same files as the calls that made them.
   PosixPath named(const std::string& path) const { return PosixPath{resolve(path), path}; }
 
-  std::string resolve(const std::string& path) const {
-    if (workingDirectory_.empty() || (!path.empty() && path.front() == '/')) return path;
-    return workingDirectory_ + path;
-  }
-
-  // The folder `folder` as opendir and stat take it: "." for the working folder when it cannot be told.
+  std::string resolve(const std::string& path) const { return workingDirectory_.resolve(path); }
   std::string resolveFolder(const std::string& folder) const {
-    std::string resolved = resolve(folder);
-    return resolved.empty() ? "." : resolved;
+    return workingDirectory_.resolveFolder(folder);
   }
 
-  std::string workingDirectory_;
+  WorkingDirectory workingDirectory_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/cleanup.h"
+#include "platform/files/posix_unfinished_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace gorven::test {
@@ -57,6 +58,7 @@ class PosixFileSystemTest : public ::testing::Test {
 
   TempFolder folder;
   std::unique_ptr<FileSystem> files = makePosixFileSystem(folder.path());
+  PosixUnfinishedFiles unfinished{folder.path()};
 };
 
 TEST_F(PosixFileSystemTest, RecordsAreNumberedFromOne) {
@@ -115,14 +117,14 @@ TEST_F(PosixFileSystemTest, ReadIfPresentOpenOfAMissingFileHoldsNoRecordsAndCrea
 
 TEST_F(PosixFileSystemTest, UnfinishedFilesAreRemovedByTheirPathsInItsWorkingFolder) {
   for (const char* name : {"newdat.tmp", "newdat.idx", "keep.idx", "gone.idx"}) {
-    files->markUnfinished(name);
+    unfinished.markUnfinished(name);
     makeTextFile(name);
   }
-  files->markFinished("keep.idx");
-  files->discardUnfinished("gone.idx");
+  unfinished.markFinished("keep.idx");
+  unfinished.discardUnfinished("gone.idx");
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx", "newdat.tmp"}));
   // A signal that ends the program removes what is still unfinished, wherever the process stands.
-  files->markFinished("newdat.idx");
+  unfinished.markFinished("newdat.idx");
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"keep.idx", "newdat.idx"}));
 }
@@ -132,8 +134,9 @@ TEST_F(PosixFileSystemTest, TheProcessWorkingFolderIsTheOneItWasMadeIn) {
   ASSERT_NE(getcwd(previous.data(), previous.size()), nullptr);
   ASSERT_EQ(chdir(folder.path().c_str()), 0);
   std::unique_ptr<FileSystem> processFiles = makePosixFileSystem("");
+  PosixUnfinishedFiles processUnfinished;
   ASSERT_EQ(chdir(previous.data()), 0);
-  processFiles->markUnfinished("newdat.tmp");
+  processUnfinished.markUnfinished("newdat.tmp");
   std::unique_ptr<RecordFile> file;
   ASSERT_TRUE(processFiles->openRecordFile("newdat.tmp", 4, FileSystem::Access::kCreate, &file).ok());
   ASSERT_TRUE(file->finish().ok());
@@ -359,10 +362,10 @@ TEST_F(PosixFileSystemTest, DiscardingAnUnfinishedFileNeverRemovesOneThisRunDidN
   ASSERT_EQ(symlink((folder.path() + "gone").c_str(), (folder.path() + "gorven.idx").c_str()), 0);
   folder.write("newdat.tmp", "someone else's");
   for (const char* name : {"gorven.idx", "newdat.tmp"}) {
-    files->markUnfinished(name);
-    files->discardUnfinished(name);
+    unfinished.markUnfinished(name);
+    unfinished.discardUnfinished(name);
   }
-  files->markUnfinished("gorven.idx");
+  unfinished.markUnfinished("gorven.idx");
   runAbnormalEndCleanup();
   EXPECT_EQ(folder.listing(), (std::vector<std::string>{"gorven.idx", "newdat.tmp"}));
 }

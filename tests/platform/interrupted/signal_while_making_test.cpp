@@ -19,6 +19,7 @@
 
 #include "platform/base/cleanup.h"
 #include "platform/files/posix_file_system.h"
+#include "platform/files/posix_unfinished_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -92,40 +93,40 @@ TEST(SignalWhileMakingTest, AFileMadeWhenTheSignalComesGoesWithTheProgram) {
   static const struct {
     const char* what;
     const char* armed;
-    std::function<void(FileSystem&)> make;
+    std::function<void(FileSystem&, UnfinishedFileRegistry&)> make;
   } cases[] = {
       {"a chart's stand-in", ".AHNENTAF.TXT.gorven-",
-       [](FileSystem& files) {
+       [](FileSystem& files, UnfinishedFileRegistry& /*unfinished*/) {
          std::unique_ptr<TextWriter> chart;
          mustMake(files.createTextFile("AHNENTAF.TXT", &chart));
        }},
       {"an unfinished text file taking its name", "newdat.tmp",
-       [](FileSystem& files) {
-         files.markUnfinished("newdat.tmp");
+       [](FileSystem& files, UnfinishedFileRegistry& unfinished) {
+         unfinished.markUnfinished("newdat.tmp");
          std::unique_ptr<TextWriter> lines;
          mustMake(files.createTextFile("newdat.tmp", &lines));
          mustMake(lines->close());
        }},
       {"the index's stand-in", ".gorven.idx.gorven-",
-       [](FileSystem& files) {
+       [](FileSystem& files, UnfinishedFileRegistry& /*unfinished*/) {
          std::unique_ptr<RecordFile> index;
          mustMake(files.openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &index));
        }},
       {"an unfinished index taking its name", "gorven.idx",
-       [](FileSystem& files) {
-         files.markUnfinished("gorven.idx");
+       [](FileSystem& files, UnfinishedFileRegistry& unfinished) {
+         unfinished.markUnfinished("gorven.idx");
          std::unique_ptr<RecordFile> index;
          mustMake(files.openRecordFile("gorven.idx", 12, FileSystem::Access::kCreate, &index));
          mustMake(index->finish());
        }},
       {"the lock's stand-in", ".gorven.idx.lock.gorven-",
-       [](FileSystem& files) {
+       [](FileSystem& files, UnfinishedFileRegistry& /*unfinished*/) {
          std::unique_ptr<FileLock> lock;
          int64_t holder = 0;
          mustMake(files.lockFile("gorven.idx.lock", &lock, &holder));
        }},
       {"the lock taking its name", "gorven.idx.lock",
-       [](FileSystem& files) {
+       [](FileSystem& files, UnfinishedFileRegistry& /*unfinished*/) {
          std::unique_ptr<FileLock> lock;
          int64_t holder = 0;
          mustMake(files.lockFile("gorven.idx.lock", &lock, &holder));
@@ -137,8 +138,9 @@ TEST(SignalWhileMakingTest, AFileMadeWhenTheSignalComesGoesWithTheProgram) {
     if (child == 0) {
       endProgramOnSignals(nullptr);
       std::unique_ptr<FileSystem> files = makePosixFileSystem(folder.path());
+      PosixUnfinishedFiles unfinished(folder.path());
       armedName = c.armed;
-      c.make(*files);
+      c.make(*files, unfinished);
       _exit(armedName == nullptr ? 1 : 2);  // the signal did not end the program, or never came
     }
     int status = 0;
