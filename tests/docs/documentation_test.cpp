@@ -76,6 +76,40 @@ TEST(ManualPageTest, EveryCommandHasItsSynopsisAndASectionThatNamesEveryOptionOf
   }
 }
 
+// The options of the synopsis lines `.B gorven NAME` (NAME empty for the dialogue's), each up to its `.br`:
+// a command may have a line for each form it takes.
+std::set<std::string> synopsisOptions(const std::string& manual, const std::string& name) {
+  const std::string synopsis = manualPart(manual, ".SH SYNOPSIS");
+  const std::string start = "\n.B gorven" + (name.empty() ? "" : " " + name) + "\n";
+  std::set<std::string> options;
+  for (size_t line = synopsis.find(start); line != std::string::npos; line = synopsis.find(start, line + 1)) {
+    const size_t from = line + start.size() - 1;
+    const size_t end = synopsis.find("\n.br\n", from);
+    options.merge(optionsIn(synopsis.substr(from, end == std::string::npos ? end : end - from)));
+  }
+  return options;
+}
+
+// Both ways: an option the synopsis shows and the help does not is one the command does not take.
+TEST(ManualPageTest, EachSynopsisShowsTheOptionsOfItsHelpAndNoOthers) {
+  const std::string manual = manualPage();
+  for (const std::string& name : commandNames()) {
+    std::set<std::string> help = optionsIn(CommandRun(TempFolder().path(), {name, "--help"}).output());
+    help.erase("--help");
+    help.erase("-h");
+    EXPECT_EQ(synopsisOptions(manual, name), help) << name;
+  }
+  // The dialogue's --help and --version have synopsis lines of their own.
+  std::set<std::string> dialogue = synopsisOptions(manual, "");
+  for (const char* own : {"--help", "--version"}) {
+    EXPECT_NE(manual.find("\n.B gorven " + std::string(own) + "\n"), std::string::npos) << own;
+    dialogue.insert(own);
+  }
+  std::set<std::string> help = optionsIn(usageText());
+  help.erase("-h");
+  EXPECT_EQ(dialogue, help);
+}
+
 TEST(ManualPageTest, TheOptionsSectionNamesEveryOptionOfTheDialoguesHelp) {
   const std::string options = manualPart(manualPage(), ".SH OPTIONS");
   const std::set<std::string> shown = optionsIn(usageText());
