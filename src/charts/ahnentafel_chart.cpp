@@ -1,11 +1,11 @@
 #include "charts/ahnentafel_chart.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "charts/chart_sinks.h"
 #include "platform/base/number_to_text.h"
@@ -19,6 +19,18 @@ constexpr int kPageHeaderLines = 3;
 // The printer lines of the chart's heading: three empty lines, the heading, an empty line and the heading of
 // generation 1.
 constexpr int kHeadingLines = 6;
+// The slot of a RIN a marriage record can name, a whole number from 1 to 32,767; none for any other RIN
+// (only a base individual can have one). A RIN of a damaged index can be negative, a fraction, huge or not
+// a number: it is tested before it is taken as a slot.
+constexpr size_t kRinSlots = size_t{kHighestLink} + 1;
+std::optional<size_t> slotOfRin(Rin rin) {
+  const float value = rin.value();
+  if (!(value >= 1 && value < static_cast<float>(kRinSlots))) return std::nullopt;
+  const auto slot = static_cast<size_t>(value);
+  if (static_cast<float>(slot) != value) return std::nullopt;
+  return slot;
+}
+
 // ESC ':', then ESC 'l' 10 and ESC 'Q' 90: the left margin at column 10, the right one at column 90.
 constexpr std::string_view kPrinterSetUp[] = {"\x1b\x3a", "\x1b\x6c\x0a", "\x1b\x51\x5a"};
 
@@ -72,14 +84,6 @@ void appendName(const PersonTexts& person, std::string& line) {
   appendGivenNameG2(line, person.given1, person.given2);
 }
 
-// The beginning of the line of an ancestor's number: the number and the name.
-void startNumberedLine(double number, const PersonTexts& person, std::string& line) {
-  line.clear();
-  appendNumberInText(line, number);
-  line += "  ";
-  appendName(person, line);
-}
-
 // The RIN in parentheses, then `birthLabel` with the birth date and place: the end of both entry lines.
 void appendRinAndBirth(const PersonTexts& person, std::string_view birthLabel, std::string& line) {
   line += " (";
@@ -94,6 +98,22 @@ void appendRinAndBirth(const PersonTexts& person, std::string_view birthLabel, s
 void writeLines(ChartOutput& output, const AhnentafelLines& lines) {
   output.writeLine(lines.entry);
   if (!lines.death.empty()) output.writeLine(lines.death);
+}
+
+// The lines of `person` that follow the number, written into `lines`.
+void ahnentafelPersonLines(const PersonTexts& person, AhnentafelPersonLines& lines) {
+  lines.afterNumber = "  ";
+  appendName(person, lines.afterNumber);
+  lines.nameAndRin = lines.afterNumber.size() + 2 + person.rin.size() + 1;
+  appendRinAndBirth(person, " b:", lines.afterNumber);
+  deathLine(person, lines.death);
+}
+
+// The line of an ancestor's number: the number, then `afterNumber`.
+void numberedLine(double number, std::string_view afterNumber, std::string& line) {
+  line.clear();
+  appendNumberInText(line, number);
+  line += afterNumber;
 }
 
 // A page that holds more than 56 lines is ended, and the next begins with its header.
@@ -121,8 +141,7 @@ void AhnentafelListing::add(const IndexEntry& entry) {
 
 void AhnentafelListing::addReference(const IndexEntry& entry, double lowerNumber) {
   if (!isListed(entry.number)) return;
-  readPersonTexts(db_, readIndividual(db_, entry.rin), entry.rin, state_.texts);
-  ahnentafelReferenceLine(entry.number, state_.texts, lowerNumber, state_.lines.entry);
+  ahnentafelReferenceLine(entry.number, state_.people.of(db_, entry.rin), lowerNumber, state_.lines.entry);
   output_.writeLine(state_.lines.entry);
   endFullPrinterPage(output_, state_);
 }
@@ -141,46 +160,28 @@ void printAhnentafelChart(const Database& db, EntrySource& entries, ChartOutput&
 
 namespace {
 
-// The printer lines of the individuals' entries, each found once: by the RIN's slot for the RINs a
-// marriage record can name, anew for any other (only a base individual can be one).
+// The printer lines of the individuals' entries, each found once.
 class PrintedEntries {
  public:
-  explicit PrintedEntries(const Database& db) : db_(db), lines_(kSlots) {}
+  explicit PrintedEntries(const Database& db) : db_(db) {}
 
   // The printer lines of `entry`: one, or two with a death line; number 1's with its spouse's.
   int linesOf(const IndexEntry& entry) {
-    // A RIN of a damaged index can be negative, a fraction, huge or not a number: it is tested before it
-    // is taken as an index of the slots.
-    const float value = entry.rin.value();
-    const bool slotted = value >= 1 && value < static_cast<float>(kSlots) && std::floor(value) == value;
-    if (!slotted || entry.number == 1) return read(entry);
-    int& lines = lines_[static_cast<size_t>(value)];
-    if (lines == 0) lines = read(entry);
-    return lines;
-  }
-
- private:
-  static constexpr size_t kSlots = size_t{kHighestLink} + 1;
-
-  static int linesOf(const AhnentafelLines& lines) { return lines.death.empty() ? 1 : 2; }
-
-  int read(const IndexEntry& entry) {
-    const IndividualRecord person = readIndividual(db_, entry.rin);
-    readPersonTexts(db_, person, entry.rin, texts_);
-    ahnentafelEntryLines(entry.number, texts_, entryLines_);
-    int lines = linesOf(entryLines_);
+    int lines = linesOf(people_.of(db_, entry.rin).death);
     if (entry.number != 1) return lines;
-    if (const std::optional<Spouse> spouse = spouseOf(db_, person)) {
-      ahnentafelSpouseLines(readSpouseTexts(db_, *spouse), entryLines_);
-      lines += linesOf(entryLines_);
+    if (const std::optional<Spouse> spouse = spouseOf(db_, readIndividual(db_, entry.rin))) {
+      ahnentafelSpouseLines(readSpouseTexts(db_, *spouse), spouseLines_);
+      lines += linesOf(spouseLines_.death);
     }
     return lines;
   }
 
+ private:
+  static int linesOf(const std::string& deathLine) { return deathLine.empty() ? 1 : 2; }
+
   const Database& db_;
-  PersonTexts texts_;
-  AhnentafelLines entryLines_;
-  std::vector<int> lines_;  // 0 for an individual not yet read
+  ListedPeople people_;
+  AhnentafelLines spouseLines_;
 };
 
 }  // namespace
@@ -203,15 +204,35 @@ uint64_t countAhnentafelPages(const Database& db, EntrySource& entries) {
   return pages + 1;
 }
 
+const AhnentafelPersonLines& ListedPeople::of(const Database& db, Rin rin) {
+  const std::optional<size_t> slot = slotOfRin(rin);
+  if (!slot) {
+    readPersonTexts(db, readIndividual(db, rin), rin, texts_);
+    ahnentafelPersonLines(texts_, other_);
+    return other_;
+  }
+  if (places_.empty()) places_.resize(kRinSlots);
+  uint32_t& place = places_[*slot];
+  if (place == 0) {
+    readPersonTexts(db, readIndividual(db, rin), rin, texts_);
+    ahnentafelPersonLines(texts_, lines_.emplace_back());
+    place = static_cast<uint32_t>(lines_.size());
+  }
+  return lines_[place - 1];
+}
+
 void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelState& state,
                           const IndexEntry& entry) {
-  const IndividualRecord person = readIndividual(db, entry.rin);
-  readPersonTexts(db, person, entry.rin, state.texts);
-  ahnentafelEntryLines(entry.number, state.texts, state.lines);
-  writeLines(output, state.lines);
+  const AhnentafelPersonLines& lines = state.people.of(db, entry.rin);
+  numberedLine(entry.number, lines.afterNumber, state.lines.entry);
+  output.writeLine(state.lines.entry);
+  if (!lines.death.empty()) output.writeLine(lines.death);
   if (entry.number == 1) {
+    // The base individual's texts once more, for the job's title and the spouse.
+    const IndividualRecord person = readIndividual(db, entry.rin);
+    const PersonTexts texts = readPersonTexts(db, person, entry.rin);
     std::string title = "GORVEN Ahnentafel chart of ";
-    appendName(state.texts, title);
+    appendName(texts, title);
     output.titlePrinterJob(title);
     if (const std::optional<Spouse> spouse = spouseOf(db, person)) {
       ahnentafelSpouseLines(readSpouseTexts(db, *spouse), state.lines);
@@ -224,17 +245,16 @@ void printAhnentafelBlock(const Database& db, ChartOutput& output, AhnentafelSta
 std::string ahnentafelHeading() { return std::string(28, ' ') + "AHNENTAFEL CHART"; }
 
 void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines) {
-  startNumberedLine(number, person, lines.entry);
-  appendRinAndBirth(person, " b:", lines.entry);
-  deathLine(person, lines.death);
+  AhnentafelPersonLines personLines;
+  ahnentafelPersonLines(person, personLines);
+  numberedLine(number, personLines.afterNumber, lines.entry);
+  lines.death = std::move(personLines.death);
 }
 
-void ahnentafelReferenceLine(double number, const PersonTexts& person, double lowerNumber,
+void ahnentafelReferenceLine(double number, const AhnentafelPersonLines& person, double lowerNumber,
                              std::string& line) {
-  startNumberedLine(number, person, line);
-  line += " (";
-  line += person.rin;
-  line += ") see ";
+  numberedLine(number, std::string_view(person.afterNumber).substr(0, person.nameAndRin), line);
+  line += " see ";
   appendBareNumber(line, lowerNumber);
 }
 

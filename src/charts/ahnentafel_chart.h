@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,12 +26,39 @@ struct AhnentafelLines {
   std::string death;  // empty when the entry has no death line
 };
 
+// An individual's lines in the chart, without the number that begins an entry: they are the same at every
+// number the individual holds.
+struct AhnentafelPersonLines {
+  // What follows the number in the entry line: the name, the RIN in parentheses and the birth.
+  std::string afterNumber;
+  // How much of afterNumber a reference line begins with too: the name and the RIN in parentheses.
+  size_t nameAndRin = 0;
+  std::string death;  // the death line; empty when the entry has none
+};
+
+// The lines of the individuals a chart lists, each made once: an ancestry of millions of entries names a
+// few thousand individuals again and again, and reading and formatting them was most of a chart's work.
+class ListedPeople {
+ public:
+  // The lines of the individual `rin`, read the first time they are asked for (a failed read goes to the
+  // database's failure policy). The reference holds until the next call.
+  const AhnentafelPersonLines& of(const Database& db, Rin rin);
+
+ private:
+  // By the RIN's slot for the RINs a marriage record can name (1 to 32,767): 1 + the place of the lines in
+  // lines_, 0 before they are read. Any other RIN (only a base individual can be one) is read each time.
+  std::vector<uint32_t> places_;
+  std::vector<AhnentafelPersonLines> lines_;
+  PersonTexts texts_;
+  AhnentafelPersonLines other_;
+};
+
 // The state of one Ahnentafel chart, changed by its entries. A chart starts with a fresh one.
 struct AhnentafelState {
   int pageNumber = 2;  // the number of the next printer page header
-  // The room each entry's texts and lines are built in. The chart lists millions of entries, and reusing
-  // the room spares every one of them its allocations; what it holds is never read beyond its entry.
-  PersonTexts texts;
+  ListedPeople people;
+  // The room each entry line is built in. The chart lists millions of entries, and reusing the room spares
+  // every one of them its allocations; what it holds is never read beyond its entry.
   AhnentafelLines lines;
 };
 
@@ -101,7 +129,8 @@ std::string ahnentafelHeading();
 void ahnentafelEntryLines(double number, const PersonTexts& person, AhnentafelLines& lines);
 // The line of a reference, written into `line`: the number and the name as in the entry line, the RIN in
 // parentheses, and the number the individual stands at in full: " 129  HÜBENTHAL, Scholastika (37) see 73".
-void ahnentafelReferenceLine(double number, const PersonTexts& person, double lowerNumber, std::string& line);
+void ahnentafelReferenceLine(double number, const AhnentafelPersonLines& person, double lowerNumber,
+                             std::string& line);
 // The spouse's entry line (surname and first given name only) and death line, written into `lines`.
 void ahnentafelSpouseLines(const PersonTexts& spouse, AhnentafelLines& lines);
 // The header of printer page `pageNumber`, the lines that follow the form-feed line.

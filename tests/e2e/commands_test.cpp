@@ -89,7 +89,7 @@ TEST(CommandsTest, LeaveTheWorkingAndTheTemporaryFolderAsTheyWere) {
 // before the first line shows has nothing to show.
 TEST(CommandsTest, ShowTheProgressLineOnlyOnATerminal) {
   RunFolder folder;
-  writeLongAncestry(folder, 15);
+  writeLongAncestry(folder, 17);
   const std::vector<std::string> arguments = {"ahnentafel", "long", "-o", "chart.txt"};
   const auto start = std::chrono::steady_clock::now();
   EmulatedTerminal terminal(folder.path(), 25, 80, "xterm-256color", GORVEN_BINARY, arguments);
@@ -99,7 +99,7 @@ TEST(CommandsTest, ShowTheProgressLineOnlyOnATerminal) {
   }
   EXPECT_NE(terminal.output().find("\rgorven: chart "), std::string::npos) << terminal.output();
   EXPECT_NE(terminal.output().find("% written ("), std::string::npos) << terminal.output();
-  EXPECT_NE(terminal.output().find(" of 65,535 entries)\x1b[K"), std::string::npos) << terminal.output();
+  EXPECT_NE(terminal.output().find(" of 262,143 entries)\x1b[K"), std::string::npos) << terminal.output();
   EXPECT_EQ(terminal.screenText(), "") << "erased at the end";
 
   const ProgramResult piped = runWithInput(folder.path(), "", arguments);
