@@ -9,23 +9,32 @@
 namespace gorven {
 namespace {
 
-// The printed pages as a PDF on `paper`, drawn and written whole when the chart is done.
+// The printed pages as a PDF on `paper`, each sheet drawn and written when it is full, so that a chart of
+// any length takes the memory of a page; the file takes its name when the chart is done.
 class PdfFileSink final : public ChartSink {
  public:
   PdfFileSink(std::unique_ptr<ByteOutput> file, const Paper& paper)
-      : ChartSink(ChartForm::kPrinter), file_(std::move(file)), paper_(paper) {}
+      : ChartSink(ChartForm::kPrinter),
+        file_(std::move(file)),
+        pages_([this](const TextPage& sheet) { file_->draw([&] { pdf_->add(sheet); }); }) {
+    file_->draw([&] {
+      pdf_ = std::make_unique<TextPagesWriter>(paper,
+                                               [this](std::string_view bytes) { file_->writePart(bytes); });
+    });
+  }
 
   void writeLine(std::string_view line) override { pages_.writeLine(line); }
   void endPage() override { pages_.endPage(); }
   void titleJob(std::string_view title) override { pages_.titleJob(title); }
   void finish() override {
     pages_.finish();
-    file_->write([&] { return textPagesPdf(pages_.pages(), paper_, pages_.title()); });
+    file_->draw([&] { pdf_->finish(pages_.title()); });
+    file_->close();
   }
 
  private:
   std::unique_ptr<ByteOutput> file_;
-  Paper paper_;
+  std::unique_ptr<TextPagesWriter> pdf_;
   PdfPages pages_;
 };
 

@@ -37,13 +37,17 @@ ByteOutput::ByteOutput(FileSystem& files, FailurePolicy& policy, const std::opti
 
 void ByteOutput::write(const std::function<std::string()>& draw) {
   std::string bytes;
+  this->draw([&] { bytes = draw(); });
+  writePart(bytes);
+  close();
+}
+
+void ByteOutput::draw(const std::function<void()>& step) {
   try {
-    bytes = draw();
+    step();
   } catch (const std::runtime_error& failure) {
     throw CommandFailure{kExitCannotCreate, "cannot draw " + shownName_ + ": " + failure.what()};
   }
-  output_->writeLine(bytes);
-  output_->close();
 }
 
 }  // namespace gorven

@@ -32,7 +32,8 @@ std::unique_ptr<CheckedTextWriter> openCommandOutput(FileSystem& files, FailureP
                                                      int standardOutput, LineEnd lineEnd = LineEnd::kCrLf);
 
 // A command's output of bytes, a picture: opened as openCommandOutput opens it when the command starts, so
-// that a file that cannot be created ends the command before its work, and written whole at its end.
+// that a file that cannot be created ends the command before its work, and written whole at its end, or
+// piece by piece as it is drawn.
 class ByteOutput {
  public:
   ByteOutput(FileSystem& files, FailurePolicy& policy, const std::optional<std::string>& path,
@@ -42,6 +43,14 @@ class ByteOutput {
   // picture that cannot be drawn (std::runtime_error) throws CommandFailure with EX_CANTCREAT and the
   // cause; memory exhausted is std::bad_alloc, as anywhere.
   void write(const std::function<std::string()>& draw);
+
+  // Runs `step`, a step of drawing the output whose bytes it writes (writePart): a picture that cannot be
+  // drawn throws as write() throws.
+  void draw(const std::function<void()>& step);
+  // Writes the next bytes of the output.
+  void writePart(std::string_view bytes) { output_->writeLine(bytes); }
+  // Ends the output: only now does a file take its name.
+  void close() { output_->close(); }
 
  private:
   std::string shownName_;

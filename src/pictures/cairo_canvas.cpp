@@ -8,10 +8,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/cleanup.h"
@@ -24,15 +27,37 @@ constexpr double kPngPixelsPerPoint = 150.0 / 72.0;
 // Every text is laid out in its font at this size and then scaled to its own.
 constexpr double kFontSize = 10;
 
-// cairo's writer of the file's bytes: appends them to the std::string `closure`.
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  try {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-  } catch (const std::bad_alloc&) {
-    return CAIRO_STATUS_WRITE_ERROR;
+// Where cairo's bytes of the file go: appended to `bytes`, or to `write`. Nothing may be thrown through
+// cairo, so what the writer throws is kept, and the write fails: cairo stops there.
+struct FileBytes {
+  std::string bytes;
+  CairoCanvas::ByteWriter write;
+  std::exception_ptr failure;
+  // A drawing given up takes no more bytes: what cairo writes as it is destroyed unfinished.
+  bool givenUp = false;
+
+  static cairo_status_t take(void* closure, const unsigned char* data, unsigned int length) {
+    auto& file = *static_cast<FileBytes*>(closure);
+    if (file.failure || file.givenUp) return CAIRO_STATUS_WRITE_ERROR;
+    try {
+      const std::string_view taken(reinterpret_cast<const char*>(data), length);
+      if (file.write) {
+        file.write(taken);
+      } else {
+        file.bytes += taken;
+      }
+      return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+      file.failure = std::current_exception();
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
   }
-}
+
+  // What the writer threw, thrown again.
+  void rethrowFailure() const {
+    if (failure) std::rethrow_exception(failure);
+  }
+};
 
 // Memory exhausted is std::bad_alloc, as it is for the program's own memory; any other failure says what
 // cairo says.
@@ -75,13 +100,13 @@ void watchTheDrawingLibraries() {
 }
 
 cairo_surface_t* createSurface(PictureFormat format, double width, double height, int pages,
-                               std::string* bytes) {
+                               FileBytes* bytes) {
   switch (format) {
     case PictureFormat::kPdf:
-      return cairo_pdf_surface_create_for_stream(appendBytes, bytes, width, height);
+      return cairo_pdf_surface_create_for_stream(FileBytes::take, bytes, width, height);
     case PictureFormat::kSvg: {
       cairo_surface_t* surface =
-          cairo_svg_surface_create_for_stream(appendBytes, bytes, width, height * pages);
+          cairo_svg_surface_create_for_stream(FileBytes::take, bytes, width, height * pages);
       cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
       return surface;
     }
@@ -231,7 +256,7 @@ class MonospacedRuns {
 struct CairoCanvas::Drawing {
   PictureFormat format;
   double pageHeight;
-  std::string bytes;
+  FileBytes bytes;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   PangoLayout* layout = nullptr;
@@ -239,6 +264,7 @@ struct CairoCanvas::Drawing {
   std::unique_ptr<MonospacedRuns> monospaced;
 
   ~Drawing() {
+    bytes.givenUp = true;
     monospaced.reset();
     if (layout != nullptr) g_object_unref(layout);
     if (cr != nullptr) cairo_destroy(cr);
@@ -271,15 +297,24 @@ bool isPlainMonospaced(const Font& font, double rotation, double maxWidth) {
 
 CairoCanvas::CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages,
                          const std::string& title)
+    : CairoCanvas(format, pageWidth, pageHeight, pages, ByteWriter()) {
+  setTitle(title);
+}
+
+CairoCanvas::CairoCanvas(double pageWidth, double pageHeight, ByteWriter write)
+    : CairoCanvas(PictureFormat::kPdf, pageWidth, pageHeight, 1, std::move(write)) {}
+
+CairoCanvas::CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages,
+                         ByteWriter write)
     : drawing_(std::make_unique<Drawing>()) {
   watchTheDrawingLibraries();
   Drawing& d = *drawing_;
   d.format = format;
   d.pageHeight = pageHeight;
+  d.bytes.write = std::move(write);
   d.surface = createSurface(format, pageWidth, pageHeight, pages, &d.bytes);
   check(cairo_surface_status(d.surface));
   if (format == PictureFormat::kPdf) {
-    cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATOR, "GORVEN");
   }
   d.cr = cairo_create(d.surface);
@@ -314,6 +349,7 @@ void CairoCanvas::nextPage() {
   Drawing& d = *drawing_;
   if (d.format == PictureFormat::kPdf) {
     cairo_show_page(d.cr);
+    d.bytes.rethrowFailure();
   } else {
     cairo_translate(d.cr, 0, d.pageHeight);
   }
@@ -395,21 +431,32 @@ void CairoCanvas::endLink() {
   if (drawing_->format == PictureFormat::kPdf) cairo_tag_end(drawing_->cr, CAIRO_TAG_LINK);
 }
 
+void CairoCanvas::setTitle(const std::string& title) {
+  if (drawing_->format == PictureFormat::kPdf) {
+    cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  }
+}
+
 std::string CairoCanvas::finish() {
   Drawing& d = *drawing_;
   g_object_unref(d.layout);
   d.layout = nullptr;
   // A drawing that failed on the way has kept its first failure.
+  d.bytes.rethrowFailure();
   check(cairo_status(d.cr));
   cairo_destroy(d.cr);
   d.cr = nullptr;
-  if (d.format == PictureFormat::kPng)
-    check(cairo_surface_write_to_png_stream(d.surface, appendBytes, &d.bytes));
+  if (d.format == PictureFormat::kPng) {
+    const cairo_status_t written = cairo_surface_write_to_png_stream(d.surface, FileBytes::take, &d.bytes);
+    d.bytes.rethrowFailure();
+    check(written);
+  }
   cairo_surface_finish(d.surface);
+  d.bytes.rethrowFailure();
   check(cairo_surface_status(d.surface));
   cairo_surface_destroy(d.surface);
   d.surface = nullptr;
-  return std::move(d.bytes);
+  return std::move(d.bytes.bytes);
 }
 
 }  // namespace gorven

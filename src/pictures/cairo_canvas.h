@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,13 +18,21 @@ namespace gorven {
 // none to give, and then does so as out of memory (endOutOfMemory).
 class CairoCanvas : public Canvas {
  public:
-  // `pages` pages of `pageWidth` x `pageHeight`; `title` is the PDF's document title.
+  // Takes the bytes of the file as cairo makes them. What it throws is thrown again by the canvas's call
+  // that wrote them (the write ends the drawing).
+  using ByteWriter = std::function<void(std::string_view bytes)>;
+
+  // `pages` pages of `pageWidth` x `pageHeight`; `title` is the PDF's document title. A PDF may have any
+  // number of pages.
   CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages, const std::string& title);
+  // A PDF whose bytes go to `write` as they are made, each page's when the next starts: a document of
+  // any number of pages in the memory of one. Its title can be given until it is finished.
+  CairoCanvas(double pageWidth, double pageHeight, ByteWriter write);
   ~CairoCanvas() override;
   CairoCanvas(const CairoCanvas&) = delete;
   CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-  // REQUIRES: fewer than `pages` pages have been started.
+  // REQUIRES: for an SVG or PNG, fewer than `pages` pages have been started.
   void nextPage() override;
   void rectangle(Point topLeft, double width, double height, const Paint& paint) override;
   void sector(Point centre, double innerRadius, double outerRadius, double startAngle, double endAngle,
@@ -35,10 +44,15 @@ class CairoCanvas : public Canvas {
   void beginLink(int page) override;
   void endLink() override;
 
-  // Ends the picture and returns the bytes of its file.
+  // The PDF's document title.
+  void setTitle(const std::string& title);
+
+  // Ends the picture and returns the bytes of its file (those that have not gone to a ByteWriter).
   std::string finish();
 
  private:
+  CairoCanvas(PictureFormat format, double pageWidth, double pageHeight, int pages, ByteWriter write);
+
   struct Drawing;
   std::unique_ptr<Drawing> drawing_;
 };

@@ -1,10 +1,14 @@
 #include "pictures/pdf_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/cp437.h"
 
 namespace gorven {
+
+PdfPages::PdfPages()
+    : ChartSink(ChartForm::kPrinter), take_([this](const TextPage& sheet) { pages_.push_back(sheet); }) {}
 
 void PdfPages::writeLine(std::string_view line) {
   addText(line);
@@ -19,7 +23,7 @@ void PdfPages::endPage() {
 void PdfPages::finish() {
   const bool blank =
       std::all_of(page_.begin(), page_.end(), [](const std::string& line) { return line.empty(); });
-  if (!blank) pages_.push_back(std::move(page_));
+  if (!blank) take_(page_);
   page_.clear();
 }
 
@@ -45,7 +49,7 @@ void PdfPages::endLine() {
 // What came before the form feed on its line is printed on the sheet it ejects.
 void PdfPages::ejectSheet() {
   if (!line_.empty()) endLine();
-  pages_.push_back(std::move(page_));
+  take_(page_);
   page_.clear();
 }
 

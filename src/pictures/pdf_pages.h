@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,15 @@ using TextPage = std::vector<std::string>;
 // the chart.
 class PdfPages final : public ChartSink {
  public:
-  PdfPages() : ChartSink(ChartForm::kPrinter) {}
+  // Takes each sheet once it is full, the last when the pages are finished.
+  using SheetTaker = std::function<void(const TextPage& sheet)>;
+
+  // The sheets kept, for pages().
+  PdfPages();
+  // The sheets handed to `take` as they are filled, none of them kept.
+  explicit PdfPages(SheetTaker take) : ChartSink(ChartForm::kPrinter), take_(std::move(take)) {}
+  PdfPages(const PdfPages&) = delete;
+  PdfPages& operator=(const PdfPages&) = delete;
 
   void writeLine(std::string_view line) override;
   void endPage() override;
@@ -29,7 +38,7 @@ class PdfPages final : public ChartSink {
   // The sheets are complete.
   void finish() override;
 
-  // The sheets of the chart, once it is done.
+  // The sheets of the chart, once it is done, when they are kept.
   const std::vector<TextPage>& pages() const { return pages_; }
   // The title the chart gave its job; empty when it gave none.
   const std::string& title() const { return title_; }
@@ -40,6 +49,7 @@ class PdfPages final : public ChartSink {
   void endLine();
   void ejectSheet();
 
+  SheetTaker take_;
   std::vector<TextPage> pages_;
   TextPage page_;
   std::string line_;

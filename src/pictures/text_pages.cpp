@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "pictures/cairo_canvas.h"
 #include "platform/base/cp437.h"
@@ -61,15 +63,28 @@ TextPageLayout textPageLayout(const Paper& paper, size_t lines, size_t columns,
   return layout;
 }
 
+TextPagesWriter::TextPagesWriter(const Paper& paper, CairoCanvas::ByteWriter write)
+    : paper_(paper),
+      canvas_(paper.width, paper.height, std::move(write)),
+      measures_(monospacedMeasures(canvas_)) {}
+
+void TextPagesWriter::add(const TextPage& page) {
+  if (started_) canvas_.nextPage();
+  started_ = true;
+  drawPage(canvas_, page, textPageLayout(paper_, page.size(), textPageColumns(page), measures_));
+}
+
+void TextPagesWriter::finish(const std::string& title) {
+  canvas_.setTitle(title);
+  canvas_.finish();
+}
+
 std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title) {
-  const int pageCount = std::max<int>(static_cast<int>(pages.size()), 1);
-  CairoCanvas canvas(PictureFormat::kPdf, paper.width, paper.height, pageCount, title);
-  const FontMeasures measures = monospacedMeasures(canvas);
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) canvas.nextPage();
-    drawPage(canvas, pages[i], textPageLayout(paper, pages[i].size(), textPageColumns(pages[i]), measures));
-  }
-  return canvas.finish();
+  std::string pdf;
+  TextPagesWriter writer(paper, [&](std::string_view bytes) { pdf += bytes; });
+  for (const TextPage& page : pages) writer.add(page);
+  writer.finish(title);
+  return pdf;
 }
 
 Status TextPagesTypesetter::typeset(std::string_view lines, const std::string& title,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/cairo_canvas.h"
 #include "pictures/paper.h"
 #include "pictures/pdf_pages.h"
 #include "platform/printing/typesetter.h"
@@ -37,8 +38,25 @@ size_t textPageColumns(const TextPage& page);
 TextPageLayout textPageLayout(const Paper& paper, size_t lines, size_t columns, const FontMeasures& measures);
 
 // A PDF of one page of `paper` for each text page, its lines real text in DejaVu Sans Mono, each page set
-// in the size that fits its columns (textPageColumns); `title` is the document's title. No pages give one
-// empty page.
+// in the size that fits its columns (textPageColumns), written as the pages come: each page's bytes go
+// to `write` once the next has come, so that a document of any number of pages takes the memory of one.
+// Failures are thrown as CairoCanvas throws them.
+class TextPagesWriter {
+ public:
+  TextPagesWriter(const Paper& paper, CairoCanvas::ByteWriter write);
+
+  void add(const TextPage& page);
+  // The end of the document, titled `title`. No pages give one empty page.
+  void finish(const std::string& title);
+
+ private:
+  Paper paper_;
+  CairoCanvas canvas_;
+  FontMeasures measures_;
+  bool started_ = false;
+};
+
+// The PDF of `pages` as TextPagesWriter writes it, titled `title`.
 std::string textPagesPdf(const std::vector<TextPage>& pages, const Paper& paper, const std::string& title);
 
 // The spooler printer's typesetter: the sheets of the printer lines (printedSheets) as textPagesPdf sets

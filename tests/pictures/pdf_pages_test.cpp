@@ -51,6 +51,22 @@ TEST(PdfPagesTest, LinesAndPageBreaksFillTheSheetsAsThePrinterDoes) {
   EXPECT_EQ(pages.pages(), printedSheets("AB\r\n" + std::string(83, 'x') + "\r\n\f\r\n\r\nC\fD\r\n\f\r\n"));
 }
 
+// Handed on, each sheet goes as soon as it is full, and none is kept.
+TEST(PdfPagesTest, HandsEachSheetOnWhenItIsFull) {
+  std::vector<TextPage> taken;
+  PdfPages pages([&](const TextPage& sheet) { taken.push_back(sheet); });
+  pages.writeLine("AB");
+  EXPECT_TRUE(taken.empty());
+  pages.endPage();
+  EXPECT_EQ(taken, std::vector<TextPage>{{"AB"}});
+  pages.writeLine("");
+  pages.writeLine("C\fD");
+  EXPECT_EQ(taken, (std::vector<TextPage>{{"AB"}, {"", "", "C"}}));
+  pages.finish();
+  EXPECT_EQ(taken, (std::vector<TextPage>{{"AB"}, {"", "", "C"}, {"D"}}));
+  EXPECT_TRUE(pages.pages().empty());
+}
+
 // A line's text is UTF-8: its letters stay, whether code page 437 has them or not, a long line of them
 // stays whole, and the graphic form of a control code does what the code did on the old printer.
 TEST(PdfPagesTest, ALinesLettersStayAndItsControlCodesDoWhatThePrinterDid) {

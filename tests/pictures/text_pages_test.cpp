@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/pictures/picture_tools.h"
@@ -144,6 +145,50 @@ TEST(TextPagesPdfTest, APageOfALongLineIsSetInTheSizeThatFitsIt) {
 
 TEST(TextPagesPdfTest, NoPagesGiveOneEmptyPage) {
   EXPECT_EQ(pdfInfo(textPagesPdf({}, kA4, "")).at("Pages"), "1");
+}
+
+// Each page's bytes are written once the next page has come, the rest when the document ends: the same
+// bytes as the document made whole, apart from the time it was made.
+TEST(TextPagesWriterTest, WritesEachPageOnceTheNextHasCome) {
+  const std::vector<TextPage> pages = threePages();
+  std::string written;
+  TextPagesWriter writer(kA4, [&](std::string_view bytes) { written += bytes; });
+  std::vector<size_t> sizes;
+  for (const TextPage& page : pages) {
+    writer.add(page);
+    sizes.push_back(written.size());
+  }
+  writer.finish("GORVEN Ahnentafel chart of X");
+  EXPECT_LT(sizes[0], sizes[1]);
+  EXPECT_LT(sizes[1], sizes[2]);
+  EXPECT_LT(sizes[2], written.size());
+  const auto info = pdfInfo(written);
+  EXPECT_EQ(info.at("Pages"), "3");
+  EXPECT_EQ(info.at("Title"), "GORVEN Ahnentafel chart of X");
+  for (size_t page = 0; page < pages.size(); ++page) {
+    EXPECT_EQ(wordLines(pdfPageLines(written, static_cast<int>(page) + 1)), wordLines(pages[page])) << page;
+  }
+  const std::string whole = textPagesPdf(pages, kA4, "GORVEN Ahnentafel chart of X");
+  ASSERT_EQ(whole.size(), written.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != written[i] ? 1 : 0;
+  EXPECT_LE(differing, 2u) << "the seconds of the creation date at most";
+}
+
+// What the writer of the bytes throws comes out of the call that wrote them, and nothing more is written.
+TEST(TextPagesWriterTest, AFailedWriteIsThrownByTheCallThatWrote) {
+  struct Full {};
+  int writes = 0;
+  TextPagesWriter writer(kA4, [&](std::string_view) {
+    ++writes;
+    throw Full{};
+  });
+  writer.add(threePages()[0]);
+  EXPECT_EQ(writes, 0);
+  EXPECT_THROW(writer.add(threePages()[1]), Full);
+  EXPECT_EQ(writes, 1);
+  EXPECT_THROW(writer.finish(""), Full);
+  EXPECT_EQ(writes, 1);
 }
 
 // The spooler's text jobs: the printer lines' sheets on the system's paper, titled.
