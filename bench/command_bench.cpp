@@ -4,7 +4,8 @@
 // ancestry, and find over 32,766 individuals, beside their budgets; export of a full pedigree of 32,766
 // individuals beside its budget of 1 s (and 16 MB, against its peak_rss_MB) and its floor, the time to copy
 // the file it writes twice; descendants of the first couple of 32,766 individuals, as text and as its PDF
-// pages, beside their budget of 1 s (and 64 MB) and their floor. --database=FOLDER adds ahnentafel on that
+// pages, beside their budget of 1 s (and 64 MB) and their floor, and a family sheet in it beside its budget
+// of 20 ms. --database=FOLDER adds ahnentafel on that
 // database's largest base;
 // --program=PATH (or GORVEN_BENCH_BINARY=PATH) runs another build of the program.
 
@@ -162,6 +163,14 @@ int main(int argc, char** argv) {
         },
         5);
   }
+  registerOn(
+      "BM_FamilyCommand/32766_individuals",
+      [=](benchmark::State& state) {
+        if (*descendants == nullptr) *descendants = folderOfManyDescendants();
+        withinBudget(state, (*descendants)->path(), {"family", "data", "--rin", "1", "-o", "family.txt"},
+                     0.02, "family.txt");
+      },
+      20);
   if (const std::optional<std::string> database = databaseArgument(argc, argv)) {
     auto largest = std::make_shared<LazyWorkFolder>([=] { return std::make_unique<WorkFolder>(*database); });
     registerOn(

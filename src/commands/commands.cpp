@@ -11,6 +11,7 @@
 #include "commands/descendant_command.h"
 #include "commands/descendants_command.h"
 #include "commands/export_command.h"
+#include "commands/family_command.h"
 #include "commands/fan_command.h"
 #include "commands/find_command.h"
 #include "commands/inbreeding_command.h"
@@ -34,9 +35,9 @@ const Command kHelpCommand{
 
 // The commands, in the order `gorven help` lists them.
 const Command* const kCommands[] = {
-    &kAhnentafelCommand, &kDescendantCommand, &kDescendantsCommand, &kFanCommand,
-    &kPedigreeCommand,   &kFindCommand,       &kSummaryCommand,     &kRelateCommand,
-    &kInbreedingCommand, &kExportCommand,     &kCheckCommand,       &kHelpCommand,
+    &kAhnentafelCommand, &kDescendantCommand, &kDescendantsCommand, &kFamilyCommand, &kFanCommand,
+    &kPedigreeCommand,   &kFindCommand,       &kSummaryCommand,     &kRelateCommand, &kInbreedingCommand,
+    &kExportCommand,     &kCheckCommand,      &kHelpCommand,
 };
 
 const Command* commandNamed(std::string_view name) {
@@ -62,9 +63,12 @@ std::string commandList() {
   std::string text =
       "Usage: gorven [--printer NAME] [--print-as raw|text]   the dialogue\n"
       "       gorven COMMAND [ARGUMENT]...                    a command\n\nCommands:\n";
+  // Two blanks after the longest name, which the bash completion reads the names by.
+  size_t column = 0;
+  for (const Command* command : kCommands) column = std::max(column, command->name.size() + 4);
   for (const Command* command : kCommands) {
     std::string line = "  " + std::string(command->name);
-    line.resize(14, ' ');
+    line.resize(column, ' ');
     text += line + std::string(command->summary) + "\n";
   }
   return text +

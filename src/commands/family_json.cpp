@@ -1,5 +1,7 @@
 #include "commands/family_json.h"
 
+#include <optional>
+
 #include "commands/json_text.h"
 #include "platform/base/number_to_text.h"
 
@@ -20,6 +22,10 @@ JsonObject& addPerson(JsonObject& json, const PersonCard& person) {
 JsonObject personObject(const PersonCard& person) {
   JsonObject json;
   return addPerson(json, person);
+}
+
+std::string personJson(const std::optional<PersonCard>& person) {
+  return person ? personObject(*person).text() : "null";
 }
 
 std::string numberJson(const std::vector<std::string>& numbers, size_t place) {
@@ -45,6 +51,29 @@ std::string marriageJson(const Descendancy& descendancy, const std::vector<std::
   return json.add("childrenBeyond", static_cast<uint64_t>(marriage.childrenBeyond)).text();
 }
 
+std::string partnerJson(const std::optional<SheetPartner>& partner) {
+  if (!partner) return "null";
+  JsonObject json = personObject(partner->person);
+  json.addJson("father", personJson(partner->father)).addJson("mother", personJson(partner->mother));
+  json.addJson("otherSpouses", jsonArray(partner->otherSpouses, [](const PersonCard& spouse) {
+                 return personObject(spouse).text();
+               }));
+  return json.text();
+}
+
+std::string childJson(const SheetChild& child) {
+  JsonObject json = personObject(child.person);
+  json.add("sex", sexLetter(child.sex));
+  json.addJson("marriages", jsonArray(child.marriages, [](const SheetChildMarriage& marriage) {
+                 return JsonObject()
+                     .addJson("spouse", personJson(marriage.spouse))
+                     .add("date", marriage.marriage.date)
+                     .add("place", marriage.marriage.place)
+                     .text();
+               }));
+  return json.text();
+}
+
 }  // namespace
 
 std::string descendantJson(const Descendancy& descendancy, const std::vector<std::string>& numbers,
@@ -58,6 +87,16 @@ std::string descendantJson(const Descendancy& descendancy, const std::vector<std
   json.addJson("marriages", jsonArray(descendant.marriages, [&](const DescendantMarriage& marriage) {
                  return marriageJson(descendancy, numbers, marriage);
                }));
+  return json.text();
+}
+
+std::string familySheetJson(const FamilySheet& sheet) {
+  JsonObject json;
+  json.add("marriage", static_cast<uint64_t>(sheet.marriageNumber))
+      .add("marriages", static_cast<uint64_t>(sheet.marriages));
+  json.addJson("husband", partnerJson(sheet.husband)).addJson("wife", partnerJson(sheet.wife));
+  json.add("date", sheet.marriage.date).add("place", sheet.marriage.place);
+  json.addJson("children", jsonArray(sheet.children, childJson));
   return json.text();
 }
 

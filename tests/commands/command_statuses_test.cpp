@@ -45,6 +45,7 @@ struct StatusFixture : RunFixture {
 const std::string kUsageOfAhnentafel = "Try 'gorven ahnentafel --help' for its usage.\n";
 const std::string kUsageOfFan = "Try 'gorven fan --help' for its usage.\n";
 const std::string kUsageOfDescendants = "Try 'gorven descendants --help' for its usage.\n";
+const std::string kUsageOfFamily = "Try 'gorven family --help' for its usage.\n";
 
 struct StatusCase {
   std::vector<std::string> arguments;
@@ -102,6 +103,19 @@ TEST(CommandStatusesTest, EachEndHasItsStatusAndItsLine) {
       {{"descendants", "data", "--base", "1", "-o", "missing/report.pdf"},
        kExitCannotCreate,
        "gorven: missing/report.pdf: No such file or directory.\n"},
+      {{"family", "data", "--rin", "2", "--marriage", "2"},
+       kExitBadData,
+       "gorven: individual 2 has 1 marriage, not 2\n"},
+      {{"family", "data", "--rin", "6"},
+       kExitBadData,
+       "gorven: --rin 6: no individual has that RIN (the RINs go from 1 to 5)\n"},
+      {{"family", "data", "--rin", "2", "--marriage", "0"},
+       kExitCommandUsage,
+       "gorven: option '--marriage' takes a number of 1 or more, not '0'\n" + kUsageOfFamily},
+      {{"family", "data", "--rin", "2", "--json", "-o", "sheet.pdf"},
+       kExitCommandUsage,
+       "gorven: option '--json' does not go with a PDF\n" + kUsageOfFamily},
+      {{"family", "data"}, kExitCommandUsage, "gorven: option '--rin' is missing\n" + kUsageOfFamily},
       {{"find", "data", "Smith"}, kExitAnswerIsNo, ""},
       {{"ahnentafel", "data", "-o", "missing/chart.txt"},
        kExitCannotCreate,

@@ -96,7 +96,7 @@ CommandRun helpRun(const std::vector<std::string>& arguments) {
 TEST(CommandsTest, HelpListsTheCommandsAndShowsTheUsageOfOne) {
   const CommandRun list = helpRun({"help"});
   EXPECT_EQ(list.status, kExitDone);
-  EXPECT_NE(list.output().find("\n  help        show the commands, or the usage of one\n"),
+  EXPECT_NE(list.output().find("\n  help         show the commands, or the usage of one\n"),
             std::string::npos);
   const CommandRun usage = helpRun({"help", "help"});
   EXPECT_EQ(usage.status, kExitDone);
@@ -120,8 +120,8 @@ TEST(CommandsTest, EveryUsageFitsEightyColumns) {
     names.push_back((*r)[1]);
   }
   EXPECT_EQ(names,
-            (std::vector<std::string>{"ahnentafel", "descendant", "descendants", "fan", "pedigree", "find",
-                                      "summary", "relate", "inbreeding", "export", "check", "help"}));
+            (std::vector<std::string>{"ahnentafel", "descendant", "descendants", "family", "fan", "pedigree",
+                                      "find", "summary", "relate", "inbreeding", "export", "check", "help"}));
   std::vector<std::string> texts = {list};
   for (const std::string& name : names) {
     ASSERT_TRUE(isCommand(name)) << name;

@@ -1,5 +1,5 @@
-// The descendants report from the command line: its text, its JSON read by a JSON parser, its printed
-// pages as a PDF read by pdfinfo and pdftotext, and the ends of bad records.
+// The descendants report and the family group sheet from the command line: their text, their JSON read
+// by a JSON parser, their PDF pages read by pdfinfo and pdftotext, and the ends of bad records.
 
 #include <gtest/gtest.h>
 
@@ -211,6 +211,56 @@ Generation 2: children
     Children:
     +   i. Otto ROTH (1); see 1
 )" + kTrailer));
+}
+
+TEST(FamilyCommandTest, TheSheetIsTextJsonOrAFormOfOnePage) {
+  DescendantsFixture fixture(kHollisFamily);
+  const std::string text = fixture.run({"family", "data", "--rin", "1", "--marriage", "2"});
+  EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
+            "Family group sheet: Adam HOLLIS (1) and Clara MARSH (3)\r\nMarriage 2 of 2");
+  const std::string json = fixture.run({"family", "data", "--rin", "1", "--json"});
+  const std::string kRead = R"(
+import json, sys
+o = json.load(open(sys.argv[1], encoding="utf-8"))
+print(o["marriage"], o["marriages"], o["husband"]["name"], o["wife"]["name"], o["date"], o["place"])
+print([s["rin"] for s in o["husband"]["otherSpouses"]], o["husband"]["father"])
+for c in o["children"]:
+    print(c["rin"], c["sex"], c["birth"]["date"], [m["spouse"]["rin"] for m in c["marriages"]])
+)";
+  EXPECT_EQ(runOnFile("python3", {"-c", kRead}, json),
+            "1 2 Adam HOLLIS Bertha WREN 4 Jun 1825 Ashford, Kent, England\n"
+            "[3] None\n"
+            "5 F 3 Mar 1826 [9]\n"
+            "4 M 1830 [8]\n"
+            "6 M  []\n");
+  const std::string pdf =
+      fixture.run({"family", "data", "--rin", "5", "--paper", "letter", "-o", "-", "--format", "pdf"});
+  const auto info = pdfInfo(pdf);
+  EXPECT_EQ(info.at("Pages"), "1");
+  EXPECT_EQ(info.at("Page size"), "612 x 792 pts (letter)");
+  EXPECT_EQ(info.at("Title"), "GORVEN Family group sheet: Jakob LOWE (9) and Edith HOLLIS (5)");
+  std::string words;
+  for (const std::string& line : pdfPageLines(pdf, 1)) words += line + "\n";
+  for (const char* field :
+       {"HUSBAND", "WIFE", "MARRIAGE", "CHILDREN", "Jakob LOWE", "Edith HOLLIS", "Adam HOLLIS (1), 1800-1870",
+        "Karl LOWE", "RIN 11", "Ida HOLLIS (10)", "m. 1878"}) {
+    EXPECT_NE(words.find(field), std::string::npos) << field;
+  }
+}
+
+TEST(FamilyCommandTest, ManyChildrenGoOnOnTheNextPageOfTheForm) {
+  std::vector<Child> children;
+  for (int i = 0; i < 40; ++i) children.push_back({3 + i, 1, 2});
+  DescendantsFixture fixture(familyOf(children));
+  const std::string pdf =
+      fixture.run({"family", "data", "--rin", "1", "--paper", "a4", "-o", "-", "--format", "pdf"});
+  const int pages = std::stoi(pdfInfo(pdf).at("Pages"));
+  EXPECT_GE(pages, 2);
+  for (int page = 2; page <= pages; ++page) {
+    const std::vector<std::string> lines = pdfPageLines(pdf, page);
+    EXPECT_NE(lines.at(0).find("Family group sheet, continued"), std::string::npos) << page;
+    EXPECT_NE(lines.at(1).find("CHILDREN"), std::string::npos) << page;
+  }
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ TEST(CompletionTest, OffersTheCommandsTheirOptionsFoldersAndFiles) {
     std::vector<std::string> words;
     const char* offered;
   } cases[] = {
-      {{""}, "ahnentafel descendant fan pedigree find summary relate inbreeding export check help\n"},
-      {{"de"}, "descendant\n"},
+      {{""},
+       "ahnentafel descendant descendants family fan pedigree find summary relate inbreeding export check "
+       "help\n"},
+      {{"de"}, "descendant descendants\n"},
       {{"--pr"}, "--printer --print-as\n"},
       {{"ahnentafel", "--"}, "--base --format --help --once --paper --print --print-as --printer --quiet\n"},
       {{"fan", "--"}, "--base --format --generations --help --paper\n"},

@@ -36,9 +36,9 @@ constexpr uint64_t kSmallAncestry = 2048;
 // The commands whose work is bounded by the database's people rather than the paths of an ancestry, which
 // run on every database: the fan shows at most ten generations, the pedigree draws the parents of each
 // person once, kinship counts the lines of each length up to each ancestor, and the descendants report
-// gives each person once.
-constexpr std::string_view kCommandsWithoutAWalk[] = {"find",     "export", "check",      "help",       "fan",
-                                                      "pedigree", "relate", "inbreeding", "descendants"};
+// gives each person once, as the family sheet does.
+constexpr std::string_view kCommandsWithoutAWalk[] = {
+    "find", "export", "check", "help", "fan", "pedigree", "relate", "inbreeding", "descendants", "family"};
 
 Status diskFull() { return Status::IoError("No space left on device"); }
 
