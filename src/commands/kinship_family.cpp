@@ -5,7 +5,6 @@
 #include "charts/person_texts.h"
 #include "commands/command_failure.h"
 #include "commands/person_lookup.h"
-#include "platform/base/cp437.h"
 #include "platform/base/number_to_text.h"
 
 namespace gorven {
@@ -48,7 +47,7 @@ std::string KinshipFamily::nameOf(int node) const {
        {descentGivenName(texts.given1), descentGivenName(texts.given2), texts.surname}) {
     if (!part.empty()) name += (name.empty() ? "" : " ") + part;
   }
-  return cp437ToUtf8(name) + " (" + texts.rin + ")";
+  return name + " (" + texts.rin + ")";
 }
 
 std::string KinshipFamily::jsonOf(int node) const {

@@ -280,6 +280,17 @@ TEST(KinshipCommandsTest, TellsPeopleRelatedByMarriageOrNotAtAll) {
       << strangers.output();
 }
 
+// A name's letters beyond ASCII are written as every other command writes them, in UTF-8 once.
+TEST(KinshipCommandsTest, NamesKeepTheirLetters) {
+  RunFixture fixture;
+  fixture.writeData("person 1 F surname=\"H\u00fcbenthal\" given=\"Scholastika\"\n");
+  const CommandRun relate(fixture.work.path(), {"relate", "data", "1", "1"});
+  EXPECT_TRUE(relate.output().starts_with("Scholastika H\u00dcBENTHAL (1) is the same person.\n"))
+      << relate.output();
+  const CommandRun inbreeding(fixture.work.path(), {"inbreeding", "data", "--base", "1"});
+  EXPECT_TRUE(inbreeding.output().starts_with("Scholastika H\u00dcBENTHAL (1)\n")) << inbreeding.output();
+}
+
 TEST(KinshipCommandsTest, NamesALoopOfTheParentsLinks) {
   const KinshipFixture fixture;
   for (const std::vector<std::string>& arguments :
