@@ -71,16 +71,6 @@ TEST(FindCommandTest, ListsEveryoneTheNameSearchOffersOneLineEach) {
 
 // People without a surname, as most of a royal pedigree: Albert Edward has none, the other Albert the
 // surname UNKNOWN, which the charts show as missing too; and letters beyond the code page.
-constexpr const char* kRoyalFamily = R"(
-person 1 M given="Albert" given2="Edward"
-person 2 M surname="Coburg" given="Albert"
-person 3 M surname="UNKNOWN" given="Albert"
-person 4 F surname="Marchetaud" given="Adèle"
-person 5 M given="Alberich"
-person 6 F surname="de_Beauharnais" given="Joséphine"
-person 7 F surname="Trèves" given="Rotrude"
-)";
-
 // A given name alone finds its bearers without a surname first, then the others; a typed letter that code
 // page 437 lacks is sought as the letter it is made of; a surname shows only letters in capitals, each
 // its own, in UTF-8.

@@ -6,6 +6,7 @@
 
 #include "select/select_individual.h"
 #include "tests/select/search_family.h"
+#include "tests/support/families.h"
 
 namespace gorven::test {
 namespace {
@@ -189,16 +190,6 @@ TEST(NameSearchTest, ANameTheTreeDoesNotHoldIsSoughtWithoutRegardToCaseAndAccent
 
 // People without a surname, as most of a royal pedigree: Albert Edward has none, the other Albert the
 // surname UNKNOWN, which the charts show as missing too; and letters beyond the code page.
-constexpr const char* kRoyalFamily = R"(
-person 1 M given="Albert" given2="Edward"
-person 2 M surname="Coburg" given="Albert"
-person 3 M surname="UNKNOWN" given="Albert"
-person 4 F surname="Marchetaud" given="Adèle"
-person 5 M given="Alberich"
-person 6 F surname="de_Beauharnais" given="Joséphine"
-person 7 F surname="Trèves" given="Rotrude"
-)";
-
 // A given name without a surname is sought among the people without one, then among all; a typed letter
 // that code page 437 lacks is sought as the letter it is made of; the candidates show only letters in
 // capitals, the plain one where the code page lacks a capital.

@@ -37,4 +37,16 @@ std::vector<AncestorPath> ancestorPaths(std::string_view description, int baseRi
 // The same for a family the writer's builders made.
 std::vector<AncestorPath> ancestorPaths(const writer::Family& family, int baseRin);
 
+// People who try the name search: a given name without a surname (1, 5), with one (2) and with the
+// placeholder surname UNKNOWN (3), and letters that code page 437 lacks or has no capital for (4, 6, 7).
+inline constexpr const char* kRoyalFamily = R"(
+person 1 M given="Albert" given2="Edward"
+person 2 M surname="Coburg" given="Albert"
+person 3 M surname="UNKNOWN" given="Albert"
+person 4 F surname="Marchetaud" given="Adèle"
+person 5 M given="Alberich"
+person 6 F surname="de_Beauharnais" given="Joséphine"
+person 7 F surname="Trèves" given="Rotrude"
+)";
+
 }  // namespace gorven::test
